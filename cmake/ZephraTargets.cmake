@@ -1,0 +1,33 @@
+# zp_library(NAME DIR DEPS...) builds every .cpp of DIR (not its subfolders) into a static library.
+# Folders own their file lists: adding a file to a folder needs no CMake edit.
+function(zp_library name dir)
+  file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(_srcs)
+    add_library(${name} STATIC ${_srcs})
+    target_include_directories(${name} PUBLIC ${ZP_ROOT})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${ZP_ROOT})
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# zp_test(NAME DIR LIBS... [LABELS l1 l2]) builds every .cpp of DIR into one GoogleTest program
+# and registers each test case with CTest, carrying the labels.
+function(zp_test name dir)
+  cmake_parse_arguments(T "" "" "LIBS;LABELS" ${ARGN})
+  if(ZP_SANITIZE AND ZP_SANITIZE_SUBSET AND NOT "memory" IN_LIST T_LABELS)
+    return()
+  endif()
+  file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT _srcs)
+    return()
+  endif()
+  add_executable(${name} ${_srcs})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE ZP_SOURCE_DIR="${ZP_ROOT}")
+  gtest_discover_tests(${name}
+    PROPERTIES LABELS "${T_LABELS}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
