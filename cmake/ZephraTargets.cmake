@@ -27,7 +27,12 @@ function(zp_test name dir)
   add_executable(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE ZP_SOURCE_DIR="${ZP_ROOT}")
+  # An x11 test program exits with 77 when no display answers, which CTest counts as skipped.
+  set(_skip "")
+  if("x11" IN_LIST T_LABELS)
+    set(_skip SKIP_RETURN_CODE 77)
+  endif()
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${T_LABELS}"
+    PROPERTIES LABELS "${T_LABELS}" ${_skip}
     DISCOVERY_TIMEOUT 60)
 endfunction()

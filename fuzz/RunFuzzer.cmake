@@ -1,0 +1,16 @@
+# cmake -DFUZZER=<exe> -DCORPUS=<scratch dir> -DSEEDS=<dir|dir...> -DSECONDS=<n> -P RunFuzzer.cmake
+# Fills a fresh scratch corpus from the seed folders and runs the fuzzer on it for SECONDS.
+file(REMOVE_RECURSE ${CORPUS})
+file(MAKE_DIRECTORY ${CORPUS})
+string(REPLACE "|" ";" _seeds "${SEEDS}")
+foreach(_dir IN LISTS _seeds)
+  file(GLOB _files ${_dir}/*.bmp)
+  if(_files)
+    file(COPY ${_files} DESTINATION ${CORPUS})
+  endif()
+endforeach()
+execute_process(COMMAND ${FUZZER} -max_total_time=${SECONDS} -rss_limit_mb=2048 -print_final_stats=1 ${CORPUS}
+                RESULT_VARIABLE _rc)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "fuzzer failed with ${_rc}")
+endif()
