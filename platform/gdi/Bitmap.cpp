@@ -1,0 +1,220 @@
+// Bitmap: storage, size and format changes, single pixels, conversion to and from BMP images.
+
+#include "platform/gdi/Bitmap.h"
+
+#include "platform/base/Bmp.h"
+#include "platform/base/Exceptions.h"
+#include "platform/gdi/PixelRows.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace zp {
+
+namespace {
+
+void CheckSize(int32_t width, int32_t height)
+{
+    if (width < 0 || height < 0 || width > Bitmap::kMaxSide || height > Bitmap::kMaxSide
+        || int64_t(width) * int64_t(height) > Bitmap::kMaxPixels)
+        throw EOutOfResources(
+            "Bitmap: size " + std::to_string(width) + " x " + std::to_string(height) + " is out of range");
+}
+
+// Bytes of a row that carry pixels (the rest is padding); for Mono1 the last byte may be partial.
+size_t RowBytes(int32_t width, PixelFormat format)
+{
+    return (size_t(width) * size_t(BitsPerPixel(format)) + 7) / 8;
+}
+
+} // namespace
+
+Bitmap::Bitmap(int32_t width, int32_t height, PixelFormat format)
+{
+    CheckSize(width, height);
+    m_width = width;
+    m_height = height;
+    m_format = format;
+    m_stride = StrideFor(width, format);
+    m_bits.assign(size_t(m_stride) * size_t(height), 0);
+}
+
+int32_t Bitmap::StrideFor(int32_t width, PixelFormat format)
+{
+    return int32_t(((int64_t(width) * BitsPerPixel(format) + 31) / 32) * 4);
+}
+
+void Bitmap::SetSize(int32_t width, int32_t height)
+{
+    if (width == m_width && height == m_height)
+        return;
+    Bitmap resized(width, height, m_format);
+    int32_t rows = std::min(height, m_height);
+    int32_t cols = std::min(width, m_width);
+    if (cols > 0) {
+        size_t bytes = RowBytes(cols, m_format);
+        for (int32_t y = 0; y < rows; ++y)
+            std::memcpy(resized.Scanline(y), Scanline(y), bytes);
+        // A Mono1 row may end inside a byte: clear the bits beyond the kept columns.
+        if (m_format == PixelFormat::Mono1 && (cols & 7) != 0) {
+            uint8_t keep = uint8_t(0xFF00u >> (cols & 7));
+            for (int32_t y = 0; y < rows; ++y)
+                resized.Scanline(y)[cols >> 3] &= keep;
+        }
+    }
+    *this = std::move(resized);
+}
+
+void Bitmap::SetFormat(PixelFormat format)
+{
+    if (format == m_format)
+        return;
+    Bitmap converted(m_width, m_height, format);
+    std::vector<uint32_t> row(size_t(std::max(m_width, 1)));
+    for (int32_t y = 0; y < m_height; ++y) {
+        pixelrows::Fetch(*this, y, 0, m_width, row.data());
+        pixelrows::Store(converted, y, 0, m_width, row.data());
+    }
+    *this = std::move(converted);
+}
+
+void Bitmap::Fill(TColor color, uint8_t alpha)
+{
+    if (IsEmpty())
+        return;
+    uint32_t px = ColorToPixel(color, alpha);
+    switch (m_format) {
+    case PixelFormat::Mono1:
+        std::fill(m_bits.begin(), m_bits.end(), pixelrows::MonoBit(px) ? 0xFF : 0x00);
+        break;
+    case PixelFormat::Bgr24:
+        for (int32_t y = 0; y < m_height; ++y) {
+            uint8_t* d = Scanline(y);
+            for (int32_t x = 0; x < m_width; ++x, d += 3) {
+                d[0] = uint8_t(px);
+                d[1] = uint8_t(px >> 8);
+                d[2] = uint8_t(px >> 16);
+            }
+        }
+        break;
+    case PixelFormat::Bgra32:
+        std::fill_n(reinterpret_cast<uint32_t*>(m_bits.data()), m_bits.size() / 4, px);
+        break;
+    }
+}
+
+TColor Bitmap::GetPixel(int32_t x, int32_t y) const { return PixelToColor(GetPixel32(x, y)); }
+
+void Bitmap::SetPixel(int32_t x, int32_t y, TColor color) { SetPixel32(x, y, ColorToPixel(color, 0xFF)); }
+
+uint32_t Bitmap::GetPixel32(int32_t x, int32_t y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return 0xFF000000u;
+    uint32_t px;
+    pixelrows::Fetch(*this, y, x, 1, &px);
+    return px;
+}
+
+void Bitmap::SetPixel32(int32_t x, int32_t y, uint32_t bgra)
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return;
+    pixelrows::Store(*this, y, x, 1, &bgra);
+}
+
+Bitmap Bitmap::FromBmpImage(const BmpImage& image)
+{
+    const int bpp = image.bitsPerPixel;
+    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
+        throw EInvalidGraphic("BMP image: unsupported bit depth " + std::to_string(bpp));
+    CheckSize(image.width, image.height);
+    const size_t stride = ((size_t(image.width) * size_t(bpp) + 31) / 32) * 4;
+    if (image.pixels.size() < stride * size_t(image.height))
+        throw EInvalidGraphic("BMP image: pixel data is shorter than its size");
+
+    const auto& pal = image.palette;
+    if (bpp == 1 && pal.size() == 2
+        && ((pal[0] == 0 && pal[1] == 0xFFFFFF) || (pal[0] == 0xFFFFFF && pal[1] == 0))) {
+        Bitmap mono(image.width, image.height, PixelFormat::Mono1);
+        const uint8_t flip = pal[0] == 0 ? 0x00 : 0xFF; // black must read as bit 0
+        for (int32_t y = 0; y < image.height; ++y) {
+            const uint8_t* s = image.pixels.data() + size_t(y) * stride;
+            uint8_t* d = mono.Scanline(y);
+            for (size_t i = 0; i < stride; ++i)
+                d[i] = s[i] ^ flip;
+        }
+        return mono;
+    }
+
+    const PixelFormat format = bpp == 32 ? PixelFormat::Bgra32 : PixelFormat::Bgr24;
+    Bitmap out(image.width, image.height, format);
+    if (bpp == 24 || bpp == 32) {
+        for (int32_t y = 0; y < image.height; ++y)
+            std::memcpy(out.Scanline(y), image.pixels.data() + size_t(y) * stride, stride);
+        return out;
+    }
+    for (int32_t y = 0; y < image.height; ++y) {
+        const uint8_t* s = image.pixels.data() + size_t(y) * stride;
+        uint8_t* d = out.Scanline(y);
+        for (int32_t x = 0; x < image.width; ++x, d += 3) {
+            uint32_t rgb;
+            if (bpp == 16) {
+                // 5-5-5, the layout of an uncompressed 16-bit BMP; 5 bits widen by repeating the top bits.
+                uint32_t v = uint32_t(s[size_t(x) * 2]) | (uint32_t(s[size_t(x) * 2 + 1]) << 8);
+                uint32_t r = (v >> 10) & 31, g = (v >> 5) & 31, b = v & 31;
+                rgb = (((r << 3) | (r >> 2)) << 16) | (((g << 3) | (g >> 2)) << 8) | ((b << 3) | (b >> 2));
+            } else {
+                uint32_t index;
+                if (bpp == 8)
+                    index = s[x];
+                else if (bpp == 4)
+                    index = (s[x >> 1] >> ((x & 1) ? 0 : 4)) & 0x0F;
+                else
+                    index = (s[x >> 3] >> (7 - (x & 7))) & 1;
+                // An index beyond the palette reads as black rather than past the table.
+                rgb = index < pal.size() ? pal[index] : 0;
+            }
+            d[0] = uint8_t(rgb);
+            d[1] = uint8_t(rgb >> 8);
+            d[2] = uint8_t(rgb >> 16);
+        }
+    }
+    return out;
+}
+
+BmpImage Bitmap::ToBmpImage() const
+{
+    BmpImage image;
+    image.width = m_width;
+    image.height = m_height;
+    image.bitsPerPixel = BitsPerPixel(m_format);
+    if (m_format == PixelFormat::Mono1)
+        image.palette = {0x000000, 0xFFFFFF};
+    image.pixels = m_bits; // same stride rule, same top-down order
+    return image;
+}
+
+bool Bitmap::operator==(const Bitmap& other) const
+{
+    if (m_width != other.m_width || m_height != other.m_height || m_format != other.m_format)
+        return false;
+    if (IsEmpty())
+        return true;
+    // Compare the pixels only: padding bytes and the unused bits of a Mono1 row do not count.
+    size_t full = size_t(m_width) * size_t(BitsPerPixel(m_format)) / 8;
+    int tailBits = int(size_t(m_width) * size_t(BitsPerPixel(m_format)) % 8);
+    uint8_t tailMask = uint8_t(0xFF00u >> tailBits);
+    for (int32_t y = 0; y < m_height; ++y) {
+        const uint8_t* a = Scanline(y);
+        const uint8_t* b = other.Scanline(y);
+        if (std::memcmp(a, b, full) != 0)
+            return false;
+        if (tailBits != 0 && ((a[full] ^ b[full]) & tailMask) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace zp
