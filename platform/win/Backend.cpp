@@ -1,0 +1,39 @@
+#include "platform/win/Backend.h"
+
+#include "platform/base/Exceptions.h"
+#include "platform/win/Clock.h"
+
+namespace zp {
+
+namespace {
+
+// Stands in until a real backend is installed: one monitor, nothing presented, no input.
+class DefaultBackend : public Backend {
+public:
+    std::vector<MonitorDesc> Monitors() const override
+    {
+        return {MonitorDesc {TRect(0, 0, 1280, 800), TRect(0, 0, 1280, 760), true}};
+    }
+    bool WaitForInput(uint32_t timeoutMs) override
+    {
+        if (timeoutMs == kInfinite)
+            throw EInvalidOperation(
+                "window system: the message loop waits for input, but no backend can deliver any");
+        CurrentClock().Sleep(timeoutMs);
+        return false;
+    }
+};
+
+Backend* s_backend = nullptr;
+
+} // namespace
+
+Backend& CurrentBackend()
+{
+    static DefaultBackend s_default;
+    return s_backend ? *s_backend : s_default;
+}
+
+void InstallBackend(Backend* backend) { s_backend = backend; }
+
+} // namespace zp

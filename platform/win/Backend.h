@@ -1,0 +1,77 @@
+#pragma once
+// The screen behind the window system. Exactly one backend is installed at a time: the
+// headless screen for tests (installed by its constructor), an X11 display later. Until one is
+// installed a built-in default stands in (one 1280 x 800 monitor with a 40 px task bar at the
+// bottom, nothing presented, no input).
+//
+// The window system calls the backend to tell it what changed; the backend reads what it
+// presents through GetWindowPresentation and feeds input back through the entry API of
+// platform/win/Input.h.
+
+#include "platform/base/Geometry.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Region.h"
+#include "platform/win/Types.h"
+
+#include <optional>
+#include <vector>
+
+namespace zp {
+
+struct MonitorDesc {
+    TRect rcMonitor;
+    TRect rcWork;
+    bool primary = false;
+};
+
+class Backend {
+public:
+    static constexpr uint32_t kInfinite = 0xFFFFFFFFu;
+
+    virtual ~Backend() = default;
+
+    // Monitors in screen coordinates; the primary one first. Never empty.
+    virtual std::vector<MonitorDesc> Monitors() const = 0;
+
+    // Notifications about top-level windows (children live inside their top-level surface).
+    virtual void WindowCreated(HWND) { }
+    virtual void WindowDestroyed(HWND) { }
+    virtual void WindowShown(HWND, bool /*shown*/) { }
+    virtual void WindowMoved(HWND, const TRect& /*screenRect*/) { }
+    virtual void WindowsRestacked() { }
+    // The window region, the layered attributes or the per-pixel content changed.
+    virtual void WindowShapeChanged(HWND) { }
+    // Pixels of the window's surface changed inside dirty (window coordinates).
+    virtual void SurfaceChanged(HWND, const TRect& /*dirty*/) { }
+
+    // Called by the message loop when nothing is pending: wait up to timeoutMs (kInfinite =
+    // until something happens) for input, feed it through the input entry API and return true
+    // when something was delivered.
+    virtual bool WaitForInput(uint32_t timeoutMs) = 0;
+};
+
+Backend& CurrentBackend();
+// nullptr goes back to the built-in default. The caller keeps ownership.
+void InstallBackend(Backend* backend);
+
+// What a backend needs to present one top-level window.
+struct WindowPresentation {
+    HWND hwnd = nullptr;
+    TRect screenRect; // window rectangle on the screen
+    bool visible = false; // shown and not minimized
+    const Bitmap* pixels = nullptr; // window-sized Bgra32; premultiplied when perPixelAlpha
+    bool perPixelAlpha = false; // content set by UpdateLayeredWindow with ULW_ALPHA
+    uint8_t constantAlpha = 255; // LWA_ALPHA, or the blend's constant alpha
+    std::optional<TColor> colorKey; // LWA_COLORKEY: pixels of this colour are not shown
+    const Region* region = nullptr; // window region in window coordinates, or none
+    bool topMost = false;
+    bool mouseTransparent = false; // WS_EX_TRANSPARENT
+};
+
+// The visible-or-not top-level windows from the bottom of the z-order to the top.
+std::vector<HWND> GetTopLevelWindowsBottomToTop();
+// False for a handle that is not a top-level window. Pointers stay valid until the window
+// system runs again.
+bool GetWindowPresentation(HWND hwnd, WindowPresentation& out);
+
+} // namespace zp

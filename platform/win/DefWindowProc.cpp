@@ -1,0 +1,196 @@
+#include "platform/win/DefWindowProc.h"
+
+#include "platform/win/Activation.h"
+#include "platform/win/Constants.h"
+#include "platform/win/MessageQueue.h"
+#include "platform/win/Messages.h"
+#include "platform/win/NonClient.h"
+#include "platform/win/Painting.h"
+#include "platform/win/Window.h"
+#include "platform/win/WindowSystem.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zp {
+
+using namespace detail;
+
+namespace {
+
+LRESULT OnSysCommand(HWND hwnd, WPARAM wParam)
+{
+    const UINT cmd = UINT(wParam) & 0xFFF0;
+    switch (cmd) {
+    case SC_MOVE:
+    case SC_SIZE:
+        StartSizeMove(hwnd, UINT(wParam));
+        break;
+    case SC_MINIMIZE:
+        ShowWindow(hwnd, SW_MINIMIZE);
+        break;
+    case SC_MAXIMIZE:
+        ShowWindow(hwnd, SW_MAXIMIZE);
+        break;
+    case SC_RESTORE:
+        ShowWindow(hwnd, SW_RESTORE);
+        break;
+    case SC_CLOSE:
+        SendMessage(hwnd, WM_CLOSE);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void ClampToTrackSize(Window* w, WINDOWPOS& wp)
+{
+    if ((wp.flags & SWP_NOSIZE) || w->parent || w->minimized || w->maximized
+        || !(w->style & (WS_CAPTION | WS_THICKFRAME)))
+        return;
+    MINMAXINFO mmi = QueryMinMaxInfo(w->handle);
+    wp.cx = std::clamp(wp.cx, mmi.ptMinTrackSize.x, std::max(mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x));
+    wp.cy = std::clamp(wp.cy, mmi.ptMinTrackSize.y, std::max(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y));
+}
+
+} // namespace
+
+LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    Window* w = Get(hwnd);
+    if (!w)
+        return 0;
+    switch (msg) {
+    case WM_NCCREATE:
+        return 1;
+    case WM_NCCALCSIZE: {
+        auto* r = reinterpret_cast<TRect*>(lParam); // rgrc[0] leads NCCALCSIZE_PARAMS
+        if (!r)
+            return 0;
+        PlainFrame f = ComputePlainFrame(w->style, w->exStyle, r->Size(), w->maximized, w->minimized);
+        *r = f.client.Translated(r->left, r->top);
+        return 0;
+    }
+    case WM_NCHITTEST: {
+        TPoint p = LParamToPoint(lParam) - WindowOriginOnScreen(w);
+        PlainFrame f = ComputePlainFrame(w->style, w->exStyle, w->rect.Size(), w->maximized, w->minimized);
+        return PlainFrameHitTest(f, w->rect.Size(), p);
+    }
+    case WM_NCPAINT:
+        PaintDefaultFrame(hwnd);
+        return 0;
+    case WM_NCACTIVATE:
+        w->ncActive = wParam != 0;
+        if (IsVisibleChain(w) && !w->redrawOff)
+            PaintDefaultFrame(hwnd);
+        return 1;
+    case WM_ERASEBKGND: {
+        auto* dc = reinterpret_cast<DC*>(wParam);
+        if (!dc || w->cls->background == clNone)
+            return 0;
+        dc->FillRect(dc->GetClipBox(), w->cls->background);
+        return 1;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(hwnd, ps);
+        EndPaint(hwnd, ps);
+        return 0;
+    }
+    case WM_SETTEXT: {
+        const char* text = reinterpret_cast<const char*>(lParam);
+        w->text = text ? text : "";
+        if ((w->style & WS_CAPTION) == WS_CAPTION && IsVisibleChain(w) && !w->redrawOff)
+            PaintDefaultFrame(hwnd);
+        return 1;
+    }
+    case WM_GETTEXT: {
+        char* buffer = reinterpret_cast<char*>(lParam);
+        if (!buffer || wParam == 0)
+            return 0;
+        size_t n = std::min<size_t>(w->text.size(), size_t(wParam) - 1);
+        std::memcpy(buffer, w->text.data(), n);
+        buffer[n] = '\0';
+        return LRESULT(n);
+    }
+    case WM_GETTEXTLENGTH:
+        return LRESULT(w->text.size());
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
+    case WM_SYSCOMMAND:
+        return OnSysCommand(hwnd, wParam);
+    case WM_NCLBUTTONDOWN: {
+        const int hit = int(wParam);
+        if (hit == HTCAPTION)
+            SendMessage(hwnd, WM_SYSCOMMAND, UINT(SC_MOVE) | UINT(HTCAPTION), lParam);
+        else if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT)
+            SendMessage(hwnd, WM_SYSCOMMAND, SC_SIZE | UINT(hit - HTLEFT + WMSZ_LEFT), lParam);
+        else if (hit == HTCLOSE || hit == HTMAXBUTTON || hit == HTMINBUTTON)
+            StartCaptionButtonTracking(hwnd, hit);
+        return 0;
+    }
+    case WM_NCLBUTTONDBLCLK: {
+        const int hit = int(wParam);
+        if (hit == HTCAPTION) {
+            if (w->minimized)
+                SendMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, lParam);
+            else if (w->style & WS_MAXIMIZEBOX)
+                SendMessage(hwnd, WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, lParam);
+        } else if (hit == HTSYSMENU) {
+            SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+        } else {
+            // A second press on a button or an edge acts as a first one.
+            return DefWindowProc(hwnd, WM_NCLBUTTONDOWN, wParam, lParam);
+        }
+        return 0;
+    }
+    case WM_MOUSEACTIVATE:
+        if (w->parent) {
+            LRESULT r = SendMessage(w->parent->handle, WM_MOUSEACTIVATE, wParam, lParam);
+            if (r)
+                return r;
+        }
+        return MA_ACTIVATE;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && !w->minimized) {
+            bool inside = false;
+            for (Window* a = Get(GetFocus()); a; a = a->parent)
+                if (a == w)
+                    inside = true;
+            if (!inside)
+                SetFocus(hwnd);
+        }
+        return 0;
+    case WM_WINDOWPOSCHANGING:
+        ClampToTrackSize(w, *reinterpret_cast<WINDOWPOS*>(lParam));
+        return 0;
+    case WM_WINDOWPOSCHANGED: {
+        const auto* wp = reinterpret_cast<const WINDOWPOS*>(lParam);
+        if (!(wp->flags & SWP_NOMOVE))
+            SendMessage(hwnd, WM_MOVE, 0, PointToLParam(w->rect.TopLeft() + w->client.TopLeft()));
+        if (!(wp->flags & SWP_NOSIZE) && Get(hwnd))
+            SendMessage(hwnd, WM_SIZE, SizeKind(w), MAKELPARAM(w->client.Width(), w->client.Height()));
+        return 0;
+    }
+    case WM_SETREDRAW:
+        w->redrawOff = wParam == 0;
+        return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        if (w->parent)
+            return SendMessage(w->parent->handle, msg, wParam, lParam);
+        return 0;
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_F4 && (lParam & (LPARAM(1) << 29)))
+            SendMessage(TopLevelOf(w)->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return 0;
+    case WM_QUERYENDSESSION:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace zp

@@ -1,0 +1,438 @@
+#include "platform/win/Painting.h"
+
+#include "platform/win/Constants.h"
+#include "platform/win/MessageQueue.h"
+#include "platform/win/Messages.h"
+#include "platform/win/WindowSystem.h"
+
+namespace zp {
+
+using namespace detail;
+
+namespace {
+
+TRect SurfaceRect(const Window* w)
+{
+    TPoint o = OffsetInTopLevel(w);
+    return TRect::FromSize(o.x, o.y, w->rect.Width(), w->rect.Height());
+}
+
+// The part of a child that covers its siblings: its rectangle, narrowed by its region.
+Region CoverOf(const Window* c)
+{
+    TRect r = SurfaceRect(c);
+    Region cover(r);
+    if (c->windowRegion)
+        cover.Intersect(c->windowRegion->Offsetted(r.left, r.top));
+    return cover;
+}
+
+std::unique_ptr<WindowDC> MakeDC(Window* w, bool wholeWindow)
+{
+    Window* top = TopLevelOf(w);
+    auto dc = std::make_unique<WindowDC>(w->handle, &top->surface, top->handle);
+    TPoint o = OffsetInTopLevel(w);
+    if (!wholeWindow)
+        o += w->client.TopLeft();
+    dc->SetViewportOrg(o);
+    dc->SetSystemClip(VisibleRegion(w, wholeWindow));
+    return dc;
+}
+
+void AddUpdate(Window* w, const Region& clientArea, bool erase)
+{
+    Region r = clientArea.Intersected(Region(TRect(0, 0, w->client.Width(), w->client.Height())));
+    if (r.IsEmpty())
+        return;
+    w->update.Unite(r);
+    if (erase)
+        w->erase = true;
+}
+
+bool HasFrame(const Window* w) { return w->client != TRect(0, 0, w->rect.Width(), w->rect.Height()); }
+
+void InvalidateTree(Window* w, const Region* clientArea, UINT flags)
+{
+    if (flags & RDW_INVALIDATE) {
+        if (clientArea)
+            AddUpdate(w, *clientArea, (flags & RDW_ERASE) != 0);
+        else
+            AddUpdate(
+                w, Region(TRect(0, 0, w->client.Width(), w->client.Height())), (flags & RDW_ERASE) != 0);
+        if ((flags & RDW_FRAME) && HasFrame(w))
+            w->ncDirty = true;
+    }
+    if (flags & RDW_VALIDATE) {
+        if (clientArea)
+            w->update.Subtract(*clientArea);
+        else
+            w->update = Region();
+        if (w->update.IsEmpty())
+            w->erase = false;
+        if (flags & RDW_NOFRAME)
+            w->ncDirty = false;
+    }
+    if (flags & RDW_ALLCHILDREN) {
+        for (Window* c : w->children) {
+            if (clientArea) {
+                // Into the child's client coordinates.
+                TPoint d = c->rect.TopLeft() + c->client.TopLeft();
+                Region sub = clientArea->Offsetted(-d.x, -d.y);
+                InvalidateTree(c, &sub, flags);
+            } else {
+                InvalidateTree(c, nullptr, flags);
+            }
+        }
+    }
+}
+
+void UpdateTree(Window* w, bool children)
+{
+    HWND h = w->handle;
+    UpdateWindow(h);
+    if (!children)
+        return;
+    Window* again = Get(h);
+    if (!again)
+        return;
+    std::vector<HWND> kids;
+    for (Window* c : again->children)
+        kids.push_back(c->handle);
+    for (HWND k : kids)
+        if (Window* c = Get(k))
+            UpdateTree(c, true);
+}
+
+bool PaintsNormally(const Window* w)
+{
+    const Window* top = w;
+    while (top->parent)
+        top = top->parent;
+    return !top->layeredContent; // a window fed by UpdateLayeredWindow gets no WM_PAINT
+}
+
+Window* FindInTree(Window* w)
+{
+    if (!(w->style & WS_VISIBLE) || w->minimized)
+        return nullptr;
+    if (!w->redrawOff && (!w->update.IsEmpty() || w->ncDirty))
+        return w;
+    for (Window* c : w->children)
+        if (Window* f = FindInTree(c))
+            return f;
+    return nullptr;
+}
+
+void ClearTree(Window* w)
+{
+    w->update = Region();
+    w->erase = false;
+    w->ncDirty = false;
+    for (Window* c : w->children)
+        ClearTree(c);
+}
+
+} // namespace
+
+// --- WindowDC ---------------------------------------------------------------------------------
+
+WindowDC::WindowDC(HWND hwnd, Bitmap* surface, HWND topLevel)
+    : DC(surface)
+    , m_hwnd(hwnd)
+    , m_top(topLevel)
+{
+}
+
+WindowDC::~WindowDC()
+{
+    Window* top = Get(m_top);
+    if (!top)
+        return;
+    TRect r = SystemClip() ? SystemClip()->Bounds() : top->surface.Bounds();
+    if (!r.IsEmpty())
+        NotifySurfaceChanged(top, r);
+}
+
+namespace detail {
+
+Region VisibleRegion(Window* w, bool wholeWindow, bool clipChildren)
+{
+    TRect wr = SurfaceRect(w);
+    Region r(wholeWindow ? wr : w->client.Translated(wr.left, wr.top));
+    if (w->windowRegion)
+        r.Intersect(w->windowRegion->Offsetted(wr.left, wr.top));
+    for (Window *child = w, *a = w->parent; a; child = a, a = a->parent) {
+        TRect ar = SurfaceRect(a);
+        r.Intersect(Region(a->client.Translated(ar.left, ar.top)));
+        if (a->windowRegion)
+            r.Intersect(a->windowRegion->Offsetted(ar.left, ar.top));
+        for (Window* s : a->children) {
+            if (s == child)
+                break;
+            if (s->style & WS_VISIBLE)
+                r.Subtract(CoverOf(s));
+        }
+    }
+    if (clipChildren)
+        for (Window* c : w->children)
+            if (c->style & WS_VISIBLE)
+                r.Subtract(CoverOf(c));
+    const Window* top = TopLevelOf(w);
+    r.Intersect(Region(TRect(0, 0, top->rect.Width(), top->rect.Height())));
+    return r;
+}
+
+void InvalidateWhole(Window* w, bool withChildren)
+{
+    w->update = Region(TRect(0, 0, w->client.Width(), w->client.Height()));
+    w->erase = true;
+    if (HasFrame(w))
+        w->ncDirty = true;
+    if (withChildren)
+        for (Window* c : w->children)
+            InvalidateWhole(c, true);
+}
+
+void InvalidateSurfaceArea(Window* top, const Region& surfaceArea)
+{
+    auto visit = [&](auto&& self, Window* w) -> void {
+        if (!(w->style & WS_VISIBLE))
+            return;
+        TRect wr = SurfaceRect(w);
+        Region whole = VisibleRegion(w, true).Intersected(surfaceArea);
+        if (!whole.IsEmpty()) {
+            TRect cr = w->client.Translated(wr.left, wr.top);
+            Region client = whole.Intersected(Region(cr));
+            if (!client.IsEmpty()) {
+                w->update.Unite(client.Offsetted(-cr.left, -cr.top));
+                w->erase = true;
+            }
+            if (!whole.Subtracted(Region(cr)).IsEmpty())
+                w->ncDirty = true;
+        }
+        for (Window* c : w->children)
+            self(self, c);
+    };
+    visit(visit, top);
+}
+
+void ResizeSurface(Window* top)
+{
+    const int32_t w = top->rect.Width();
+    const int32_t h = top->rect.Height();
+    if (top->surface.Format() != PixelFormat::Bgra32 || top->surface.IsEmpty()) {
+        top->surface = (w > 0 && h > 0) ? Bitmap(w, h, PixelFormat::Bgra32) : Bitmap();
+    } else if (w > 0 && h > 0) {
+        top->surface.SetSize(w, h);
+    } else {
+        top->surface = Bitmap();
+    }
+    NotifySurfaceChanged(top, TRect(0, 0, w, h));
+}
+
+void NotifySurfaceChanged(Window* top, const TRect& surfaceRect)
+{
+    if (top->destroyed)
+        return;
+    CurrentBackend().SurfaceChanged(top->handle, surfaceRect);
+}
+
+Window* FindWindowNeedingPaint()
+{
+    for (Window* top : Sys().topLevels) {
+        if (!PaintsNormally(top)) {
+            ClearTree(top);
+            continue;
+        }
+        if (Window* f = FindInTree(top))
+            return f;
+    }
+    return nullptr;
+}
+
+} // namespace detail
+
+// --- DCs and painting -------------------------------------------------------------------------
+
+std::unique_ptr<WindowDC> GetDC(HWND hwnd)
+{
+    Window* w = Get(hwnd);
+    return w ? MakeDC(w, false) : nullptr;
+}
+
+std::unique_ptr<WindowDC> GetWindowDC(HWND hwnd)
+{
+    Window* w = Get(hwnd);
+    return w ? MakeDC(w, true) : nullptr;
+}
+
+std::unique_ptr<WindowDC> GetDCEx(HWND hwnd, const Region* clip, DWORD flags)
+{
+    Window* w = Get(hwnd);
+    if (!w)
+        return nullptr;
+    auto dc = MakeDC(w, (flags & DCX_WINDOW) != 0);
+    if (clip && (flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN))) {
+        TPoint o = dc->ViewportOrg();
+        Region sys = *dc->SystemClip();
+        Region c = clip->Offsetted(o.x, o.y);
+        if (flags & DCX_INTERSECTRGN)
+            sys.Intersect(c);
+        else
+            sys.Subtract(c);
+        dc->SetSystemClip(std::move(sys));
+    }
+    return dc;
+}
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT& ps)
+{
+    Window* w = Get(hwnd);
+    if (!w)
+        return nullptr;
+    if (w->ncDirty) {
+        w->ncDirty = false;
+        SendMessage(hwnd, WM_NCPAINT, 1, 0);
+        w = Get(hwnd);
+        if (!w)
+            return nullptr;
+    }
+    Region update = w->update.Intersected(Region(TRect(0, 0, w->client.Width(), w->client.Height())));
+    const bool erase = w->erase;
+    w->update = Region();
+    w->erase = false;
+    auto dc = MakeDC(w, false);
+    TPoint o = dc->ViewportOrg();
+    dc->SetSystemClip(dc->SystemClip()->Intersected(update.Offsetted(o.x, o.y)));
+    ps.rcPaint = update.Bounds();
+    ps.hdc = dc.get();
+    ps.dc = std::move(dc);
+    ps.fErase = erase;
+    if (erase)
+        ps.fErase = SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(ps.hdc), 0) == 0;
+    return ps.hdc;
+}
+
+bool EndPaint(HWND, PAINTSTRUCT& ps)
+{
+    ps.dc.reset();
+    ps.hdc = nullptr;
+    return true;
+}
+
+bool InvalidateRect(HWND hwnd, const TRect* rect, bool erase)
+{
+    if (rect) {
+        Region r(*rect);
+        return InvalidateRgn(hwnd, &r, erase);
+    }
+    return InvalidateRgn(hwnd, nullptr, erase);
+}
+
+bool InvalidateRgn(HWND hwnd, const Region* region, bool erase)
+{
+    if (!hwnd) {
+        for (Window* top : Sys().topLevels)
+            InvalidateWhole(top, true);
+        return true;
+    }
+    Window* w = Get(hwnd);
+    if (!w)
+        return false;
+    InvalidateTree(w, region, RDW_INVALIDATE | (erase ? UINT(RDW_ERASE) : 0u));
+    return true;
+}
+
+bool ValidateRect(HWND hwnd, const TRect* rect)
+{
+    if (rect) {
+        Region r(*rect);
+        return ValidateRgn(hwnd, &r);
+    }
+    return ValidateRgn(hwnd, nullptr);
+}
+
+bool ValidateRgn(HWND hwnd, const Region* region)
+{
+    Window* w = Get(hwnd);
+    if (!w)
+        return false;
+    InvalidateTree(w, region, RDW_VALIDATE);
+    return true;
+}
+
+bool GetUpdateRect(HWND hwnd, TRect* out, bool erase)
+{
+    Window* w = Get(hwnd);
+    if (!w)
+        return false;
+    if (out)
+        *out = w->update.Bounds();
+    if (erase && !w->update.IsEmpty())
+        UpdateWindow(hwnd);
+    return !w->update.IsEmpty();
+}
+
+RegionKind GetUpdateRgn(HWND hwnd, Region& out, bool)
+{
+    Window* w = Get(hwnd);
+    if (!w)
+        return RGN_ERROR;
+    out = w->update;
+    return out.Kind();
+}
+
+bool UpdateWindow(HWND hwnd)
+{
+    Window* w = Get(hwnd);
+    if (!w)
+        return false;
+    if (!IsVisibleChain(w) || w->redrawOff || !PaintsNormally(w))
+        return true;
+    if (w->ncDirty && w->update.IsEmpty()) {
+        w->ncDirty = false;
+        SendMessage(hwnd, WM_NCPAINT, 1, 0);
+        return true;
+    }
+    if (!w->update.IsEmpty()) {
+        MSG m;
+        m.hwnd = hwnd;
+        m.message = WM_PAINT;
+        DispatchMessage(m);
+    }
+    return true;
+}
+
+bool RedrawWindow(HWND hwnd, const TRect* rect, const Region* region, UINT flags)
+{
+    if (!hwnd) {
+        std::vector<HWND> tops;
+        for (Window* t : Sys().topLevels)
+            tops.push_back(t->handle);
+        for (HWND t : tops)
+            RedrawWindow(t, rect, region, flags | RDW_ALLCHILDREN);
+        return true;
+    }
+    Window* w = Get(hwnd);
+    if (!w)
+        return false;
+    std::optional<Region> area;
+    if (region)
+        area = *region;
+    else if (rect)
+        area = Region(*rect);
+    if (flags & RDW_NOCHILDREN)
+        flags &= ~UINT(RDW_ALLCHILDREN);
+    InvalidateTree(w, area ? &*area : nullptr, flags);
+    if (flags & (RDW_UPDATENOW | RDW_ERASENOW))
+        UpdateTree(w, (flags & RDW_ALLCHILDREN) != 0);
+    return true;
+}
+
+const Bitmap* GetWindowSurface(HWND hwnd)
+{
+    Window* w = Get(hwnd);
+    return w ? &TopLevelOf(w)->surface : nullptr;
+}
+
+} // namespace zp

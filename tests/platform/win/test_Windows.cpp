@@ -1,0 +1,238 @@
+// Window lifetime, relations, procedures and painting.
+
+#include "WinTestSupport.h"
+
+#include <cstdlib>
+
+namespace zp::test {
+namespace {
+
+using WindowTest = WinTest;
+
+TEST_F(WindowTest, CreationSendsTheCreateSequenceAndGivesAClientArea)
+{
+    auto w = Make(WS_OVERLAPPEDWINDOW, TRect(10, 20, 310, 220));
+    ASSERT_TRUE(IsWindow(w.hwnd));
+    auto seq = w.log->Only({WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE});
+    EXPECT_EQ(seq, (std::vector<UINT> {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}));
+    EXPECT_FALSE(IsWindowVisible(w.hwnd));
+    EXPECT_EQ(GetClientRect(w.hwnd), TRect(0, 0, 292, 200 - 8 - 23));
+    TPoint p(0, 0);
+    ClientToScreen(w.hwnd, p);
+    EXPECT_EQ(p, TPoint(14, 47));
+
+    // A WM_CREATE answer of -1 refuses the window.
+    auto refused
+        = Make(WS_POPUP, TRect(0, 0, 10, 10), [](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+              if (m == WM_CREATE)
+                  return -1;
+              return std::nullopt;
+          });
+    EXPECT_EQ(refused.hwnd, nullptr);
+    EXPECT_EQ(refused.log->Count(WM_NCDESTROY), 1u);
+}
+
+TEST_F(WindowTest, DestroyOrderAndDestroyInsideTheOwnProcedure)
+{
+    std::vector<std::string> order;
+    auto logger = [&](const char* name) {
+        return [&order, name](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (m == WM_DESTROY)
+                order.push_back(std::string(name) + ".destroy");
+            if (m == WM_NCDESTROY)
+                order.push_back(std::string(name) + ".ncdestroy");
+            return std::nullopt;
+        };
+    };
+    auto parent = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 100, 100), logger("parent"));
+    auto child = Make(WS_CHILD | WS_VISIBLE, TRect(0, 0, 50, 50), logger("child"), 0, clWhite, parent.hwnd);
+    auto owned = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 50, 50), logger("owned"), 0, clWhite, parent.hwnd);
+    EXPECT_EQ(GetWindow(owned.hwnd, GW_OWNER), parent.hwnd);
+    EXPECT_EQ(GetParent(child.hwnd), parent.hwnd);
+    EXPECT_TRUE(DestroyWindow(parent.hwnd));
+    EXPECT_EQ(order,
+        (std::vector<std::string> {"owned.destroy", "owned.ncdestroy", "parent.destroy", "child.destroy",
+            "child.ncdestroy", "parent.ncdestroy"}));
+    EXPECT_FALSE(IsWindow(parent.hwnd));
+    EXPECT_FALSE(IsWindow(child.hwnd));
+    EXPECT_FALSE(DestroyWindow(parent.hwnd));
+
+    // A window that destroys itself while handling a click, then keeps using its handle.
+    bool after = false;
+    auto self = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 100, 100),
+        [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (m == WM_LBUTTONDOWN) {
+                SetCapture(h);
+                PostMessage(h, WM_USER);
+                DestroyWindow(h);
+                DestroyWindow(h);
+                after = !IsWindow(h) && GetWindowText(h).empty() && SendMessage(h, WM_USER) == 0;
+                InvalidateRect(h, nullptr, true);
+                return 0;
+            }
+            return std::nullopt;
+        });
+    screen.Click({50, 50});
+    EXPECT_TRUE(after);
+    EXPECT_EQ(self.log->Count(WM_DESTROY), 1u);
+    EXPECT_EQ(self.log->Count(WM_USER), 0u);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(GetActiveWindow(), nullptr);
+}
+
+TEST_F(WindowTest, WmCloseFromTheCloseCommandDestroysByDefault)
+{
+    bool allow = false;
+    auto w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, TRect(0, 0, 200, 200),
+        [&](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (m == WM_CLOSE && !allow)
+                return 0;
+            return std::nullopt;
+        });
+    SendMessage(w.hwnd, WM_SYSCOMMAND, SC_CLOSE);
+    EXPECT_TRUE(IsWindow(w.hwnd));
+    allow = true;
+    SendMessage(w.hwnd, WM_SYSCOMMAND, SC_CLOSE);
+    EXPECT_FALSE(IsWindow(w.hwnd));
+}
+
+TEST_F(WindowTest, AReplacedProcedurePutBackLeavesTheWindowAsItWas)
+{
+    Handler paint = [](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (m == WM_USER + 1)
+            return 42;
+        if (m == WM_PAINT) {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(h, ps);
+            dc->FillRect(TRect(10, 10, 60, 40), clGreen);
+            EndPaint(h, ps);
+            return 0;
+        }
+        return std::nullopt;
+    };
+    auto w = Make(
+        WS_OVERLAPPEDWINDOW | WS_VISIBLE, TRect(50, 50, 250, 200), paint, 0, clSilver, nullptr, 0, "Title");
+    const Bitmap before = screen.Capture();
+    EXPECT_EQ(before.GetPixel(50 + 4 + 20, 50 + 27 + 20), clGreen);
+
+    int seen = 0;
+    WNDPROC original = GetWindowProc(w.hwnd);
+    WNDPROC previous = SetWindowProc(w.hwnd, [&, original](HWND h, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+        ++seen;
+        if (m == WM_USER + 2)
+            return 7;
+        return CallWindowProc(original, h, m, wp, lp);
+    });
+    EXPECT_EQ(SendMessage(w.hwnd, WM_USER + 1), 42);
+    EXPECT_EQ(SendMessage(w.hwnd, WM_USER + 2), 7);
+    RedrawWindow(w.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    EXPECT_EQ(screen.Capture(), before);
+    EXPECT_GT(seen, 2);
+
+    SetWindowProc(w.hwnd, previous);
+    const int seenBefore = seen;
+    EXPECT_EQ(SendMessage(w.hwnd, WM_USER + 1), 42);
+    EXPECT_EQ(SendMessage(w.hwnd, WM_USER + 2), 0);
+    RedrawWindow(w.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    EXPECT_EQ(screen.Capture(), before);
+    EXPECT_EQ(seen, seenBefore);
+}
+
+TEST_F(WindowTest, PaintingErasesWithTheClassColourAndClipsChildren)
+{
+    auto parent = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 200, 200), {}, 0, clYellow);
+    auto child = Make(WS_CHILD | WS_VISIBLE, TRect(50, 50, 100, 100), {}, 0, clBlue, parent.hwnd);
+    Bitmap shot = screen.Capture();
+    EXPECT_EQ(shot.GetPixel(10, 10), clYellow);
+    EXPECT_EQ(shot.GetPixel(60, 60), clBlue);
+    // The parent repaints alone; its drawing cannot cover the child.
+    parent.log->Clear();
+    child.log->Clear();
+    auto dc = GetDC(parent.hwnd);
+    dc->FillRect(TRect(0, 0, 200, 200), clRed);
+    dc.reset();
+    EXPECT_EQ(screen.Composite().GetPixel(60, 60), clBlue);
+    InvalidateRect(parent.hwnd, nullptr, true);
+    shot = screen.Capture();
+    EXPECT_EQ(parent.log->Count(WM_PAINT), 1u);
+    EXPECT_EQ(child.log->Count(WM_PAINT), 0u);
+    EXPECT_EQ(shot.GetPixel(10, 10), clYellow);
+    // Moving the child uncovers the parent and repaints both.
+    MoveWindow(child.hwnd, 120, 120, 50, 50);
+    shot = screen.Capture();
+    EXPECT_EQ(shot.GetPixel(60, 60), clYellow);
+    EXPECT_EQ(shot.GetPixel(130, 130), clBlue);
+    // WM_SETREDRAW off holds paints back.
+    SendMessage(parent.hwnd, WM_SETREDRAW, 0);
+    InvalidateRect(parent.hwnd, nullptr, true);
+    parent.log->Clear();
+    ProcessMessages();
+    EXPECT_EQ(parent.log->Count(WM_PAINT), 0u);
+    SendMessage(parent.hwnd, WM_SETREDRAW, 1);
+    ProcessMessages();
+    EXPECT_EQ(parent.log->Count(WM_PAINT), 1u);
+}
+
+TEST_F(WindowTest, ZOrderKeepsTheTopMostBandAndOwnedWindowsAboveOwners)
+{
+    auto a = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 10, 10));
+    auto topmost = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 10, 10), {}, WS_EX_TOPMOST);
+    auto b = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 10, 10));
+    auto owned = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 10, 10), {}, 0, clWhite, a.hwnd);
+    EXPECT_EQ(EnumTopLevelWindows(), (std::vector<HWND> {topmost.hwnd, owned.hwnd, b.hwnd, a.hwnd}));
+    SetWindowPos(a.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(EnumTopLevelWindows(), (std::vector<HWND> {topmost.hwnd, owned.hwnd, a.hwnd, b.hwnd}));
+    SetWindowPos(b.hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(EnumTopLevelWindows().front(), b.hwnd);
+    EXPECT_TRUE(GetWindowLong(b.hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    SetWindowPos(b.hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(EnumTopLevelWindows(), (std::vector<HWND> {topmost.hwnd, b.hwnd, owned.hwnd, a.hwnd}));
+}
+
+TEST_F(WindowTest, MonitorsMetricsAndVersionDescribeACurrentDesktop)
+{
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 800);
+    EXPECT_EQ(GetSystemMetrics(SM_CMONITORS), 1);
+    TRect work;
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &work));
+    EXPECT_EQ(work, TRect(0, 0, 1280, 760));
+    auto w = Make(WS_POPUP, TRect(100, 100, 200, 200));
+    MONITORINFO mi;
+    ASSERT_TRUE(GetMonitorInfo(MonitorFromWindow(w.hwnd, MONITOR_DEFAULTTONEAREST), mi));
+    EXPECT_EQ(mi.rcMonitor, TRect(0, 0, 1280, 800));
+    EXPECT_EQ(mi.rcWork, work);
+    EXPECT_EQ(MonitorFromPoint({5000, 5000}, MONITOR_DEFAULTTONULL), nullptr);
+    EXPECT_EQ(GetVersion() & 0xFF, 10u);
+    EXPECT_EQ((GetVersion() >> 8) & 0xFF, 0u);
+}
+
+} // namespace
+} // namespace zp::test
+
+namespace zp::test {
+namespace {
+
+// Writes a picture of the plain frame for a person to look at (not compared).
+TEST_F(WindowTest, PlainFrameScreenshot)
+{
+    auto a = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, TRect(40, 40, 360, 240), {}, 0, clBtnFace, nullptr, 0,
+        "Inactive window");
+    auto b = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, TRect(200, 120, 560, 360), {}, WS_EX_CLIENTEDGE, clWindow,
+        nullptr, 0, "Active window with a long caption text");
+    SetActiveWindow(b.hwnd);
+    const char* dir = std::getenv("ZP_TEST_OUTPUT");
+    if (dir)
+        screen.SaveScreenPng(std::string(dir) + "/plain_frame.png");
+    Bitmap shot = screen.Capture();
+    // Some caption text pixels differ from the caption colour.
+    int textPixels = 0;
+    for (int x = 230; x < 400; ++x)
+        for (int y = 125; y < 145; ++y)
+            textPixels += shot.GetPixel(x, y) != ColorToRGB(clActiveCaption);
+    EXPECT_GT(textPixels, 20);
+    (void)a;
+}
+
+} // namespace
+} // namespace zp::test
