@@ -1,5 +1,7 @@
 #include "platform/win/WindowShape.h"
 
+#include <cstring>
+
 #include "platform/gdi/DC.h"
 #include "platform/win/Constants.h"
 #include "platform/win/Window.h"
@@ -96,31 +98,37 @@ bool UpdateLayeredWindow(HWND hwnd, const TPoint* pos, const TSize* size, const 
     }
     const int32_t width = w->rect.Width();
     const int32_t height = w->rect.Height();
+    bool contentHasAlpha = w->ulwPerPixel;
     if (src) {
         Bitmap content = (width > 0 && height > 0) ? Bitmap(width, height, PixelFormat::Bgra32) : Bitmap();
         const TPoint from = srcPt ? *srcPt : TPoint {0, 0};
-        const bool hasAlpha = src->Format() == PixelFormat::Bgra32 && !(flags & ULW_OPAQUE);
-        for (int32_t y = 0; y < height; ++y) {
-            const int32_t sy = from.y + y;
-            if (sy < 0 || sy >= src->Height())
-                continue;
-            for (int32_t x = 0; x < width; ++x) {
-                const int32_t sx = from.x + x;
-                if (sx < 0 || sx >= src->Width())
-                    continue;
-                uint32_t px = src->GetPixel32(sx, sy);
-                if (!hasAlpha)
-                    px |= 0xFF000000u;
-                content.SetPixel32(x, y, px);
+        contentHasAlpha = src->Format() == PixelFormat::Bgra32 && !(flags & ULW_OPAQUE);
+        // The part of the source that covers the window; the rest stays clear.
+        const TRect wanted = TRect::FromSize(from.x, from.y, width, height).Intersected(src->Bounds());
+        if (!wanted.IsEmpty()) {
+            Bitmap converted;
+            const Bitmap* rows = src;
+            if (src->Format() != PixelFormat::Bgra32) {
+                converted = *src;
+                converted.SetFormat(PixelFormat::Bgra32);
+                rows = &converted;
+            }
+            const size_t bytes = size_t(wanted.Width()) * 4;
+            for (int32_t sy = wanted.top; sy < wanted.bottom; ++sy) {
+                auto* out = reinterpret_cast<uint32_t*>(content.Scanline(sy - from.y)) + (wanted.left - from.x);
+                std::memcpy(out, rows->Scanline(sy) + size_t(wanted.left) * 4, bytes);
+                if (!contentHasAlpha)
+                    for (int32_t i = 0; i < wanted.Width(); ++i)
+                        out[i] |= 0xFF000000u;
             }
         }
         w->layeredContent = std::move(content);
     } else if (!w->layeredContent) {
         return false;
     }
+    // Without a source only the position and the blend change; the content keeps its alpha.
     w->ulwAlpha = blend ? blend->SourceConstantAlpha : 255;
-    w->ulwPerPixel = (flags & ULW_ALPHA) && blend && (blend->AlphaFormat & AC_SRC_ALPHA) && src
-        && src->Format() == PixelFormat::Bgra32;
+    w->ulwPerPixel = (flags & ULW_ALPHA) && blend && (blend->AlphaFormat & AC_SRC_ALPHA) && contentHasAlpha;
     w->colorKey = (flags & ULW_COLORKEY) ? colorKey : clNone;
     w->lwaFlags = (flags & ULW_COLORKEY) ? DWORD(LWA_COLORKEY) : 0;
     CurrentBackend().WindowShapeChanged(hwnd);

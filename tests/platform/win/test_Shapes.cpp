@@ -86,6 +86,14 @@ TEST_F(ShapeTest, PerPixelAlphaCompositesPremultipliedAndPassesTheMouseThroughCl
     shot = screen.Capture();
     EXPECT_EQ(shot.GetPixel32(52, 55) & 0xFFFFFFu, 0xFFBFBFu); // 64 + 191, 191, 191
     EXPECT_EQ(headless::Div255(255 * 191), 191u);
+
+    // Regression: without a source only the blend changes; the content keeps its own alpha
+    // (a fade-in updates the constant alpha of content it gave once).
+    blend.SourceConstantAlpha = 255;
+    ASSERT_TRUE(UpdateLayeredWindow(layer.hwnd, nullptr, nullptr, nullptr, nullptr, 0, &blend, ULW_ALPHA));
+    shot = screen.Capture();
+    EXPECT_EQ(shot.GetPixel32(52, 55) & 0xFFFFFFu, 0xFF7F7Fu);
+    EXPECT_EQ(shot.GetPixel(57, 55), clWhite);
 }
 
 TEST_F(ShapeTest, ConstantAlphaAndColorKeyBlendThePaintedWindow)
