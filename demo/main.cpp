@@ -1,25 +1,40 @@
 // The platform demonstration: a plain-framed window with text and shapes, a shaped window and a
-// per-pixel-alpha glow, shown on the headless screen (or on X11 once a display backend is
-// chosen), with a PNG screenshot written where --screenshot says.
+// per-pixel-alpha glow, shown on the X display when one answers and on the headless screen
+// otherwise, with a PNG screenshot written where --screenshot says. On X it runs until the main
+// window is closed (or --seconds have passed); headless it clicks once, saves and ends.
 //
 // It stands in for the skinned demonstration until the engine's forms exist.
 
+#include "platform/backends/auto/DefaultBackend.h"
 #include "platform/backends/headless/HeadlessScreen.h"
 #include "platform/gdi/DC.h"
 #include "platform/win/Windows.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 using namespace zp;
 
 namespace {
 
+constexpr UINT_PTR kScreenshotTimer = 1;
+constexpr UINT_PTR kQuitTimer = 2;
+std::function<void()> g_takeScreenshot;
+
 LRESULT MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
+    case WM_TIMER:
+        KillTimer(hwnd, wParam);
+        if (wParam == kScreenshotTimer && g_takeScreenshot)
+            g_takeScreenshot();
+        if (wParam == kQuitTimer)
+            DestroyWindow(hwnd);
+        return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, ps);
@@ -110,17 +125,24 @@ Bitmap GlowPicture(int size, TColor color)
 int main(int argc, char** argv)
 {
     std::string screenshot = "demo.png";
+    int seconds = 0;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc)
             screenshot = argv[++i];
-        else if (!std::strcmp(argv[i], "--help")) {
-            std::printf("usage: %s [--screenshot FILE.png]\n", argv[0]);
-            return 0;
+        else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc)
+            seconds = std::atoi(argv[++i]);
+        else {
+            std::printf("usage: %s [--screenshot FILE.png] [--seconds N]\n"
+                        "Shows the platform demonstration on the X display when one answers, else on\n"
+                        "the headless screen; ZEPHRA_BACKEND=x11|headless forces either.\n",
+                argv[0]);
+            return std::strcmp(argv[i], "--help") ? 2 : 0;
         }
     }
 
     try {
-        headless::HeadlessScreen screen;
+        std::unique_ptr<Backend> backend = CreateDefaultBackend();
+        const bool onX11 = KindOf(*backend) == BackendKind::X11;
 
         RegisterClass(WNDCLASS {CS_DBLCLKS, MainWindowProc, clBtnFace, "ZephraDemoMain"});
         RegisterClass(WNDCLASS {0, ShapedWindowProc, clNone, "ZephraDemoShaped"});
@@ -143,12 +165,32 @@ int main(int argc, char** argv)
         SetWindowRgn(shaped, DiscRegion(220), false);
         ShowWindow(shaped, SW_SHOWNOACTIVATE);
 
-        // Let everything paint, then show the frame of the active window by a click on it.
-        ProcessMessages();
-        screen.Click({400, 300});
-        screen.SaveScreenPng(screenshot);
-        std::printf("screenshot written to %s (headless screen)\n", screenshot.c_str());
-        DestroyWindow(main);
+        if (!onX11) {
+            // Let everything paint, then activate the main window by a click on it.
+            auto& screen = static_cast<headless::HeadlessScreen&>(*backend);
+            ProcessMessages();
+            screen.Click({400, 300});
+            screen.SaveScreenPng(screenshot);
+            std::printf("screenshot written to %s (headless screen)\n", screenshot.c_str());
+            DestroyWindow(main);
+            return 0;
+        }
+
+        // On X the screenshot waits until the windows have been presented and the server drew them.
+        g_takeScreenshot = [&] {
+            SaveScreenshot(*backend, nullptr, screenshot);
+            std::printf(
+                "screenshot written to %s (X display %s)\n", screenshot.c_str(), std::getenv("DISPLAY"));
+            std::fflush(stdout);
+        };
+        SetTimer(main, kScreenshotTimer, 500);
+        if (seconds > 0)
+            SetTimer(main, kQuitTimer, UINT(seconds) * 1000);
+        MSG msg;
+        while (GetMessage(msg)) {
+            TranslateMessage(msg);
+            DispatchMessage(msg);
+        }
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zephra_demo: %s\n", e.what());
