@@ -1,10 +1,15 @@
-# cmake -DFUZZER=<exe> -DCORPUS=<scratch dir> -DSEEDS=<dir|dir...> -DSECONDS=<n> -P RunFuzzer.cmake
-# Fills a fresh scratch corpus from the seed folders and runs the fuzzer on it for SECONDS.
+# cmake -DFUZZER=<exe> -DCORPUS=<scratch dir> -DSEEDS=<dir|dir...> -DSECONDS=<n> [-DPATTERN=<glob>]
+#       -P RunFuzzer.cmake
+# Fills a fresh scratch corpus from the seed folders (files matching PATTERN, *.bmp by default)
+# and runs the fuzzer on it for SECONDS.
 file(REMOVE_RECURSE ${CORPUS})
 file(MAKE_DIRECTORY ${CORPUS})
+if(NOT PATTERN)
+  set(PATTERN "*.bmp")
+endif()
 string(REPLACE "|" ";" _seeds "${SEEDS}")
 foreach(_dir IN LISTS _seeds)
-  file(GLOB _files ${_dir}/*.bmp)
+  file(GLOB _files ${_dir}/${PATTERN})
   if(_files)
     file(COPY ${_files} DESTINATION ${CORPUS})
   endif()
