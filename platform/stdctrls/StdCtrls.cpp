@@ -1,0 +1,14 @@
+#include "platform/stdctrls/StdCtrls.h"
+
+namespace zp {
+
+void RegisterStdControls()
+{
+    RegisterClass<TButton>();
+    RegisterClass<TCheckBox>();
+    RegisterClass<TEdit>();
+    RegisterClass<TLabel>();
+    RegisterClass<TPanel>();
+}
+
+} // namespace zp
