@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace zp {
 
@@ -261,11 +264,165 @@ void TzpBitmap::Draw(DC& dc, int32_t x, int32_t y) const
     Draw(dc, TRect::FromSize(x, y, Width(), Height()), m_pixels.Bounds());
 }
 
+namespace {
+
+// Blends n source pixels over n target pixels, each as BlendPixel does, four at a time with
+// SSE2: (a s + (256 - a) t) div 256 = t + floor(a (s - t) / 256), and with d = s - t the product
+// (128 d) (2 a) fits 16-bit lanes, so one signed high multiply gives floor(a d / 256) exactly.
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same eight pixels at a time where the processor has AVX2 (chosen once at run time).
+__attribute__((target("avx2"))) size_t BlendRowAvx2(const uint32_t* s, uint32_t* t, size_t n)
+{
+    const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(int32_t(0xFF000000u));
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i alpha = _mm256_and_si256(sv, opaque);
+        const __m256i isOpaque = _mm256_cmpeq_epi32(alpha, opaque);
+        const int opaqueBits = _mm256_movemask_epi8(isOpaque);
+        if (opaqueBits == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i), sv);
+            continue;
+        }
+        if (opaqueBits == 0 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1)
+            continue;
+        const __m256i tv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i));
+        // Unpacking and packing work within 128-bit lanes, so the pixel order comes back.
+        const __m256i sl = _mm256_unpacklo_epi8(sv, zero), sh = _mm256_unpackhi_epi8(sv, zero);
+        const __m256i tl = _mm256_unpacklo_epi8(tv, zero), th = _mm256_unpackhi_epi8(tv, zero);
+        const __m256i al = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sl, 0xFF), 0xFF);
+        const __m256i ah = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sh, 0xFF), 0xFF);
+        const __m256i lo = _mm256_add_epi16(
+            tl, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(sl, tl), 7), _mm256_add_epi16(al, al)));
+        const __m256i hi = _mm256_add_epi16(
+            th, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(sh, th), 7), _mm256_add_epi16(ah, ah)));
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(t + i), _mm256_blendv_epi8(_mm256_packus_epi16(lo, hi), sv, isOpaque));
+    }
+    return i;
+}
+
+bool HasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+void BlendRow(const uint32_t* s, uint32_t* t, size_t n)
+{
+    size_t i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx2())
+        i = BlendRowAvx2(s, t, n);
+#endif
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(int32_t(0xFF000000u));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i alpha = _mm_and_si128(sv, opaque);
+        const __m128i isOpaque = _mm_cmpeq_epi32(alpha, opaque);
+        const int opaqueBits = _mm_movemask_epi8(isOpaque);
+        if (opaqueBits == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(t + i), sv);
+            continue;
+        }
+        if (opaqueBits == 0 && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF)
+            continue;
+        const __m128i tv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+        __m128i half[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m128i s16 = h == 0 ? _mm_unpacklo_epi8(sv, zero) : _mm_unpackhi_epi8(sv, zero);
+            const __m128i t16 = h == 0 ? _mm_unpacklo_epi8(tv, zero) : _mm_unpackhi_epi8(tv, zero);
+            // 2 a in every channel of its pixel.
+            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+            const __m128i d = _mm_slli_epi16(_mm_sub_epi16(s16, t16), 7);
+            half[h] = _mm_add_epi16(t16, _mm_mulhi_epi16(d, _mm_add_epi16(a, a)));
+        }
+        const __m128i mixed = _mm_packus_epi16(half[0], half[1]);
+        // Alpha 255 takes the source as it is (the formula would give t + floor(255 d / 256)).
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(t + i),
+            _mm_or_si128(_mm_and_si128(isOpaque, sv), _mm_andnot_si128(isOpaque, mixed)));
+    }
+#endif
+    for (; i < n; ++i)
+        t[i] = BlendPixel(s[i], t[i]);
+}
+
+enum class DrawMode { Blend, Keyed, Copy };
+
+// n source pixels onto n target pixels in the given mode.
+void DrawRow(const uint32_t* s, uint32_t* t, size_t n, DrawMode mode)
+{
+    switch (mode) {
+    case DrawMode::Blend:
+        BlendRow(s, t, n);
+        break;
+    case DrawMode::Keyed:
+        for (size_t i = 0; i < n; ++i)
+            if ((s[i] & 0x00FFFFFFu) != TzpBitmap::kColorKey)
+                t[i] = s[i] | 0xFF000000u;
+        break;
+    case DrawMode::Copy:
+        std::memcpy(t, s, n * sizeof(uint32_t));
+        break;
+    }
+}
+
+// Draws src of source onto the target pixels of area (inside target), where the whole of src
+// maps to d by nearest pixel: target (tx, ty) reads source (src.left + (tx - d.left) * sw / dw,
+// src.top + (ty - d.top) * sh / dh); target pixels whose source pixel lies outside the source
+// stay as they are. Source columns are worked out once per call, not once per pixel.
+void DrawPixels(
+    const Bitmap& source, const TRect& src, Bitmap& target, const TRect& d, const TRect& area, DrawMode mode)
+{
+    if (area.IsEmpty())
+        return;
+    const int64_t dw = d.Width(), dh = d.Height(), sw = src.Width(), sh = src.Height();
+    const int32_t width = source.Width(), height = source.Height();
+    auto sourceX = [&](int32_t tx) { return src.left + int32_t(int64_t(tx - d.left) * sw / dw); };
+    // The target columns whose source column exists: an interval, as the mapping is monotonic.
+    int32_t x0 = area.left, x1 = area.right;
+    while (x0 < x1 && sourceX(x0) < 0)
+        ++x0;
+    while (x1 > x0 && sourceX(x1 - 1) >= width)
+        --x1;
+    if (x0 >= x1)
+        return;
+    const bool oneToOne = dw == sw;
+    std::vector<int32_t> cols;
+    std::vector<uint32_t> gathered;
+    if (!oneToOne) {
+        cols.resize(size_t(x1 - x0));
+        for (int32_t tx = x0; tx < x1; ++tx)
+            cols[size_t(tx - x0)] = sourceX(tx);
+        gathered.resize(cols.size());
+    }
+    const size_t n = size_t(x1 - x0);
+    for (int32_t ty = area.top; ty < area.bottom; ++ty) {
+        const int32_t sy = src.top + int32_t(int64_t(ty - d.top) * sh / dh);
+        if (sy < 0 || sy >= height)
+            continue;
+        const uint32_t* s = Row32(source, sy);
+        uint32_t* t = Row32(target, ty) + x0;
+        if (oneToOne) {
+            DrawRow(s + sourceX(x0), t, n, mode);
+        } else {
+            for (size_t i = 0; i < n; ++i)
+                gathered[i] = s[cols[i]];
+            DrawRow(gathered.data(), t, n, mode);
+        }
+    }
+}
+
+} // namespace
+
 void TzpBitmap::Draw(DC& dc, const TRect& dst, const TRect& src) const
 {
     if (Empty() || dst.IsEmpty() || src.IsEmpty())
         return;
     DC& self = const_cast<TzpBitmap*>(this)->Canvas(); // the source is only read
+    const DrawMode mode = m_alphaBlend ? DrawMode::Blend : m_transparent ? DrawMode::Keyed : DrawMode::Copy;
 
     if (TzpBitmap* target = OwnerOf(dc); target && target != this) {
         // Pixels to pixels. Target pixels map back to source pixels by nearest pixel, so a
@@ -273,34 +430,27 @@ void TzpBitmap::Draw(DC& dc, const TRect& dst, const TRect& src) const
         const TRect d = dst.Translated(dc.LogicalToDevice({0, 0}));
         const TRect area = d.Intersected(target->m_pixels.Bounds())
                                .Intersected(dc.GetClipBox().Translated(dc.LogicalToDevice({0, 0})));
-        if (area.IsEmpty())
-            return;
-        const int64_t dw = d.Width(), dh = d.Height(), sw = src.Width(), sh = src.Height();
-        const bool blend = m_alphaBlend, keyed = !blend && m_transparent;
-        for (int32_t ty = area.top; ty < area.bottom; ++ty) {
-            const int32_t sy = src.top + int32_t(int64_t(ty - d.top) * sh / dh);
-            if (sy < 0 || sy >= Height())
-                continue;
-            const uint32_t* s = Row32(m_pixels, sy);
-            uint32_t* t = Row32(target->m_pixels, ty);
-            for (int32_t tx = area.left; tx < area.right; ++tx) {
-                const int32_t sx = src.left + int32_t(int64_t(tx - d.left) * sw / dw);
-                if (sx < 0 || sx >= Width())
-                    continue;
-                const uint32_t p = s[sx];
-                if (blend)
-                    t[tx] = BlendPixel(p, t[tx]);
-                else if (keyed)
-                    t[tx] = (p & 0x00FFFFFFu) == kColorKey ? t[tx] : (p | 0xFF000000u);
-                else
-                    t[tx] = p;
-            }
-        }
+        DrawPixels(m_pixels, src, target->m_pixels, d, area, mode);
         return;
     }
 
     if (m_alphaBlend) {
-        // The device's pixels under dst, blended here, copied back.
+        Bitmap* device = dc.SelectedBitmap();
+        if (device && device != &m_pixels && device->Format() == PixelFormat::Bgra32) {
+            // Blended straight into the device's pixels under its clip: the same pixels as going
+            // through a copy of the area (the copy holds the device's pixels wherever the clip
+            // lets the result back) without the two copies.
+            const TRect d = dst.Translated(dc.LogicalToDevice({0, 0}));
+            const Region clip = dc.EffectiveClip();
+            if (clip.Kind() == SIMPLEREGION) {
+                DrawPixels(m_pixels, src, *device, d, d.Intersected(clip.Bounds()), mode);
+            } else {
+                for (const TRect& r : clip.Rects())
+                    DrawPixels(m_pixels, src, *device, d, d.Intersected(r), mode);
+            }
+            return;
+        }
+        // Other devices: the device's pixels under dst, blended here, copied back.
         TzpBitmap under(dst.Width(), dst.Height());
         under.Canvas().BitBlt(under.m_pixels.Bounds(), dc, dst.TopLeft());
         Draw(under.Canvas(), under.m_pixels.Bounds(), src);

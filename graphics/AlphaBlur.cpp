@@ -1,11 +1,16 @@
 // TzpBitmap::Blur: a separable triangle filter (weights r + 1 - |k| for |k| <= r) over red,
 // green and blue, rows first, then columns. A triangle is two boxes of r + 1 taps in a row, so
 // each pass keeps two running sums and costs the same for any radius. Samples beyond an edge
-// repeat the edge pixel; each pass divides its sum by (r + 1)^2 through a table.
+// repeat the edge pixel; each pass divides its sum by (r + 1)^2 (through a table for the large
+// radii, by an exact reciprocal for the usual small ones).
 
 #include "graphics/AlphaBitmap.h"
 
 #include <algorithm>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace zp {
@@ -46,12 +51,131 @@ void BlurLine(uint8_t* line, int32_t n, size_t step, int32_t r, int32_t weight,
     }
 }
 
+// The fast form for radii up to kFastRadius, where every sum stays below 2^21: the quotient of
+// a sum n by the weight d is then exactly floor((n + 0.5) * (1 / d)) in single precision (n + 0.5
+// lies at least 1 / (2 d) from a multiple of d, far more than the rounding of the product).
+constexpr int32_t kFastRadius = 64;
+
+#if defined(__SSE2__)
+
+// Rows into scratch (all four channels of a pixel in one vector of 32-bit sums), then columns
+// back into the pixels, a whole row of running sums at a time. Alpha comes out 255.
+void FastBlur(Bitmap& pixels, int32_t r)
+{
+    const int32_t w = pixels.Width(), h = pixels.Height();
+    const size_t lanes = size_t(w) * 4;
+    const float inverse = 1.0f / float((r + 1) * (r + 1));
+    auto quotient = [inverse](int32_t n) { return uint8_t(int32_t((float(n) + 0.5f) * inverse)); };
+
+    // Rows: pad(i) = pixel clamp(i - r), box(j) = pad(j) + ... + pad(j + r), out[x] = box(x) +
+    // ... + box(x + r); the four channels of a pixel side by side in one vector.
+    std::vector<uint8_t> rows(lanes * size_t(h));
+    // Pixel sums as four 32-bit lanes each (a vector of __m128i would drop its alignment).
+    struct alignas(16) Lanes4 {
+        __m128i v;
+    };
+    std::vector<Lanes4> padStore(size_t(w) + 2 * size_t(r)), boxStore(size_t(w) + size_t(r));
+    auto pad = [&padStore](size_t i) -> __m128i& { return padStore[i].v; };
+    auto box = [&boxStore](size_t i) -> __m128i& { return boxStore[i].v; };
+    const size_t padSize = padStore.size(), boxSize = boxStore.size();
+    const __m128i zero = _mm_setzero_si128();
+    const __m128 half = _mm_set1_ps(0.5f), scale = _mm_set1_ps(inverse);
+    const __m128i opaque = _mm_set1_epi32(int32_t(0xFF000000u));
+    auto widen = [&zero](const uint8_t* p) {
+        int32_t v;
+        std::memcpy(&v, p, 4);
+        return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(v), zero), zero);
+    };
+    for (int32_t y = 0; y < h; ++y) {
+        const uint8_t* in = pixels.Scanline(y);
+        for (size_t i = 0; i < padSize; ++i)
+            pad(i) = widen(in + 4 * size_t(std::clamp<int64_t>(int64_t(i) - r, 0, w - 1)));
+        __m128i sum = zero;
+        for (int32_t i = 0; i <= r; ++i)
+            sum = _mm_add_epi32(sum, pad(size_t(i)));
+        const size_t last = padSize - size_t(r) - 1; // box j adds pad j + r + 1 while j < last
+        for (size_t j = 0; j < boxSize; ++j) {
+            box(j) = sum;
+            if (j < last)
+                sum = _mm_add_epi32(sum, _mm_sub_epi32(pad(j + size_t(r) + 1), pad(j)));
+        }
+        sum = zero;
+        for (int32_t i = 0; i <= r; ++i)
+            sum = _mm_add_epi32(sum, box(size_t(i)));
+        uint8_t* out = rows.data() + lanes * size_t(y);
+        for (int32_t x = 0; x < w; ++x) {
+            const __m128i q = _mm_cvttps_epi32(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(sum), half), scale));
+            const int32_t packed = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(q, q), zero));
+            std::memcpy(out + 4 * size_t(x), &packed, 4);
+            if (size_t(x) + size_t(r) + 1 < boxSize)
+                sum = _mm_add_epi32(sum, _mm_sub_epi32(box(size_t(x) + size_t(r) + 1), box(size_t(x))));
+        }
+    }
+
+    // Columns, the same sums with rows for samples: pad row i is row clamp(i - r); box rows
+    // live in a ring of r + 1.
+    auto padRow
+        = [&](int64_t i) { return rows.data() + lanes * size_t(std::clamp<int64_t>(i - r, 0, h - 1)); };
+    std::vector<int32_t> s1(lanes, 0), s2(lanes, 0), ring(lanes * size_t(r + 1));
+    for (int32_t i = 0; i <= r; ++i) {
+        const uint8_t* p = padRow(i);
+        for (size_t k = 0; k < lanes; ++k)
+            s1[k] += p[k];
+    }
+    const int64_t boxes = int64_t(h) + r, padRows = int64_t(h) + 2 * int64_t(r);
+    for (int64_t j = 0; j < boxes; ++j) {
+        int32_t* slot = ring.data() + lanes * size_t(j % (r + 1));
+        for (size_t k = 0; k < lanes; ++k) {
+            slot[k] = s1[k];
+            s2[k] += s1[k];
+        }
+        if (j >= r) {
+            const int64_t y = j - r;
+            uint8_t* out = pixels.Scanline(int32_t(y));
+            const int32_t* oldest = ring.data() + lanes * size_t(y % (r + 1));
+            size_t k = 0;
+            for (; k + 16 <= lanes; k += 16) {
+                __m128i q[4];
+                for (int v = 0; v < 4; ++v) {
+                    __m128i* sum = reinterpret_cast<__m128i*>(s2.data() + k + 4 * size_t(v));
+                    const __m128i n = _mm_loadu_si128(sum);
+                    q[v] = _mm_cvttps_epi32(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(n), half), scale));
+                    _mm_storeu_si128(sum,
+                        _mm_sub_epi32(n,
+                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(oldest + k + 4 * size_t(v)))));
+                }
+                const __m128i bytes
+                    = _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_or_si128(bytes, opaque));
+            }
+            for (; k < lanes; ++k) {
+                out[k] = (k & 3) == 3 ? 255 : quotient(s2[k]);
+                s2[k] -= oldest[k];
+            }
+        }
+        if (j + r + 1 < padRows) {
+            const uint8_t* add = padRow(j + r + 1);
+            const uint8_t* sub = padRow(j);
+            for (size_t k = 0; k < lanes; ++k)
+                s1[k] += int32_t(add[k]) - int32_t(sub[k]);
+        }
+    }
+}
+
+#endif
+
 } // namespace
 
 void TzpBitmap::Blur(int32_t radius)
 {
     if (radius <= 0 || Empty())
         return;
+#if defined(__SSE2__)
+    if (radius <= kFastRadius) {
+        FastBlur(m_pixels, radius);
+        return;
+    }
+#endif
     // Sums reach 255 * (r + 1)^2, which must fit 32 bits; radii are glow sizes of a few pixels.
     const int32_t r = std::min(radius, kMaxBlurRadius);
     const int32_t weight = (r + 1) * (r + 1);

@@ -1,5 +1,11 @@
 // TzpEffectBmp: storage, single pixels and rows, the inactive effects and the rotations.
 // Morphs are in Morph.cpp.
+//
+// Choices of our own: the noise draws from one process-wide std::mt19937 (seeded 0x5EED, reseeded
+// by SetNoiseSeed), one uniform_int_distribution value per pixel; the split blur's far sample
+// (x + a past the last column, y + a past the last row) falls back to the pixel's own column or
+// row, like the near side, so every sample lies inside the picture. Stretched pieces sample by
+// nearest pixel (SkinBlit.h).
 
 #include "graphics/PixelMath.h"
 #include "graphics/zpEffects.h"

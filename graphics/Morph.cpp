@@ -9,8 +9,8 @@
 #include "graphics/PixelMath.h"
 #include "graphics/zpEffects.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include <algorithm>
@@ -26,10 +26,86 @@ using pixelmath::RoundEven;
 
 namespace {
 
+#if defined(__x86_64__) && defined(__GNUC__)
+bool HasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// s[i] := Mix(ws[i], s[i], t[i]) for whole blocks of 16 bytes, with wt[i] = 1 - ws[i]: the same
+// double products, sum and rounding (to nearest, halves to even, as the processor's conversion
+// does by default) four channels at a time. Only AVX2 is enabled here, not FMA, so the products
+// are rounded before they are added, as in the scalar mix. Returns how many bytes it did.
+__attribute__((target("avx2"))) size_t MixBytesAvx2(
+    uint8_t* s, const uint8_t* t, const double* ws, const double* wt, size_t n)
+{
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        __m128i q[4];
+        for (int k = 0; k < 4; ++k) {
+            int32_t sv, tv;
+            std::memcpy(&sv, s + i + 4 * k, 4);
+            std::memcpy(&tv, t + i + 4 * k, 4);
+            const __m256d sd = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(sv)));
+            const __m256d td = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(tv)));
+            const __m256d mix = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(ws + i + 4 * k), sd),
+                _mm256_mul_pd(_mm256_loadu_pd(wt + i + 4 * k), td));
+            q[k] = _mm256_cvtpd_epi32(mix);
+        }
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(s + i), packed);
+    }
+    return i;
+}
+#endif
+
 // Applies a weight per column: w = 1 keeps S, w = 0 takes T, anything else mixes.
 void MixColumns(Bitmap& from, const Bitmap& to, const std::vector<double>& weight)
 {
     const int32_t w = from.Width();
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx2()) {
+        // Columns fall into stretches of keep, take and mix (the weights are ramps); the mixed
+        // stretches run through the vector mix with per-byte weights worked out once.
+        struct Stretch {
+            size_t begin, end; // bytes
+            int kind; // 0 keep, 1 take, 2 mix
+        };
+        std::vector<Stretch> stretches;
+        std::vector<double> ws(size_t(w) * 3), wt(size_t(w) * 3);
+        for (int32_t x = 0; x < w; ++x) {
+            const double k = weight[size_t(x)];
+            const int kind = k >= 1.0 ? 0 : k <= 0.0 ? 1 : 2;
+            for (size_t c = 0; c < 3; ++c) {
+                ws[size_t(x) * 3 + c] = k;
+                wt[size_t(x) * 3 + c] = 1.0 - k;
+            }
+            const size_t at = size_t(x) * 3;
+            if (!stretches.empty() && stretches.back().kind == kind)
+                stretches.back().end = at + 3;
+            else
+                stretches.push_back({at, at + 3, kind});
+        }
+        for (int32_t y = 0; y < from.Height(); ++y) {
+            uint8_t* s = from.Scanline(y);
+            const uint8_t* t = to.Scanline(y);
+            for (const Stretch& st : stretches) {
+                const size_t n = st.end - st.begin;
+                if (st.kind == 1) {
+                    std::memcpy(s + st.begin, t + st.begin, n);
+                } else if (st.kind == 2) {
+                    size_t i = st.begin
+                        + MixBytesAvx2(
+                            s + st.begin, t + st.begin, ws.data() + st.begin, wt.data() + st.begin, n);
+                    for (; i < st.end; ++i)
+                        s[i] = Mix(ws[i], s[i], t[i]);
+                }
+            }
+        }
+        return;
+    }
+#endif
     for (int32_t y = 0; y < from.Height(); ++y) {
         uint8_t* s = from.Scanline(y);
         const uint8_t* t = to.Scanline(y);
@@ -144,8 +220,21 @@ struct FixedMix {
         return f;
     }
 
-    // Mixes whole blocks of 16 channels; returns how many channels it did.
+    // Mixes whole blocks of 16 (32 with AVX2) channels; returns how many channels it did.
     size_t Run(uint8_t* s, const uint8_t* t, size_t n) const
+    {
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (HasAvx2()) {
+            const size_t done = baseIsTo
+                ? (c[0] == c[1] ? Blocks32<true, false>(s, t, n) : Blocks32<true, true>(s, t, n))
+                : (c[0] == c[1] ? Blocks32<false, false>(s, t, n) : Blocks32<false, true>(s, t, n));
+            return done + Run16(s + done, t + done, n - done);
+        }
+#endif
+        return Run16(s, t, n);
+    }
+
+    size_t Run16(uint8_t* s, const uint8_t* t, size_t n) const
     {
 #if defined(__SSE2__)
         if (baseIsTo)
@@ -183,6 +272,41 @@ struct FixedMix {
                 out[half] = _mm_add_epi16(kBaseIsTo ? t16 : s16, _mm_packs_epi32(lo, hi));
             }
             _mm_storeu_si128(reinterpret_cast<__m128i*>(s + i), _mm_packus_epi16(out[0], out[1]));
+        }
+        return i;
+    }
+#endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+    // The same arithmetic 32 channels at a time; unpacking and packing stay within 128-bit
+    // lanes, so the channel order comes back as it was.
+    template<bool kBaseIsTo, bool kParity>
+    __attribute__((target("avx2"))) size_t Blocks32(uint8_t* s, const uint8_t* t, size_t n) const
+    {
+        const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi16(1);
+        const __m256i c0 = _mm256_set1_epi16(c[0]), dc = _mm256_set1_epi16(int16_t(c[1] - c[0]));
+        const __m256i mk = _mm256_set1_epi32(int32_t((uint32_t(4) << 16) | uint16_t(m)));
+        size_t i = 0;
+        for (; i + 32 <= n; i += 32) {
+            const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+            const __m256i tv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i));
+            __m256i out[2];
+            for (int half = 0; half < 2; ++half) {
+                const __m256i s16
+                    = half == 0 ? _mm256_unpacklo_epi8(sv, zero) : _mm256_unpackhi_epi8(sv, zero);
+                const __m256i t16
+                    = half == 0 ? _mm256_unpacklo_epi8(tv, zero) : _mm256_unpackhi_epi8(tv, zero);
+                const __m256i d = _mm256_sub_epi16(t16, s16);
+                __m256i bias = c0;
+                if constexpr (kParity)
+                    bias = _mm256_add_epi16(c0, _mm256_mullo_epi16(_mm256_and_si256(s16, one), dc));
+                const __m256i lo
+                    = _mm256_srai_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(d, bias), mk), 16);
+                const __m256i hi
+                    = _mm256_srai_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(d, bias), mk), 16);
+                out[half] = _mm256_add_epi16(kBaseIsTo ? t16 : s16, _mm256_packs_epi32(lo, hi));
+            }
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(s + i), _mm256_packus_epi16(out[0], out[1]));
         }
         return i;
     }

@@ -5,6 +5,9 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -41,6 +44,104 @@ void WriteU32(uint8_t* p, uint32_t v)
     p[3] = uint8_t(v >> 24);
 }
 
+// Field access shared by TRect and pixman_box32_t, so one band builder serves both.
+struct BoxOf {
+    static int32_t X1(const pixman_box32_t& b) { return b.x1; }
+    static int32_t Y1(const pixman_box32_t& b) { return b.y1; }
+    static int32_t X2(const pixman_box32_t& b) { return b.x2; }
+    static int32_t Y2(const pixman_box32_t& b) { return b.y2; }
+    static int32_t X1(const TRect& r) { return r.left; }
+    static int32_t Y1(const TRect& r) { return r.top; }
+    static int32_t X2(const TRect& r) { return r.right; }
+    static int32_t Y2(const TRect& r) { return r.bottom; }
+};
+
+// Whether boxes are non-empty and y-x banded: each one either continues the previous one's band
+// (same top and bottom, starting at or after its right edge) or starts at or below its bottom.
+template<class Box> bool IsBanded(std::span<const Box> boxes)
+{
+    using B = BoxOf;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Box& b = boxes[i];
+        if (B::X2(b) <= B::X1(b) || B::Y2(b) <= B::Y1(b))
+            return false;
+        if (i == 0)
+            continue;
+        const Box& p = boxes[i - 1];
+        const bool sameBand = B::Y1(b) == B::Y1(p) && B::Y2(b) == B::Y2(p) && B::X1(b) >= B::X2(p);
+        if (!sameBand && B::Y1(b) < B::Y2(p))
+            return false;
+    }
+    return true;
+}
+
+// Makes r the region of banded boxes (see IsBanded) in one pass, writing pixman's own band
+// structure directly: touching boxes of a band are joined and a band equal to the one right
+// above it (same spans, its bottom at this top) extends that band instead. That is pixman's
+// canonical form, the one its own operations produce, so equality with regions built any other
+// way holds. The rectangle block is allocated with malloc, as pixman frees it with free.
+template<class Box> void BuildBanded(pixman_region32_t* r, std::span<const Box> boxes)
+{
+    using B = BoxOf;
+    pixman_region32_fini(r);
+    pixman_region32_init(r);
+    if (boxes.empty())
+        return;
+    const size_t n = boxes.size();
+    if (n > (size_t(PTRDIFF_MAX) - sizeof(pixman_region32_data_t)) / sizeof(pixman_box32_t))
+        throw std::bad_alloc();
+    auto* data = static_cast<pixman_region32_data_t*>(
+        std::malloc(sizeof(pixman_region32_data_t) + n * sizeof(pixman_box32_t)));
+    if (!data)
+        throw std::bad_alloc();
+    pixman_box32_t* out = reinterpret_cast<pixman_box32_t*>(data + 1);
+    size_t count = 0;
+    size_t previousBand = 0, previousEnd = 0; // output range of the band above, if any
+    bool havePrevious = false;
+    int32_t xMin = INT32_MAX, xMax = INT32_MIN;
+    for (size_t i = 0; i < n;) {
+        const int32_t top = B::Y1(boxes[i]), bottom = B::Y2(boxes[i]);
+        const size_t start = count;
+        // The band's boxes, touching ones joined.
+        for (; i < n && B::Y1(boxes[i]) == top; ++i) {
+            const int32_t x1 = B::X1(boxes[i]), x2 = B::X2(boxes[i]);
+            if (count > start && out[count - 1].x2 == x1)
+                out[count - 1].x2 = x2;
+            else
+                out[count++] = {x1, top, x2, bottom};
+        }
+        xMin = std::min(xMin, out[start].x1);
+        xMax = std::max(xMax, out[count - 1].x2);
+        // The same spans right below the previous band: grow that band instead.
+        if (havePrevious && out[previousBand].y2 == top && previousEnd - previousBand == count - start) {
+            bool same = true;
+            for (size_t k = 0; k < count - start && same; ++k)
+                same = out[previousBand + k].x1 == out[start + k].x1
+                    && out[previousBand + k].x2 == out[start + k].x2;
+            if (same) {
+                for (size_t k = previousBand; k < previousEnd; ++k)
+                    out[k].y2 = bottom;
+                count = start;
+                continue;
+            }
+        }
+        previousBand = start;
+        previousEnd = count;
+        havePrevious = true;
+    }
+    if (count == 1) {
+        const pixman_box32_t only = out[0];
+        std::free(data);
+        pixman_region32_init_rect(
+            r, only.x1, only.y1, uint32_t(only.x2 - only.x1), uint32_t(only.y2 - only.y1));
+        return;
+    }
+    data->size = long(n);
+    data->numRects = long(count);
+    r->extents = {xMin, out[0].y1, xMax, out[count - 1].y2};
+    r->data = data;
+}
+
 // Builds a region from boxes in any order. pixman's own validation merges overlapping boxes by
 // trying each against every partial region it has started, which turns quadratic for thousands
 // of unsorted, overlapping rectangles. So a sweep over y first cuts the boxes into bands (between
@@ -50,6 +151,10 @@ Region FromBoxes(std::vector<pixman_box32_t>& boxes)
 {
     Region out;
     auto* r = Impl(out.Native());
+    if (IsBanded<pixman_box32_t>(boxes)) { // runs scanned from pictures: one linear pass
+        BuildBanded<pixman_box32_t>(r, boxes);
+        return out;
+    }
     if (boxes.size() > 1) {
         std::vector<int32_t> edges;
         edges.reserve(boxes.size() * 2);
@@ -132,6 +237,15 @@ Region Region::FromRects(std::span<const TRect> rects)
         if (!r.IsEmpty())
             boxes.push_back({r.left, r.top, r.right, r.bottom});
     return FromBoxes(boxes);
+}
+
+Region Region::FromBands(std::span<const TRect> rects)
+{
+    if (!IsBanded(rects))
+        return FromRects(rects);
+    Region out;
+    BuildBanded(Impl(out.Native()), rects);
+    return out;
 }
 
 std::optional<Region> Region::FromRegionData(std::span<const uint8_t> data)

@@ -24,6 +24,12 @@ public:
     // Built from all rectangles at once (fast even for tens of thousands of runs); empty
     // rectangles are skipped, overlaps are allowed.
     static Region FromRects(std::span<const TRect> rects);
+    // The same region built in one linear pass, for rectangles that come band by band as runs
+    // scanned from a picture do: rows top to bottom, the rectangles of one row (equal top and
+    // bottom) left to right without overlapping. Touching rectangles are joined and equal
+    // neighbouring rows merged, so the result equals FromRects of the same rectangles. Input in
+    // any other order, or with empty rectangles, goes through FromRects.
+    static Region FromBands(std::span<const TRect> rects);
     // Region data as the region-from-data call takes it: a 32-byte header (header size 32,
     // type 1, count n, region size, bounding rectangle) and n rectangles of 16 bytes, all 32-bit
     // little-endian. Gives nothing when the block is shorter than it says, has the wrong header

@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <vector>
+
 namespace zp {
 namespace {
 
@@ -183,6 +189,116 @@ TEST(TzpBitmap, DrawsOntoAPlainDeviceContext)
     glow.AssignTo(out);
     EXPECT_EQ(out.Format(), PixelFormat::Bgra32);
     EXPECT_EQ(out.GetPixel32(1, 1), Px(128, 255, 0, 0));
+}
+
+// The vector blend paths (eight and four pixels at a time, then single pixels) against the
+// formula, on seeded random pixels whose alphas include 0 and 255, onto another TzpBitmap (1:1
+// and scaled) and straight into a 32-bit device context with a clip of two rectangles.
+TEST(TzpBitmap, FastBlendPathsEqualThePixelFormula)
+{
+    const uint32_t seed = 20240611;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    auto randomPixel = [&] {
+        const uint32_t p = uint32_t(rng()), pick = rng() % 4;
+        return pick == 0 ? p & 0x00FFFFFFu : pick == 1 ? p | 0xFF000000u : p;
+    };
+    TzpBitmap src(37, 5);
+    for (int32_t y = 0; y < 5; ++y)
+        for (int32_t x = 0; x < 37; ++x)
+            src.SetPixel(x, y, randomPixel());
+    src.SetAlphaBlend(true);
+    std::vector<uint32_t> under(60 * 9);
+    for (uint32_t& p : under)
+        p = uint32_t(rng());
+    auto expected = [&](const TRect& d, const TRect& clip, int32_t x, int32_t y) {
+        const uint32_t t = under[size_t(y) * 60 + size_t(x)];
+        if (!d.Contains({x, y}) || !clip.Contains({x, y}))
+            return t;
+        const int32_t sx = int32_t(int64_t(x - d.left) * 37 / d.Width()),
+                      sy = int32_t(int64_t(y - d.top) * 5 / d.Height());
+        return BlendPixel(src.GetPixel(sx, sy), t);
+    };
+    const struct {
+        TRect dst;
+    } cases[] = {{TRect::FromSize(3, 1, 37, 5)}, {TRect::FromSize(-4, 2, 37, 5)}, {TRect(2, 0, 59, 9)}};
+    for (const auto& c : cases) {
+        TzpBitmap target(60, 9);
+        std::memcpy(target.Pixels().Bits().data(), under.data(), under.size() * 4);
+        src.Draw(target.Canvas(), c.dst, TRect(0, 0, 37, 5));
+        for (int32_t y = 0; y < 9; ++y)
+            for (int32_t x = 0; x < 60; ++x)
+                ASSERT_EQ(target.GetPixel(x, y), expected(c.dst, TRect(0, 0, 60, 9), x, y))
+                    << "TzpBitmap target, dst left " << c.dst.left << " at " << x << "," << y;
+
+        Bitmap screen(60, 9, PixelFormat::Bgra32);
+        std::memcpy(screen.Bits().data(), under.data(), under.size() * 4);
+        DC dc(&screen);
+        dc.SetWindowOrg({1, 0});
+        const Region clip = Region::FromRects(std::vector<TRect> {{0, 0, 21, 9}, {31, 3, 60, 9}});
+        dc.SelectClipRgn(&clip);
+        src.Draw(dc, c.dst.Translated(1, 0), TRect(0, 0, 37, 5));
+        for (int32_t y = 0; y < 9; ++y)
+            for (int32_t x = 0; x < 60; ++x) {
+                const bool inClip = clip.Contains({x, y});
+                const uint32_t want = expected(c.dst, inClip ? TRect(0, 0, 60, 9) : TRect(), x, y);
+                ASSERT_EQ(screen.GetPixel32(x, y), want)
+                    << "device context, dst left " << c.dst.left << " at " << x << "," << y;
+            }
+    }
+}
+
+// The blur's fast form (radii up to 64) and its table form (above) against the filter written
+// out: weights r + 1 - |k| over edge-repeating samples, rows then columns, each pass divided.
+TEST(TzpBitmap, BlurEqualsTheTriangleFilterWrittenOut)
+{
+    const uint32_t seed = 77;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    const struct {
+        int32_t w, h, r;
+    } cases[] = {{23, 17, 1}, {23, 17, 3}, {9, 30, 5}, {1, 6, 2}, {6, 1, 2}, {70, 3, 64}, {3, 70, 65}};
+    for (const auto& c : cases) {
+        TzpBitmap b(c.w, c.h);
+        for (int32_t y = 0; y < c.h; ++y)
+            for (int32_t x = 0; x < c.w; ++x)
+                b.SetPixel(x, y, uint32_t(rng()));
+        // Reference: channel planes, one pass at a time.
+        std::vector<int64_t> plane(size_t(c.w) * size_t(c.h) * 3);
+        for (int32_t y = 0; y < c.h; ++y)
+            for (int32_t x = 0; x < c.w; ++x)
+                for (int ch = 0; ch < 3; ++ch)
+                    plane[(size_t(y) * size_t(c.w) + size_t(x)) * 3 + size_t(ch)]
+                        = b.GetPixel(x, y) >> (8 * ch) & 0xFF;
+        const int64_t weight = int64_t(c.r + 1) * (c.r + 1);
+        auto pass = [&](bool rows) {
+            std::vector<int64_t> out(plane.size());
+            for (int32_t y = 0; y < c.h; ++y)
+                for (int32_t x = 0; x < c.w; ++x)
+                    for (int ch = 0; ch < 3; ++ch) {
+                        int64_t sum = 0;
+                        for (int32_t k = -c.r; k <= c.r; ++k) {
+                            const int32_t sx = rows ? std::clamp(x + k, 0, c.w - 1) : x;
+                            const int32_t sy = rows ? y : std::clamp(y + k, 0, c.h - 1);
+                            sum += (c.r + 1 - std::abs(k))
+                                * plane[(size_t(sy) * size_t(c.w) + size_t(sx)) * 3 + size_t(ch)];
+                        }
+                        out[(size_t(y) * size_t(c.w) + size_t(x)) * 3 + size_t(ch)] = sum / weight;
+                    }
+            plane = out;
+        };
+        pass(true);
+        pass(false);
+        b.Blur(c.r);
+        for (int32_t y = 0; y < c.h; ++y)
+            for (int32_t x = 0; x < c.w; ++x) {
+                const size_t i = (size_t(y) * size_t(c.w) + size_t(x)) * 3;
+                const uint32_t want = 0xFF000000u | uint32_t(plane[i + 2]) << 16 | uint32_t(plane[i + 1]) << 8
+                    | uint32_t(plane[i]);
+                ASSERT_EQ(b.GetPixel(x, y), want)
+                    << c.w << "x" << c.h << " radius " << c.r << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST(TzpBitmap, AssignFromPlatformBitmaps)

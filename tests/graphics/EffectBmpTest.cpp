@@ -285,6 +285,55 @@ TEST(ApplyMorph, SideGradientsRampFromTheirEdge)
     EXPECT_EQ(b.GetPixel(4, 1), clBlack); // left of b: unchanged
 }
 
+// The vector column mix against the scalar formula w S + (1 - w) T (rounded half to even) on
+// seeded random pictures, for the kinds that mix by column at several progress values.
+TEST(ApplyMorph, ColumnMixesEqualTheFormulaOnRandomPictures)
+{
+    const uint32_t seed = 515;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    const int32_t w = 101, h = 3;
+    TzpEffectBmp from(w, h), to(w, h);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            from.SetPixel(x, y, TColor(rng() & 0xFFFFFF));
+            to.SetPixel(x, y, TColor(rng() & 0xFFFFFF));
+        }
+    auto mix = [](double k, int s, int t) {
+        return std::clamp(int(std::nearbyint(k * s + (1.0 - k) * t)), 0, 255);
+    };
+    for (const double p : {0.1, 0.37, 0.5, 0.8}) {
+        // mkleftgradient: w from 0 on column 0 by 1/a up to column a, then S.
+        const int32_t a = std::clamp(int32_t(std::nearbyint(w * p)), 1, w - 1);
+        TzpEffectBmp b = from;
+        ApplyMorph(b, to, mkLeftGradient, p);
+        double k = 0;
+        for (int32_t x = 0; x < w; ++x) {
+            const double weight = x <= a ? k : 1.0;
+            for (int32_t y = 0; y < h; ++y) {
+                const TColor s = from.GetPixel(x, y), t = to.GetPixel(x, y), got = b.GetPixel(x, y);
+                ASSERT_EQ(GetRValue(got),
+                    weight >= 1       ? GetRValue(s)
+                        : weight <= 0 ? GetRValue(t)
+                                      : mix(weight, GetRValue(s), GetRValue(t)))
+                    << p << " " << x;
+                ASSERT_EQ(GetGValue(got),
+                    weight >= 1       ? GetGValue(s)
+                        : weight <= 0 ? GetGValue(t)
+                                      : mix(weight, GetGValue(s), GetGValue(t)))
+                    << p << " " << x;
+                ASSERT_EQ(GetBValue(got),
+                    weight >= 1       ? GetBValue(s)
+                        : weight <= 0 ? GetBValue(t)
+                                      : mix(weight, GetBValue(s), GetBValue(t)))
+                    << p << " " << x;
+            }
+            if (x < a)
+                k = std::min(1.0, k + 1.0 / a);
+        }
+    }
+}
+
 TEST(ApplyMorph, DifferentSizesAndOneColumnPicturesAreSafe)
 {
     const TzpEffectBmp to = Solid(5, 5, clWhite);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 namespace zp {
 namespace {
@@ -79,6 +80,43 @@ TEST(BuildMaskRegionData, MoreThanTenThousandRunsKeepTheWholeShape)
     EXPECT_TRUE(region->Contains({398, 99}));
     EXPECT_FALSE(region->Contains({399, 99}));
     EXPECT_TRUE(region->Contains({0, 0}));
+}
+
+// The byte-wise run scan against runs found pixel by pixel, on seeded random masks whose pixels
+// are black, white or have one or two zero channels (zero bytes that are not a black pixel),
+// in widths that leave every kind of row tail.
+TEST(BuildMaskRegionData, RunsEqualThePixelByPixelScan)
+{
+    const uint32_t seed = 4242;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    const TColor palette[] = {clBlack, clWhite, RGB(0, 0, 9), RGB(9, 0, 0), RGB(0, 9, 0)};
+    for (const int32_t w : {1, 5, 21, 22, 64, 85, 200}) {
+        Bitmap mask = WhiteMask(w, 7);
+        for (int32_t y = 0; y < 7; ++y)
+            for (int32_t x = 0; x < w; ++x)
+                mask.SetPixel(x, y, palette[rng() % (rng() % 2 ? 2 : 5)]);
+        std::vector<int32_t> want;
+        for (int32_t y = 0; y < 7; ++y)
+            for (int32_t x = 0; x < w;) {
+                if (mask.GetPixel(x, y) != clBlack) {
+                    ++x;
+                    continue;
+                }
+                int32_t e = x;
+                while (e < w && mask.GetPixel(e, y) == clBlack)
+                    ++e;
+                want.insert(want.end(), {x + 3, y - 2, e + 3, y - 1});
+                x = e;
+            }
+        const std::vector<uint8_t> data = BuildMaskRegionData(mask, 3, -2);
+        ASSERT_EQ(data.size(), 32 + 4 * want.size()) << "width " << w;
+        for (size_t i = 0; i < want.size(); ++i)
+            ASSERT_EQ(Field(data, 8 + i), want[i]) << "width " << w << " field " << i;
+        const std::optional<Region> region = CreateMaskRegion(mask);
+        ASSERT_TRUE(region);
+        EXPECT_EQ(*region, *Region::FromRegionData(BuildMaskRegionData(mask, 0, 0))) << "width " << w;
+    }
 }
 
 TEST(CreateMaskRegion, EmptyMaskGivesNoRegionAndFormatsAgree)

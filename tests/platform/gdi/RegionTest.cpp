@@ -83,6 +83,44 @@ TEST(Region, FromRectsEqualsUnionOneByOne)
     }
 }
 
+// The one-pass band builder: runs row by row (some touching, some rows repeating the row above)
+// give the same region as the general path and a valid band structure; input out of band order
+// still comes out right.
+TEST(Region, FromBandsEqualsFromRects)
+{
+    const unsigned seed = 99;
+    std::mt19937 rng(seed);
+    for (int round = 0; round < 30; ++round) {
+        std::vector<TRect> rects;
+        std::vector<TRect> previous;
+        for (int32_t y = -3; y < 40; ++y) {
+            if (!previous.empty() && rng() % 3 == 0) { // the row above again
+                for (TRect r : previous)
+                    rects.push_back(r.Translated(0, 1));
+                for (TRect& r : previous)
+                    r = r.Translated(0, 1);
+                continue;
+            }
+            previous.clear();
+            for (int32_t x = int32_t(rng() % 5) - 2; x < 60;) {
+                const int32_t len = 1 + int32_t(rng() % 6);
+                previous.push_back({x, y, x + len, y + 1});
+                x += len + int32_t(rng() % 3); // a gap of 0 makes touching runs
+            }
+            rects.insert(rects.end(), previous.begin(), previous.end());
+        }
+        const Region fast = Region::FromBands(rects);
+        ASSERT_TRUE(SelfCheck(fast)) << "seed " << seed << " round " << round;
+        ASSERT_EQ(fast, Region::FromRects(rects)) << "seed " << seed << " round " << round;
+        ASSERT_EQ(fast.Rects(), Region::FromRects(rects).Rects()) << "seed " << seed << " round " << round;
+    }
+    // Not banded (a row above an earlier one, overlaps): the general path.
+    const std::vector<TRect> unordered {{0, 5, 4, 6}, {0, 0, 4, 2}, {2, 1, 8, 3}};
+    EXPECT_EQ(Region::FromBands(unordered), Region::FromRects(unordered));
+    EXPECT_TRUE(Region::FromBands({}).IsEmpty());
+    EXPECT_EQ(Region::FromBands(std::vector<TRect> {{1, 1, 3, 2}, {3, 1, 5, 2}}).Kind(), SIMPLEREGION);
+}
+
 TEST(Region, OffsetAndEquality)
 {
     Region r = Region::FromRects(std::vector<TRect> {{0, 0, 4, 4}, {10, 0, 12, 2}});
