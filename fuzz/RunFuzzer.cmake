@@ -14,7 +14,8 @@ foreach(_dir IN LISTS _seeds)
     file(COPY ${_files} DESTINATION ${CORPUS})
   endif()
 endforeach()
-execute_process(COMMAND ${FUZZER} -max_total_time=${SECONDS} -rss_limit_mb=2048 -print_final_stats=1 ${CORPUS}
+# A fixed seed keeps the short CI runs repeatable; longer runs by hand use their own.
+execute_process(COMMAND ${FUZZER} -seed=1 -max_total_time=${SECONDS} -rss_limit_mb=2048 -print_final_stats=1 ${CORPUS}
                 RESULT_VARIABLE _rc)
 if(NOT _rc EQUAL 0)
   message(FATAL_ERROR "fuzzer failed with ${_rc}")

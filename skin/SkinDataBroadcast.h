@@ -1,0 +1,33 @@
+#pragma once
+// Where a skin data object's broadcast goes: the application's forms, in the order of the
+// framework's form list. The forms layer installs its list (Screen.Forms) here; until it does, the
+// window system's top-level windows stand in, top first, reached with SendMessage.
+
+#include "platform/win/Types.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zp {
+
+class TComponent;
+
+struct TzpBroadcastTarget {
+    // The form itself when known (the broadcast recognises its owner form by it).
+    TComponent* form = nullptr;
+    // Windows of layered frames ("TzpFormLayerWindow") are left out.
+    std::string className;
+    HWND handle = nullptr;
+    // Delivery; when empty, SendMessage(handle, ...).
+    std::function<void(UINT, WPARAM, LPARAM)> send;
+};
+
+using TzpBroadcastTargetSource = std::function<std::vector<TzpBroadcastTarget>()>;
+
+// Installs the form list and returns the previous one; an empty source restores the default.
+TzpBroadcastTargetSource SetSkinDataBroadcastTargets(TzpBroadcastTargetSource source);
+std::vector<TzpBroadcastTarget> SkinDataBroadcastTargets();
+void DeliverSkinDataMessage(const TzpBroadcastTarget& target, UINT msg, WPARAM wParam, LPARAM lParam);
+
+} // namespace zp

@@ -1,0 +1,16 @@
+#pragma once
+// The subcommands of zpskin. Each returns the process exit status; errors go to standard error.
+
+#include <string>
+#include <vector>
+
+namespace zpskin {
+
+int Pack(const std::vector<std::string>& args);
+int Unpack(const std::vector<std::string>& args);
+int Info(const std::vector<std::string>& args);
+
+// Prints "zpskin: <message>" on standard error and returns 1.
+int Fail(const std::string& message);
+
+} // namespace zpskin
