@@ -10,6 +10,7 @@
 //                                        CreateBandedMaskRegion, TzpFBitmap
 //   4. Glyph strips                      DrawGlyphFrame
 //   5. Text                              SkinText.h
+//   6. Layered windows and system calls  LayerWindow.h, SystemServices.h
 //
 // Names of the geometry follow the skin descriptions: R is the source rectangle in the picture
 // (W x H), P_LT / P_RT / P_LB / P_RB its corner points and C its client rectangle, all relative to
@@ -17,7 +18,9 @@
 // caller owns the bitmaps and regions.
 
 #include "graphics/FBitmap.h"
+#include "graphics/LayerWindow.h"
 #include "graphics/SkinText.h"
+#include "graphics/SystemServices.h"
 #include "platform/base/Geometry.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
@@ -43,8 +46,10 @@ void ComputeTargetGeometry(int kind, TPoint P_LT, TPoint P_RT, TPoint P_LB, TPoi
 
 // ---- 2. Composition --------------------------------------------------------------------------
 
-// How a stretched centre is stretched ("stretchtype").
-enum TzpStretchType : int { stFull = 0, stHorz = 1, stVert = 2 };
+// How a stretched centre is stretched ("stretchtype"): the values of the skin's TzpStretchType.
+constexpr int stFull = 0;
+constexpr int stHorz = 1;
+constexpr int stVert = 2;
 
 // Sizes target to AW x AH (keeping its pixel format) and composes the nine parts into it: edges
 // stretched or tiled, corners copied 1:1 over them, then the centre when drawCentre is set.
