@@ -2,7 +2,8 @@
 // green and blue, rows first, then columns. A triangle is two boxes of r + 1 taps in a row, so
 // each pass keeps two running sums and costs the same for any radius. Samples beyond an edge
 // repeat the edge pixel; each pass divides its sum by (r + 1)^2 (through a table for the large
-// radii, by an exact reciprocal for the usual small ones).
+// radii, by an exact reciprocal for the usual small ones). Up to radius 14 the row pass takes two
+// rows at a time in 16-bit sums.
 
 #include "graphics/AlphaBitmap.h"
 
@@ -58,6 +59,53 @@ constexpr int32_t kFastRadius = 64;
 
 #if defined(__SSE2__)
 
+// Radii up to kPairRadius keep every row sum below 2^16 (255 * 15^2 = 57375), so two rows go
+// through the row pass together, a pixel of each in one vector of eight 16-bit sums. Running sums
+// may wrap on the way; what they end at is exact. Outputs as the one-row pass.
+constexpr int32_t kPairRadius = 14;
+
+template<class Lanes>
+void BlurRowPair(const uint8_t* in0, const uint8_t* in1, int32_t w, int32_t r, float inverse, uint8_t* out0,
+    uint8_t* out1, std::vector<Lanes>& padStore, std::vector<Lanes>& boxStore)
+{
+    const size_t padSize = padStore.size(), boxSize = boxStore.size();
+    const __m128i zero = _mm_setzero_si128();
+    const __m128 half = _mm_set1_ps(0.5f), scale = _mm_set1_ps(inverse);
+    for (size_t i = 0; i < padSize; ++i) {
+        const size_t at = 4 * size_t(std::clamp<int64_t>(int64_t(i) - r, 0, w - 1));
+        int32_t a, b;
+        std::memcpy(&a, in0 + at, 4);
+        std::memcpy(&b, in1 + at, 4);
+        padStore[i].v
+            = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(a), _mm_cvtsi32_si128(b)), zero);
+    }
+    __m128i sum = zero;
+    for (int32_t i = 0; i <= r; ++i)
+        sum = _mm_add_epi16(sum, padStore[size_t(i)].v);
+    const size_t last = padSize - size_t(r) - 1;
+    for (size_t j = 0; j < boxSize; ++j) {
+        boxStore[j].v = sum;
+        if (j < last)
+            sum = _mm_add_epi16(sum, _mm_sub_epi16(padStore[j + size_t(r) + 1].v, padStore[j].v));
+    }
+    sum = zero;
+    for (int32_t i = 0; i <= r; ++i)
+        sum = _mm_add_epi16(sum, boxStore[size_t(i)].v);
+    for (int32_t x = 0; x < w; ++x) {
+        const __m128i q0 = _mm_cvttps_epi32(
+            _mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(sum, zero)), half), scale));
+        const __m128i q1 = _mm_cvttps_epi32(
+            _mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(sum, zero)), half), scale));
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(q0, q1), zero);
+        const int32_t p0 = _mm_cvtsi128_si32(bytes), p1 = _mm_cvtsi128_si32(_mm_srli_si128(bytes, 4));
+        std::memcpy(out0 + 4 * size_t(x), &p0, 4);
+        std::memcpy(out1 + 4 * size_t(x), &p1, 4);
+        if (size_t(x) + size_t(r) + 1 < boxSize)
+            sum = _mm_add_epi16(
+                sum, _mm_sub_epi16(boxStore[size_t(x) + size_t(r) + 1].v, boxStore[size_t(x)].v));
+    }
+}
+
 // Rows into scratch (all four channels of a pixel in one vector of 32-bit sums), then columns
 // back into the pixels, a whole row of running sums at a time. Alpha comes out 255.
 void FastBlur(Bitmap& pixels, int32_t r)
@@ -78,6 +126,7 @@ void FastBlur(Bitmap& pixels, int32_t r)
     auto pad = [&padStore](size_t i) -> __m128i& { return padStore[i].v; };
     auto box = [&boxStore](size_t i) -> __m128i& { return boxStore[i].v; };
     const size_t padSize = padStore.size(), boxSize = boxStore.size();
+    std::vector<Lanes4> pairPad(r <= kPairRadius ? padSize : 0), pairBox(r <= kPairRadius ? boxSize : 0);
     const __m128i zero = _mm_setzero_si128();
     const __m128 half = _mm_set1_ps(0.5f), scale = _mm_set1_ps(inverse);
     const __m128i opaque = _mm_set1_epi32(int32_t(0xFF000000u));
@@ -86,7 +135,13 @@ void FastBlur(Bitmap& pixels, int32_t r)
         std::memcpy(&v, p, 4);
         return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(v), zero), zero);
     };
-    for (int32_t y = 0; y < h; ++y) {
+    int32_t y = 0;
+    if (r <= kPairRadius) {
+        for (; y + 1 < h; y += 2)
+            BlurRowPair(pixels.Scanline(y), pixels.Scanline(y + 1), w, r, inverse,
+                rows.data() + lanes * size_t(y), rows.data() + lanes * size_t(y + 1), pairPad, pairBox);
+    }
+    for (; y < h; ++y) {
         const uint8_t* in = pixels.Scanline(y);
         for (size_t i = 0; i < padSize; ++i)
             pad(i) = widen(in + 4 * size_t(std::clamp<int64_t>(int64_t(i) - r, 0, w - 1)));
@@ -123,40 +178,57 @@ void FastBlur(Bitmap& pixels, int32_t r)
             s1[k] += p[k];
     }
     const int64_t boxes = int64_t(h) + r, padRows = int64_t(h) + 2 * int64_t(r);
+    // One sweep per box row: store it in the ring, add it to the triangle sums, write the finished
+    // output row and move the box sums on by one pad row.
     for (int64_t j = 0; j < boxes; ++j) {
         int32_t* slot = ring.data() + lanes * size_t(j % (r + 1));
-        for (size_t k = 0; k < lanes; ++k) {
-            slot[k] = s1[k];
-            s2[k] += s1[k];
-        }
-        if (j >= r) {
-            const int64_t y = j - r;
-            uint8_t* out = pixels.Scanline(int32_t(y));
-            const int32_t* oldest = ring.data() + lanes * size_t(y % (r + 1));
-            size_t k = 0;
-            for (; k + 16 <= lanes; k += 16) {
-                __m128i q[4];
-                for (int v = 0; v < 4; ++v) {
-                    __m128i* sum = reinterpret_cast<__m128i*>(s2.data() + k + 4 * size_t(v));
-                    const __m128i n = _mm_loadu_si128(sum);
-                    q[v] = _mm_cvttps_epi32(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(n), half), scale));
-                    _mm_storeu_si128(sum,
-                        _mm_sub_epi32(n,
-                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(oldest + k + 4 * size_t(v)))));
+        const bool emit = j >= r, advance = j + r + 1 < padRows;
+        uint8_t* out = emit ? pixels.Scanline(int32_t(j - r)) : nullptr;
+        const int32_t* oldest = ring.data() + lanes * size_t(((j - r) % (r + 1) + (r + 1)) % (r + 1));
+        const uint8_t* add = advance ? padRow(j + r + 1) : nullptr;
+        const uint8_t* sub = advance ? padRow(j) : nullptr;
+        size_t k = 0;
+        for (; k + 16 <= lanes; k += 16) {
+            __m128i q[4] = {zero, zero, zero, zero}, d32[4] = {zero, zero, zero, zero};
+            if (advance) {
+                const __m128i av = _mm_loadu_si128(reinterpret_cast<const __m128i*>(add + k));
+                const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sub + k));
+                const __m128i dlo = _mm_sub_epi16(_mm_unpacklo_epi8(av, zero), _mm_unpacklo_epi8(sv, zero));
+                const __m128i dhi = _mm_sub_epi16(_mm_unpackhi_epi8(av, zero), _mm_unpackhi_epi8(sv, zero));
+                d32[0] = _mm_srai_epi32(_mm_unpacklo_epi16(dlo, dlo), 16);
+                d32[1] = _mm_srai_epi32(_mm_unpackhi_epi16(dlo, dlo), 16);
+                d32[2] = _mm_srai_epi32(_mm_unpacklo_epi16(dhi, dhi), 16);
+                d32[3] = _mm_srai_epi32(_mm_unpackhi_epi16(dhi, dhi), 16);
+            }
+            for (int v = 0; v < 4; ++v) {
+                const size_t at = k + 4 * size_t(v);
+                __m128i* p1 = reinterpret_cast<__m128i*>(s1.data() + at);
+                __m128i* p2 = reinterpret_cast<__m128i*>(s2.data() + at);
+                const __m128i v1 = _mm_loadu_si128(p1);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(slot + at), v1);
+                __m128i v2 = _mm_add_epi32(_mm_loadu_si128(p2), v1);
+                if (emit) {
+                    q[v] = _mm_cvttps_epi32(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(v2), half), scale));
+                    v2 = _mm_sub_epi32(v2, _mm_loadu_si128(reinterpret_cast<const __m128i*>(oldest + at)));
                 }
+                _mm_storeu_si128(p2, v2);
+                if (advance)
+                    _mm_storeu_si128(p1, _mm_add_epi32(v1, d32[v]));
+            }
+            if (emit) {
                 const __m128i bytes
                     = _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_or_si128(bytes, opaque));
             }
-            for (; k < lanes; ++k) {
+        }
+        for (; k < lanes; ++k) {
+            slot[k] = s1[k];
+            s2[k] += s1[k];
+            if (emit) {
                 out[k] = (k & 3) == 3 ? 255 : quotient(s2[k]);
                 s2[k] -= oldest[k];
             }
-        }
-        if (j + r + 1 < padRows) {
-            const uint8_t* add = padRow(j + r + 1);
-            const uint8_t* sub = padRow(j);
-            for (size_t k = 0; k < lanes; ++k)
+            if (advance)
                 s1[k] += int32_t(add[k]) - int32_t(sub[k]);
         }
     }

@@ -58,6 +58,31 @@ __attribute__((target("avx2"))) size_t MixBytesAvx2(
     }
     return i;
 }
+
+// s := Mix(k, s, t) for whole blocks of 32 bytes with one weight for all of them, the same
+// arithmetic as above. Returns how many bytes it did.
+__attribute__((target("avx2"))) size_t MixBytesOneWeightAvx2(uint8_t* s, const uint8_t* t, double k, size_t n)
+{
+    const __m256d ws = _mm256_set1_pd(k), wt = _mm256_set1_pd(1.0 - k);
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        __m128i q[8];
+        for (int g = 0; g < 8; ++g) {
+            int32_t sv, tv;
+            std::memcpy(&sv, s + i + 4 * size_t(g), 4);
+            std::memcpy(&tv, t + i + 4 * size_t(g), 4);
+            const __m256d sd = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(sv)));
+            const __m256d td = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(tv)));
+            q[g] = _mm256_cvtpd_epi32(_mm256_add_pd(_mm256_mul_pd(ws, sd), _mm256_mul_pd(wt, td)));
+        }
+        for (int v = 0; v < 2; ++v) {
+            const __m128i packed = _mm_packus_epi16(
+                _mm_packs_epi32(q[4 * v], q[4 * v + 1]), _mm_packs_epi32(q[4 * v + 2], q[4 * v + 3]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(s + i + 16 * size_t(v)), packed);
+        }
+    }
+    return i;
+}
 #endif
 
 // Applies a weight per column: w = 1 keeps S, w = 0 takes T, anything else mixes.
@@ -139,7 +164,12 @@ void MixRows(Bitmap& from, const Bitmap& to, const std::vector<double>& weight)
             std::memcpy(s, t, bytes);
             continue;
         }
-        for (size_t i = 0; i < bytes; ++i)
+        size_t i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (HasAvx2())
+            i = MixBytesOneWeightAvx2(s, t, k, bytes);
+#endif
+        for (; i < bytes; ++i)
             s[i] = Mix(k, s[i], t[i]);
     }
 }

@@ -7,6 +7,7 @@
 // then clamped to 0..255.
 
 #include "graphics/AlphaBitmap.h"
+#include "graphics/SkinEnums.h"
 #include "platform/base/Color.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
@@ -14,27 +15,6 @@
 #include <cstdint>
 
 namespace zp {
-
-// "inactiveeffect" of [FORMINFO].
-enum TzpInactiveEffect : int {
-    ieBrightness = 0,
-    ieDarkness = 1,
-    ieGrayscale = 2,
-    ieNoise = 3,
-    ieSplitBlur = 4,
-    ieInvert = 5,
-};
-
-// "morphkind" of elements that morph between two looks.
-enum TzpMorphKind : int {
-    mkDefault = 0,
-    mkGradient = 1,
-    mkLeftGradient = 2,
-    mkRightGradient = 3,
-    mkLeftSlide = 4,
-    mkRightSlide = 5,
-    mkPush = 6,
-};
 
 class TzpEffectBmp {
 public:

@@ -19,6 +19,7 @@
 
 #include "graphics/FBitmap.h"
 #include "graphics/LayerWindow.h"
+#include "graphics/SkinEnums.h"
 #include "graphics/SkinText.h"
 #include "graphics/SystemServices.h"
 #include "platform/base/Geometry.h"
@@ -45,11 +46,6 @@ void ComputeTargetGeometry(int kind, TPoint P_LT, TPoint P_RT, TPoint P_LB, TPoi
     TRect& D);
 
 // ---- 2. Composition --------------------------------------------------------------------------
-
-// How a stretched centre is stretched ("stretchtype"): the values of the skin's TzpStretchType.
-constexpr int stFull = 0;
-constexpr int stHorz = 1;
-constexpr int stVert = 2;
 
 // Sizes target to AW x AH (keeping its pixel format) and composes the nine parts into it: edges
 // stretched or tiled, corners copied 1:1 over them, then the centre when drawCentre is set.

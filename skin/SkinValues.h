@@ -7,6 +7,7 @@
 // comma-separated field (coordinates in a description are never negative), and a field without a
 // digit raises EConvertError "'<text>' is not a valid integer value".
 
+#include "graphics/SkinEnums.h"
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
 #include "platform/vcl/Set.h"
@@ -22,24 +23,6 @@ using TzpFontStyles = TSet<TzpFontStyle>;
 
 // Ordinals as the framework's TAlignment stores them.
 enum TzpAlignment { zptaLeftJustify = 0, zptaRightJustify = 1, zptaCenter = 2 };
-enum TzpStretchType { zpstFull = 0, zpstHorz = 1, zpstVert = 2 };
-enum TzpMorphKind {
-    zpmkDefault = 0,
-    zpmkGradient = 1,
-    zpmkLeftGradient = 2,
-    zpmkRightGradient = 3,
-    zpmkLeftSlide = 4,
-    zpmkRightSlide = 5,
-    zpmkPush = 6,
-};
-enum TzpInactiveEffect {
-    zpieBrightness = 0,
-    zpieDarkness = 1,
-    zpieGrayscale = 2,
-    zpieNoise = 3,
-    zpieSplitBlur = 4,
-    zpieInvert = 5,
-};
 // What a caption button does.
 enum TzpStdCommand {
     zpcmClose = 0,

@@ -257,7 +257,8 @@ TEST(TzpBitmap, BlurEqualsTheTriangleFilterWrittenOut)
     std::mt19937 rng(seed);
     const struct {
         int32_t w, h, r;
-    } cases[] = {{23, 17, 1}, {23, 17, 3}, {9, 30, 5}, {1, 6, 2}, {6, 1, 2}, {70, 3, 64}, {3, 70, 65}};
+    } cases[] = {{23, 17, 1}, {23, 17, 3}, {9, 30, 5}, {1, 6, 2}, {6, 1, 2}, {40, 9, 14}, {40, 8, 15},
+        {70, 3, 64}, {3, 70, 65}};
     for (const auto& c : cases) {
         TzpBitmap b(c.w, c.h);
         for (int32_t y = 0; y < c.h; ++y)
@@ -299,6 +300,18 @@ TEST(TzpBitmap, BlurEqualsTheTriangleFilterWrittenOut)
                     << c.w << "x" << c.h << " radius " << c.r << " at " << x << "," << y;
             }
     }
+}
+
+// Guards the rows blurred two at a time in 16-bit sums: at the largest radius they take, a white
+// picture sums to 57375 per channel, which a signed or too narrow sum would get wrong.
+TEST(TzpBitmap, BlurOfWhiteAtTheLargestPairedRadiusStaysWhite)
+{
+    TzpBitmap b(37, 5);
+    b.Fill(0xFFFFFFFFu);
+    b.Blur(14);
+    for (int32_t y = 0; y < 5; ++y)
+        for (int32_t x = 0; x < 37; ++x)
+            ASSERT_EQ(b.GetPixel(x, y), 0xFFFFFFFFu) << x << "," << y;
 }
 
 TEST(TzpBitmap, AssignFromPlatformBitmaps)

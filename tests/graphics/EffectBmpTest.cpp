@@ -334,6 +334,42 @@ TEST(ApplyMorph, ColumnMixesEqualTheFormulaOnRandomPictures)
     }
 }
 
+// The vector row mix of tall pictures against the scalar formula: rows open from the middle with
+// weights growing by 1 / b per row outward, b = (H - a - 1) / 2, a = round(H p).
+TEST(ApplyMorph, RowMixesOfTallPicturesEqualTheFormulaOnRandomPictures)
+{
+    const uint32_t seed = 516;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    const int32_t w = 37, h = 61; // rows of 111 bytes: whole vector blocks and a tail
+    TzpEffectBmp from(w, h), to(w, h);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            from.SetPixel(x, y, TColor(rng() & 0xFFFFFF));
+            to.SetPixel(x, y, TColor(rng() & 0xFFFFFF));
+        }
+    for (const double p : {0.1, 0.37, 0.5}) {
+        const int32_t a = int32_t(std::nearbyint(h * p)), b = (h - a - 1) / 2;
+        const int32_t top = std::max(0, h / 2 - a / 2), bottom = std::min(h - 1, h / 2 + a / 2);
+        std::vector<double> weight(size_t(h), 0.0);
+        for (int32_t y = top - 1; y >= 0; --y)
+            weight[size_t(y)] = std::min(1.0, weight[size_t(y + 1)] + 1.0 / b);
+        for (int32_t y = bottom + 1; y < h; ++y)
+            weight[size_t(y)] = std::min(1.0, weight[size_t(y - 1)] + 1.0 / b);
+        TzpEffectBmp m = from;
+        ApplyMorph(m, to, mkGradient, p);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x)
+                for (int shift : {0, 8, 16}) {
+                    const int s = int(from.GetPixel(x, y) >> shift & 0xFF),
+                              t = int(to.GetPixel(x, y) >> shift & 0xFF);
+                    const double k = weight[size_t(y)];
+                    const int want = std::clamp(int(std::nearbyint(k * s + (1.0 - k) * t)), 0, 255);
+                    ASSERT_EQ(int(m.GetPixel(x, y) >> shift & 0xFF), want) << p << " at " << x << "," << y;
+                }
+    }
+}
+
 TEST(ApplyMorph, DifferentSizesAndOneColumnPicturesAreSafe)
 {
     const TzpEffectBmp to = Solid(5, 5, clWhite);

@@ -9,6 +9,13 @@ namespace zpskin {
 int Pack(const std::vector<std::string>& args);
 int Unpack(const std::vector<std::string>& args);
 int Info(const std::vector<std::string>& args);
+int Render(const std::vector<std::string>& args);
+// Drawing subcommands: a control composed at a size, a mask's region data, effects, morphs, blur.
+int Compose(const std::vector<std::string>& args);
+int Region(const std::vector<std::string>& args);
+int Effect(const std::vector<std::string>& args);
+int Morph(const std::vector<std::string>& args);
+int Blur(const std::vector<std::string>& args);
 
 // Prints "zpskin: <message>" on standard error and returns 1.
 int Fail(const std::string& message);

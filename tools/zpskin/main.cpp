@@ -21,6 +21,21 @@ Commands:
   info PACKAGE.skn [--json]
       Loads the package as the engine does and prints what it read: a summary, or one JSON object
       with every field of every description.
+  render PACKAGE.skn [--size WxH] [--inactive] [--maximized] [--rolled-up] [--caption TEXT] -o OUT.png
+      Shows a form with the package's skin on the headless screen in that state and saves it, with
+      its layered border, over a checkerboard. Prints the picture's size and where the form is.
+  compose PACKAGE.skn CONTROL WIDTHxHEIGHT [--state normal|active|down|focused|disabled] [--nine]
+          -o OUT.bmp|OUT.png
+      Draws what a control of the named control description draws at that size (or the nearest
+      size its sizing allows); --nine composes it as nine parts whatever its corner points say.
+  region MASK.bmp [--offset X,Y]
+      Prints the region data of a mask's black pixels as JSON: size, bounds and rectangles.
+  effect KEYWORD IN.bmp [--seed N] -o OUT.bmp
+      Applies an inactive look (iebrightness ... ieinvert); --seed fixes the noise.
+  morph KEYWORD PROGRESS FROM.bmp TO.bmp -o OUT.bmp
+      One morph step (mkdefault ... mkpush) at a progress from 0 to 1.
+  blur RADIUS IN.bmp -o OUT.bmp
+      The glow blur of the engine's 32-bit bitmaps.
 
 A damaged package or a missing file ends with a message on standard error and exit status 1.
 )";
@@ -52,6 +67,18 @@ int main(int argc, char** argv)
         return zpskin::Unpack(args);
     if (command == "info")
         return zpskin::Info(args);
+    if (command == "render")
+        return zpskin::Render(args);
+    if (command == "compose")
+        return zpskin::Compose(args);
+    if (command == "region")
+        return zpskin::Region(args);
+    if (command == "effect")
+        return zpskin::Effect(args);
+    if (command == "morph")
+        return zpskin::Morph(args);
+    if (command == "blur")
+        return zpskin::Blur(args);
     std::fputs(kUsage, stderr);
     return zpskin::Fail("unknown command '" + command + "'");
 }

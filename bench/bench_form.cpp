@@ -1,0 +1,137 @@
+// The skinned form's frame paths against their physical limit: a memcpy of the window's bytes
+// (1280 x 800 x 4), timed back to back with the engine in every iteration; the counters carry
+// ratio = engine / limit and the goal bench/run compares with.
+//
+//   FramePaint    the whole frame of a 1280 x 800 form with the obsidian sample skin, composed
+//                 and put on the window (active, and inactive through the grey effect)      2
+//   ResizeStep    the component's part of one step of a live resize by one pixel (what it
+//                 does at WM_SIZING): the frame geometry and button layout, the window region
+//                 from the mask bands and the frame paint                                   4
+//   ResizeStepWithWindow   the same step through the window system (SetBounds, then every
+//                 message it causes: the surface resize, WM_SIZE, the client background that
+//                 obsidian's "stretcheffect" repaints, the frame); time only, no goal
+
+#include "form/FramePainter.h"
+#include "form/ZephraForm.h"
+#include "platform/backends/headless/HeadlessScreen.h"
+#include "platform/vcl/Forms.h"
+#include "platform/win/MessageQueue.h"
+#include "skin/zpSkinData.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zp;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kW = 1280, kH = 800;
+constexpr size_t kWindowBytes = size_t(kW) * kH * 4;
+
+// Runs engine() and a memcpy of the window's bytes alternately; the engine's time is the
+// iteration time.
+template<class Engine> void CompareWithMemcpy(benchmark::State& state, double goal, Engine&& engine)
+{
+    std::vector<uint8_t> from(kWindowBytes, 0x5A), to(kWindowBytes, 0);
+    double engineTotal = 0, limitTotal = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        engine();
+        benchmark::ClobberMemory();
+        auto t1 = Clock::now();
+        std::memcpy(to.data(), from.data(), kWindowBytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+        auto t2 = Clock::now();
+        const double e = std::chrono::duration<double>(t1 - t0).count();
+        engineTotal += e;
+        limitTotal += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(e);
+    }
+    state.counters["ratio"] = engineTotal / limitTotal;
+    state.counters["goal"] = goal;
+    state.counters["limit_us"] = limitTotal / double(state.iterations()) * 1e6;
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kWindowBytes));
+}
+
+// A shown 1280 x 800 form on the headless screen with the obsidian sample skin.
+struct SkinnedForm {
+    headless::HeadlessScreen screen;
+    TForm* form = nullptr;
+    TzpZephraForm* zf = nullptr;
+
+    SkinnedForm()
+    {
+        form = Application->CreateForm<TForm>();
+        form->SetBounds(0, 0, kW, kH);
+        zf = new TzpZephraForm(form);
+        auto* skin = new TzpSkinData(form);
+        skin->SetShowLayeredBorders(false);
+        TzpCompressedStoredSkin stored(nullptr);
+        stored.LoadFromCompressedFile(std::string(ZP_SKINS_DIR) + "/obsidian.skn");
+        skin->LoadFromStoredSkin(stored);
+        zf->SetSkinData(skin);
+        form->Show();
+        ProcessMessages();
+    }
+    ~SkinnedForm() { Application->Reset(); }
+};
+
+void BM_FramePaint(benchmark::State& state)
+{
+    SkinnedForm f;
+    f.zf->PreviewMode = state.range(0) == 0; // the preview is always drawn active
+    f.zf->FormActive = state.range(0) == 0;
+    if (state.range(0) == 1 && IsDrawnActive(*f.zf)) {
+        TForm* other = Application->CreateForm<TForm>();
+        other->SetBounds(0, 0, 100, 100);
+        other->Show();
+        ProcessMessages();
+    }
+    if (IsDrawnActive(*f.zf) != (state.range(0) == 0)) {
+        state.SkipWithError("the form is not in the wanted activation state");
+        return;
+    }
+    CompareWithMemcpy(state, 2, [&] { f.zf->PaintSkinFrame(); });
+}
+
+void BM_ResizeStep(benchmark::State& state)
+{
+    SkinnedForm f;
+    TzpZephraForm& zf = *f.zf;
+    int width = kW;
+    CompareWithMemcpy(state, 4, [&] {
+        width = width == kW ? kW - 1 : kW;
+        zf.FrameWidth = width;
+        zf.FrameHeight = kH;
+        zf.ComputeFrameGeometry();
+        zf.ArrangeObjects();
+        zf.UpdateRegion();
+        zf.PaintSkinFrame();
+    });
+}
+
+void BM_ResizeStepWithWindow(benchmark::State& state)
+{
+    SkinnedForm f;
+    int width = kW;
+    for (auto _ : state) {
+        width = width == kW ? kW - 1 : kW;
+        f.form->SetBounds(0, 0, width, kH);
+        ProcessMessages();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_FramePaint)->ArgName("inactive")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResizeStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResizeStepWithWindow)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

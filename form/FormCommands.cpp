@@ -1,0 +1,327 @@
+// Window states and commands of the skinned form. While the frame is skinned the form's own
+// WindowState stays wsNormal: maximize, minimize and restore are carried out with SetBounds, and
+// the roll-up state (the form shrunk to its caption) is added.
+//
+//   1. WindowState and ChangeState
+//   2. Maximize, restore, minimize
+//   3. Roll-up
+//   4. Caption double click, caption-button commands, shortcuts
+//   5. Seams for the skinned popups, system menu and tray
+
+#include "form/ZephraForm.h"
+
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Timer.h"
+#include "platform/win/Windows.h"
+#include "skin/zpSkinData.h"
+
+namespace zp {
+
+// ---- 1. WindowState ------------------------------------------------------------------------------
+
+void TzpZephraForm::SetWindowState(TWindowState value)
+{
+    m_windowState = value;
+    if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning))
+        return;
+    ChangeState(value);
+    m_windowState = ActualWindowState;
+}
+
+void TzpZephraForm::ChangeState(TWindowState value)
+{
+    if (!Skinnable) {
+        m_form->SetWindowState(value);
+        return;
+    }
+    if (value == ActualWindowState)
+        return;
+    const TWindowState previous = ActualWindowState;
+    const bool mainForm = Application && Application->MainForm() == m_form;
+    if (!(value == wsMinimized && mainForm))
+        ActualWindowState = value;
+    switch (value) {
+    case wsNormal:
+        if (previous == wsMaximized && RollUpState && !RolledUpAtMaximize)
+            ToggleRollUp(false);
+        RolledUpAtMaximize = false;
+        Restore();
+        break;
+    case wsMinimized:
+        Minimize();
+        break;
+    case wsMaximized:
+        RolledUpAtMaximize = RollUpState;
+        Maximize();
+        break;
+    }
+}
+
+// ---- 2. Maximize, restore, minimize ------------------------------------------------------------
+
+void TzpZephraForm::Maximize()
+{
+    if (RestoreBounds.IsEmpty())
+        RestoreBounds = m_form->BoundsRect();
+    // FIXME: an MDI child fills the main form's MDI client area once MDI forms exist.
+    TRect a = MonitorArea(!MaximizeOnFullScreen);
+    if (!MaximizeOnFullScreen) {
+        const TRect whole = MonitorArea(false);
+        const TRect screen {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        // A work area as large as the monitor leaves one pixel free so that a hidden task bar
+        // can still be reached.
+        if (a.Width() == whole.Width() && a.Height() == whole.Height() && whole == screen)
+            a = {a.left + 1, a.top + 1, a.right - 1, a.bottom - 1};
+    }
+    if (UseLayeredBorder() && LayerFrameFullBorder()) {
+        const TRect m = BorderMargins();
+        m_form->SetBounds(
+            a.left + m.left, a.top + m.top, a.Width() - m.left - m.right, a.Height() - m.top - m.bottom);
+    } else
+        m_form->SetBounds(a.left, a.top, a.Width(), a.Height());
+    if (OnMaximize)
+        OnMaximize(this);
+    if (BorderShown() && !LayerFrameFullBorder())
+        BorderHide();
+}
+
+void TzpZephraForm::Restore()
+{
+    MaxRollUpState = false;
+    if (UseLayeredBorder() && !BorderShown() && m_form->Visible())
+        BorderShow();
+    const TSize before {m_form->Width(), m_form->Height()};
+    if (!RestoreBounds.IsEmpty()) {
+        if (FirstShow) {
+            // A form first shown minimized or maximized is placed now, as its first show would.
+            FirstShow = false;
+            TRect r = RestoreBounds;
+            if (PositionInMonitor != zppDefault) {
+                const TRect a = MonitorArea(PositionInMonitor == zppDesktopCenter);
+                r = TRect::FromSize(a.left + a.Width() / 2 - r.Width() / 2,
+                    a.top + a.Height() / 2 - r.Height() / 2, r.Width(), r.Height());
+            }
+            m_form->SetBoundsRect(r);
+        } else {
+            if (BorderShown())
+                BorderPlace(
+                    RestoreBounds.left, RestoreBounds.top, RestoreBounds.Width(), RestoreBounds.Height());
+            m_form->SetBoundsRect(RestoreBounds);
+        }
+    }
+    MouseLeaveTimer->SetEnabled(true);
+    if (before.cx == m_form->Width() && before.cy == m_form->Height())
+        NudgeWidth();
+    m_form->Repaint();
+    RestoreBounds = TRect();
+    if (OnRestore)
+        OnRestore(this);
+}
+
+void TzpZephraForm::Minimize()
+{
+    const bool mainForm = Application && Application->MainForm() == m_form;
+    if (mainForm) {
+        // The application minimizes as a whole; the component's state stays as it was.
+        Application->Minimize();
+    } else {
+        if (RestoreBounds.IsEmpty())
+            RestoreBounds = m_form->BoundsRect();
+        // Minimized forms line up in caption-sized slots along the bottom of the work area.
+        const int slotW = GetMinWidth(), slotH = GetMinHeight();
+        const TRect area = MonitorArea(true);
+        auto taken = [&](TPoint p) {
+            for (int i = 0; i < Screen->FormCount(); ++i) {
+                TCustomForm* f = Screen->Forms(i);
+                if (f == m_form || !f->Visible() || (Application && f == Application->MainForm()))
+                    continue;
+                TzpZephraForm* c = FindSkinFormComponent(f);
+                if (c && c->ActualWindowState == wsMinimized && f->Left() == p.x && f->Top() == p.y)
+                    return true;
+            }
+            return false;
+        };
+        TPoint p {area.left, area.bottom - slotH};
+        while (taken(p)) {
+            p.x += slotW;
+            // The end of a row is compared with the area's bottom value, as the slots always were.
+            if (p.x + slotW > area.bottom) {
+                p.x = area.left;
+                p.y -= slotH;
+                if (p.y < area.top) {
+                    p = {area.left, area.bottom - slotH};
+                    break;
+                }
+            }
+        }
+        if (LayeredFullBorderShown()) {
+            const TRect m = BorderMargins();
+            m_form->SetBounds(
+                p.x + m.left, p.y - m.bottom - m_skinData->LayerFrame().rollupformheight + 10, slotW, slotH);
+        } else
+            m_form->SetBounds(p.x, p.y, slotW, slotH);
+    }
+    if (OnMinimize)
+        OnMinimize(this);
+}
+
+// ---- 3. Roll-up ----------------------------------------------------------------------------------
+
+void TzpZephraForm::ToggleRollUp(bool value)
+{
+    if (!m_borderIcons.Contains(TzpBorderIcon::biRollUp) || ActualWindowState == wsMinimized)
+        return;
+    if (ActualWindowState == wsMaximized && RollUpState && !MaxRollUpState)
+        return;
+    if (value == RollUpState)
+        return;
+    if (ActualWindowState == wsMaximized)
+        MaxRollUpState = value;
+    RollUpState = value;
+    if (value) {
+        SavedHeight = m_form->Height();
+        if (LayeredFullBorderShown() && m_form->Height() == GetMinHeight()) {
+            m_form->SetHeight(m_form->Height() + 1);
+            SavedHeight = m_form->Height();
+        }
+        m_form->SetHeight(GetMinHeight());
+    } else {
+        if (ClientHeight > 0)
+            m_form->SetClientHeight(ClientHeight);
+        else
+            m_form->SetHeight(SavedHeight);
+    }
+    if (OnChangeRollUpState)
+        OnChangeRollUpState(this);
+}
+
+// ---- 4. Commands ---------------------------------------------------------------------------------
+
+void TzpZephraForm::CaptionDoubleClick()
+{
+    const bool resizable = IsResizable();
+    if (resizable && ActualWindowState == wsMinimized)
+        SetWindowState(wsNormal);
+    else if (resizable && ActualWindowState != wsMaximized && !RollUpState
+        && m_borderIcons.Contains(TzpBorderIcon::biMaximize))
+        SetWindowState(wsMaximized);
+    else if (resizable && ActualWindowState == wsMaximized && !MaxRollUpState)
+        SetWindowState(wsNormal);
+    else
+        ToggleRollUp(!RollUpState);
+}
+
+void TzpZephraForm::ExecuteCommand(TzpObjectCommand command)
+{
+    switch (command) {
+    case cmClose:
+        MouseOverObjects(-1, -1, false);
+        CloseForm();
+        break;
+    case cmMaximize:
+        MouseOverObjects(-1, -1, false);
+        SetWindowState(ActualWindowState == wsMaximized ? wsNormal : wsMaximized);
+        break;
+    case cmMinimize:
+        MouseOverObjects(-1, -1, false);
+        if (AlwaysMinimizeToTray)
+            MinimizeToTray();
+        else
+            SetWindowState(ActualWindowState == wsMinimized ? wsNormal : wsMinimized);
+        break;
+    case cmRollUp:
+        ToggleRollUp(!RollUpState);
+        break;
+    case cmMinimizeToTray:
+        MouseOverObjects(-1, -1, false);
+        MinimizeToTray();
+        break;
+    case cmSysMenu:
+    case cmDefault:
+        break;
+    }
+}
+
+void TzpZephraForm::CloseForm() { m_form->Close(); }
+
+void TzpZephraForm::HandleShortCut(TWMKey& msg, bool& handled)
+{
+    if (OnShortCut) {
+        OnShortCut(msg, handled);
+        if (handled)
+            return;
+    }
+    const bool altOnly
+        = GetKeyState(VK_MENU) < 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_SHIFT) >= 0;
+    if (altOnly && msg.CharCode == VK_SPACE) {
+        // The system menu opens at the system-menu button.
+        TPoint at = m_form->BoundsRect().TopLeft();
+        for (auto& o : ActiveObjects) {
+            const TzpObjectLayoutInfo info = ObjectLayoutInfo(*o);
+            if (info.rowButton && info.command == cmSysMenu) {
+                at = ObjectRectOf(*o).TopLeft() + m_form->BoundsRect().TopLeft();
+                at.y += ObjectRectOf(*o).Height();
+                break;
+            }
+        }
+        PopupSystemMenu(at.x, at.y);
+        ShortcutLatch = false;
+        handled = true;
+        return;
+    }
+    if (ShortcutLatch) {
+        ShortcutLatch = false;
+        handled = false;
+    }
+    // FIXME: the skinned main menu bar and a custom SystemMenu take their accelerators here.
+}
+
+// ---- 5. Seams ------------------------------------------------------------------------------------
+
+void TzpZephraForm::MinimizeToTray()
+{
+    // FIXME: needs the tray icon component; without one the command does nothing.
+}
+
+void TzpZephraForm::RestoreFromTray() { }
+
+void TzpZephraForm::PopupSystemMenu(int, int)
+{
+    // FIXME: the skinned system menu comes with the skinned popups.
+    EnterMenuMode();
+    CloseSkinMenus();
+}
+
+void TzpZephraForm::EnterMenuMode()
+{
+    if (!MenuOpen) {
+        MenuOpen = true;
+        if (OnSkinMenuOpen)
+            OnSkinMenuOpen(this);
+    }
+}
+
+void TzpZephraForm::CloseSkinMenus()
+{
+    if (MenuLayerManager())
+        HideLayerManagers();
+    const bool wasOpen = MenuOpen;
+    MenuOpen = false;
+    if (wasOpen && OnSkinMenuClose)
+        OnSkinMenuClose(this);
+    if (MainMenuMode) {
+        MainMenuMode = false;
+        if (OnMainMenuExit)
+            OnMainMenuExit(this);
+    }
+}
+
+void TzpZephraForm::LeaveMainMenuMode()
+{
+    MainMenuMode = false;
+    CloseSkinMenus();
+    if (OnMainMenuExit)
+        OnMainMenuExit(this);
+}
+
+} // namespace zp

@@ -1,0 +1,574 @@
+// The skinned form's window procedure: every message of the form passes here first.
+//
+//   1. WindowProcHook: pre-dispatch, dispatch, post-processing
+//   2. Handlers of the larger messages
+//   3. Skin-change and query messages
+//   4. Post-processing (non-client mouse, show and hide)
+//
+// "Previous" is the form's own procedure from before the component took over; a message this
+// file does not answer goes there unchanged.
+
+#include "form/ZephraForm.h"
+
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Timer.h"
+#include "platform/win/Windows.h"
+#include "skin/zpSkinData.h"
+
+namespace zp {
+
+namespace {
+
+TzpSkinData* SkinOf(WPARAM w) { return reinterpret_cast<TzpSkinData*>(w); }
+
+bool IsPressMessage(UINT msg)
+{
+    switch (msg) {
+    case WM_MOVE:
+    case WM_SIZE:
+    case WM_ACTIVATE:
+    case WM_KILLFOCUS:
+    case WM_CANCELMODE:
+    case WM_MOUSEACTIVATE:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_PARENTNOTIFY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// ---- 1. WindowProcHook ---------------------------------------------------------------------------
+
+void TzpZephraForm::WindowProcHook(TMessage& m)
+{
+    // Any press or move of the form closes the skinned popups first.
+    if (IsPressMessage(m.Msg) && MenuOpen)
+        CloseSkinMenus();
+
+    bool handled = false;
+    const bool maxChild = m_form->FormStyle() == fsMDIChild && ActualWindowState == wsMaximized;
+    switch (m.Msg) {
+    case WM_DESTROY:
+        for (TTimer* timer : {MouseLeaveTimer, MorphTimer, AnimateTimer})
+            timer->SetEnabled(false);
+        if (m_fading && m_form->HandleAllocated())
+            KillTimer(m_form->Handle(), 1);
+        m_fading = false;
+        break;
+    case WM_SIZE:
+        HandleSize(m);
+        handled = true;
+        break;
+    case WM_ACTIVATE:
+        if (Skinnable) {
+            HandleActivate(m);
+            handled = true;
+        }
+        break;
+    case WM_SETTEXT:
+        if (Skinnable) {
+            CallPrevious(m);
+            if (m_form->BorderStyle() != bsNone && !maxChild)
+                RepaintFrame();
+            handled = true;
+        }
+        break;
+    case WM_ERASEBKGND:
+        if (m_form->FormStyle() != fsMDIForm)
+            PaintClientBackground(reinterpret_cast<HDC>(m.WParam));
+        m.Result = 1;
+        handled = true;
+        break;
+    case WM_SHOWWINDOW:
+        if (Skinnable && m.WParam == 0)
+            HideLayerManagers();
+        break;
+    case WM_GETMINMAXINFO:
+        if (Skinnable) {
+            CallPrevious(m);
+            if (auto* info = reinterpret_cast<MINMAXINFO*>(m.LParam)) {
+                info->ptMinTrackSize = {GetMinWidth(), GetMinHeight()};
+                info->ptMaxTrackSize = {GetMaxWidth(), GetMaxHeight()};
+            }
+            handled = true;
+        }
+        break;
+    case WM_WINDOWPOSCHANGED:
+        HandleWindowPosChanged(m);
+        break;
+    case WM_DISPLAYCHANGE:
+        if (m_form->BorderStyle() != bsNone
+            && (GetMaxWidth() < m_form->Width() || GetMaxHeight() < m_form->Height()))
+            NudgeWidth();
+        break;
+    case WM_NCCALCSIZE:
+        if (Skinnable) {
+            m.Result = CalcNonClientSize(*reinterpret_cast<TRect*>(m.LParam));
+            handled = true;
+        }
+        break;
+    case WM_NCHITTEST:
+        if (LayeredFullBorderShown()) {
+            m.Result = HTCLIENT;
+            handled = true;
+        } else if (Skinnable) {
+            const TPoint p = ScreenToFrame(LParamToPoint(m.LParam));
+            if (!HasSkin())
+                ArrangePlainObjects();
+            m.Result = HasSkin() ? HitTestSkin(p) : HitTestPlain(p);
+            if (m.Result == kHitObject && !MouseLeaveTimer->Enabled()) {
+                MouseOverObjects(p.x, p.y, true);
+                MouseLeaveTimer->SetEnabled(true);
+            }
+            handled = true;
+        }
+        break;
+    case WM_NCPAINT:
+        if (Skinnable) {
+            NCPaint(nullptr);
+            m.Result = 0;
+            if (SkinActive && UseLayeredBorder() && LayerFrameFullBorder())
+                m.Result = 1;
+            handled = true;
+        }
+        break;
+    case WM_NCACTIVATE:
+        if (Skinnable) {
+            HandleNCActivate(m);
+            handled = true;
+        }
+        break;
+    case WM_SYNCPAINT:
+        if (Skinnable && RollUpState) {
+            SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
+            m.Result = 0;
+            handled = true;
+        }
+        break;
+    case WM_SYSCOMMAND:
+        if ((m.WParam & 0xFFF0) == SC_KEYMENU) {
+            // The system's menu loop never starts; the skinned menu bar takes the key (later).
+            if (MenuOpen)
+                CloseSkinMenus();
+            handled = true;
+        }
+        break;
+    case WM_TIMER:
+        if (m.WParam == 1)
+            FadeInTimer();
+        break;
+    case WM_SIZING:
+        if (InSizeMove && FullWindowDrag) {
+            HandleSizing(m);
+            handled = true;
+        }
+        break;
+    case WM_MOVING:
+        HandleMoving(m);
+        break;
+    case WM_ENTERSIZEMOVE:
+        if (Skinnable) {
+            GrabPoint = GetCursorPos();
+            ResetObjectStates();
+            MouseLeaveTimer->SetEnabled(false);
+            MouseObject = CaptureObject = -1;
+            InSizeMove = true;
+            BOOL full = 1;
+            SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &full);
+            FullWindowDrag = full != 0;
+        }
+        break;
+    case WM_EXITSIZEMOVE:
+        if (Skinnable) {
+            if (Sizing && (m_form->Width() != FrameWidth || m_form->Height() != FrameHeight)) {
+                FrameLeft = m_form->Left();
+                FrameTop = m_form->Top();
+                FrameWidth = m_form->Width();
+                FrameHeight = m_form->Height();
+                RefreshFrame();
+            }
+            Sizing = InSizeMove = false;
+            MouseLeaveTimer->SetEnabled(false);
+            MouseObject = PrevMouseObject = CaptureObject = -1;
+            if (SkinActive)
+                SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
+            if (UseLayeredBorder())
+                BorderSync();
+        }
+        break;
+    case WM_CLOSESKINMENUS:
+        CloseSkinMenus();
+        break;
+    case WM_RESTOREFROMTRAY:
+        if (m_form->Tag() == kRestoringFromTrayTag)
+            m_form->SetTag(0);
+        break;
+    default:
+        HandleSkinMessage(m, handled);
+        break;
+    }
+    if (!handled)
+        CallPrevious(m);
+    PostProcess(m);
+}
+
+void TzpZephraForm::NCPaint(HDC dc)
+{
+    const bool maxChild = m_form->FormStyle() == fsMDIChild && ActualWindowState == wsMaximized;
+    if (m_form->BorderStyle() == bsNone || maxChild)
+        return;
+    if (SkinActive) {
+        if (!(UseLayeredBorder() && LayerFrameFullBorder()))
+            PaintSkinFrame(dc);
+    } else if (!SkinChangeInProgress)
+        PaintPlainFrame(dc);
+}
+
+// ---- 2. Handlers ---------------------------------------------------------------------------------
+
+void TzpZephraForm::HandleSize(TMessage& m)
+{
+    const bool logo = m_logoBitMap && !m_logoBitMap->Empty() && m_form->FormStyle() != fsMDIForm;
+    if (InSizeMove && FullWindowDrag) {
+        // The frame was drawn for this size at WM_SIZING already.
+        CallPrevious(m);
+        if (logo)
+            m_form->Repaint();
+        return;
+    }
+    if (!BorderSizing)
+        CallPrevious(m);
+    FrameWidth = m_form->Width();
+    FrameHeight = m_form->Height();
+    MagnetLatch.Clear();
+    if (SkinActive) {
+        if (m_skinData && Skinnable && m_form->Width() >= GetMinWidth()
+            && m_form->Height() >= GetMinHeight()) {
+            if (UseLayeredBorder()) {
+                if (BorderSizing)
+                    BorderPlace(FrameLeft, FrameTop, FrameWidth, FrameHeight);
+                else
+                    BorderSync();
+            }
+            RefreshFrame();
+        }
+    } else if (Skinnable && m_form->HandleAllocated()) {
+        UpdateRegion();
+        SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
+    }
+    if (BorderSizing)
+        CallPrevious(m);
+    if (m_alphaBlend && m_alphaBlendValue != 255 && m_form->HandleAllocated()) {
+        SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
+        m_form->Repaint();
+    }
+    if (logo)
+        m_form->Repaint();
+}
+
+void TzpZephraForm::HandleActivate(TMessage& m)
+{
+    CallPrevious(m);
+    if (m_form->HandleAllocated())
+        SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
+    if (m_form->FormStyle() == fsMDIChild && ActualWindowState == wsMaximized)
+        UpdateCaptionActive(false);
+    else {
+        ResetObjectStates();
+        UpdateCaptionActive(true);
+    }
+}
+
+void TzpZephraForm::HandleNCActivate(TMessage& m)
+{
+    BorderSizing = false;
+    HideLayerManagers();
+    FormActive = m.WParam != 0 || PreviewMode;
+    if (!FormActive)
+        MouseOverObjects(-1, -1, false);
+    // FIXME: MDI forms call the previous procedure here once they exist.
+    m.Result = 1;
+    if (m_form->BorderStyle() == bsNone)
+        UpdateCaptionActive(false);
+    else {
+        if (m_form->HandleAllocated())
+            SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
+        UpdateCaptionActive(true);
+    }
+    const bool visible = m_form->Visible();
+    if (visible && ClientInActiveEffect)
+        UpdateClientInActiveCover(FormActive);
+    if (UseLayeredBorder()) {
+        if (visible)
+            BorderSetActive(FormActive, true);
+        else if (m_form->Tag() != kRestoringFromTrayTag)
+            BorderHide();
+    }
+}
+
+void TzpZephraForm::HandleSizing(TMessage& m)
+{
+    Sizing = true;
+    BorderSizing = false;
+    MagnetLatch.Clear();
+    CallPrevious(m);
+    auto* r = reinterpret_cast<TRect*>(m.LParam);
+    if (!r)
+        return;
+    FrameWidth = std::max(r->Width(), GetMinWidth());
+    FrameHeight = std::max(r->Height(), GetMinHeight());
+    if (!HasSkin()) {
+        if (Skinnable)
+            UpdateRegion();
+        return;
+    }
+    if (!Skinnable)
+        return;
+    if (m_form->Width() >= GetMinWidth() && m_form->Height() >= GetMinHeight()
+        && (m_form->Width() != FrameWidth || m_form->Height() != FrameHeight)) {
+        if (UseLayeredBorder() && FrameLeft == LastFrameLeft && FrameTop == LastFrameTop)
+            BorderPlace(FrameLeft, FrameTop, FrameWidth, FrameHeight);
+        LastFrameLeft = FrameLeft;
+        LastFrameTop = FrameTop;
+        // The frame is redrawn for the new size before the window takes it.
+        RefreshFrame();
+    }
+}
+
+void TzpZephraForm::HandleMoving(TMessage& m)
+{
+    auto* r = reinterpret_cast<TRect*>(m.LParam);
+    if (!r || !Skinnable)
+        return;
+    if (ActualWindowState == wsMaximized && m_form->FormStyle() != fsMDIChild) {
+        // A maximized form does not move.
+        *r = m_form->BoundsRect();
+        return;
+    }
+    if (Magnetic)
+        MagneticMoving(*r);
+}
+
+void TzpZephraForm::HandleWindowPosChanged(TMessage& m)
+{
+    const auto* wp = reinterpret_cast<const WINDOWPOS*>(m.LParam);
+    if (!wp)
+        return;
+    FrameLeft = wp->x;
+    FrameTop = wp->y;
+    if (BorderSizing && !Sizing) {
+        FrameWidth = wp->cx;
+        FrameHeight = wp->cy;
+    }
+    if (Sizing) {
+        if ((wp->x != m_form->Left() || wp->y != m_form->Top()) && UseLayeredBorder())
+            BorderPlace(FrameLeft, FrameTop, FrameWidth, FrameHeight);
+    } else if (!BorderSizing) {
+        if (UseLayeredBorder() && BorderShown())
+            BorderMove(FrameLeft, FrameTop);
+        LastFrameLeft = FrameLeft;
+        LastFrameTop = FrameTop;
+    }
+}
+
+// ---- 3. Skin-change and query messages -----------------------------------------------------
+
+void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
+{
+    switch (m.Msg) {
+    case WM_SKINDATA_BEFORECHANGE:
+        if (SkinOf(m.WParam) == m_skinData && m_skinData) {
+            SaveBounds();
+            SkinChangeInProgress = true;
+            SkinActive = false;
+            for (TTimer* timer : {MouseLeaveTimer, MorphTimer, AnimateTimer})
+                timer->SetEnabled(false);
+            FreeObjects();
+            MouseObject = PrevMouseObject = CaptureObject = -1;
+        }
+        // Controls that draw from another skin data hear of its change as well.
+        RelayBeforeChange(SkinOf(m.WParam));
+        if (OnBeforeChangeSkinData)
+            OnBeforeChangeSkinData(this);
+        break;
+    case WM_SKINDATA_CHANGE:
+        SkinChangeInProgress = false;
+        if (SkinOf(m.WParam) == m_skinData && m_skinData)
+            ApplySkin();
+        RelayChange(SkinOf(m.WParam));
+        break;
+    case WM_SKINDATA_AFTERCHANGE:
+        // FIXME: an MDI main form re-fits its maximized children here once MDI forms exist.
+        if (OnAfterChangeSkinData)
+            OnAfterChangeSkinData(this);
+        break;
+    case WM_SKINDATA_SKINNABLEFORM:
+        if (m_skinData && SkinOf(m.WParam) == m_skinData && m_form->FormStyle() != fsMDIChild)
+            ApplySkinnableForm(m_skinData->SkinnableForm());
+        break;
+    case WM_SKINDATA_LAYEREDBORDERS:
+        SaveBounds();
+        if (UseLayeredBorder() && m_form->Visible() && !BorderShown()) {
+            BorderSetActiveFlag(FormActive);
+            BorderShow();
+            RestoreSavedBounds();
+            m_form->Show();
+        } else if (!UseLayeredBorder() && BorderShown()) {
+            BorderHide();
+            RestoreSavedBounds();
+        }
+        if (LayerFrameFullBorder())
+            ApplySkin();
+        break;
+    case WM_SKINDATA_AEROBLUR:
+        if (UseLayeredBorder() && BorderShown()) {
+            BorderHide();
+            BorderShow();
+        }
+        break;
+    case WM_SKINDATA_RESSTRINGS:
+        ReloadHints();
+        break;
+    case WM_SKINNED_QUERY:
+        // The window system here counts as Vista or later.
+        m.Result = Skinnable ? kSkinnedQueryYes : kSkinnedQueryNo;
+        handled = true;
+        break;
+    case WM_LAYERBORDER_SUSPEND:
+        BorderSuspended = true;
+        // Nothing else would take a shown border away once UseLayeredBorder turns false.
+        if (BorderShown())
+            BorderHide();
+        break;
+    case WM_LAYERBORDER_RESUME:
+        if (BorderSuspended) {
+            BorderSuspended = false;
+            if ((m_form->Visible() || m_form->Tag() == kRestoringFromTrayTag) && UseLayeredBorder()) {
+                if (Application)
+                    Application->ProcessMessages();
+                BorderSetActiveFlag(true);
+                BorderFadeIn();
+            }
+        }
+        break;
+    case WM_SKINNED_PAINT:
+    case WM_SKINNED_NCPAINT:
+        if (!Skinnable || (m.Msg == WM_SKINNED_NCPAINT && m.LParam != kSkinnedNCPaintTag))
+            break;
+        if (m.WParam != 0 && m_form->BorderStyle() != bsNone
+            && !(m_form->FormStyle() == fsMDIChild && ActualWindowState == wsMaximized)) {
+            HDC dc = reinterpret_cast<HDC>(m.WParam);
+            if (SkinActive)
+                PaintSkinFrame(dc);
+            else
+                PaintPlainFrame(dc);
+        }
+        m.Result = m.Msg == WM_SKINNED_PAINT ? kSkinnedPaintDone : LRESULT(kSkinnedNCPaintTag);
+        handled = true;
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- 4. Post-processing --------------------------------------------------------------------------
+
+void TzpZephraForm::PostProcess(TMessage& m)
+{
+    auto point = [&] { return ScreenToFrame(LParamToPoint(m.LParam)); };
+    switch (m.Msg) {
+    case WM_SHOWWINDOW:
+        if (m.WParam != 0) {
+            CenterOnMonitor();
+            BeginFadeIn();
+            if (Skinnable && m_form->FormStyle() != fsMDIForm)
+                NudgeWidth();
+            const bool fade = m_alphaBlend || AlphaBlendAnimation
+                || (m_skinData && m_skinData->AnimationForAllWindows) || m_fadeBorderOnly;
+            if (!fade && (m_form->Visible() || m_form->Tag() == kRestoringFromTrayTag)
+                && UseLayeredBorder()) {
+                BorderSetActiveFlag(true);
+                BorderShow();
+            }
+        } else if (UseLayeredBorder() || BorderShown())
+            BorderHide();
+        break;
+    case WM_NCMOUSEMOVE:
+        if (Skinnable) {
+            const TPoint p = point();
+            ObjectMouseMove(p.x, p.y);
+        }
+        break;
+    case WM_NCLBUTTONDOWN:
+        if (!Skinnable)
+            break;
+        // The move and size loop runs on after the press here (it is not a nested loop), so
+        // InSizeMove is only stale when the loop no longer holds the capture.
+        if (InSizeMove) {
+            if (GetCapture() != m_form->Handle())
+                InSizeMove = false;
+            break;
+        }
+        {
+            const TPoint p = point();
+            MouseOverObjects(p.x, p.y, true);
+            ObjectMouseDown(mbLeft, p.x, p.y);
+            if (m.WParam == HTCAPTION)
+                CaptureObject = -1;
+        }
+        break;
+    case WM_NCLBUTTONUP:
+        if (Skinnable) {
+            const TPoint p = point();
+            ObjectMouseUp(mbLeft, p.x, p.y);
+        }
+        break;
+    case WM_NCLBUTTONDBLCLK:
+        if (Skinnable) {
+            const TPoint p = point();
+            MouseOverObjects(p.x, p.y, true);
+            ObjectMouseDown(mbLeft, p.x, p.y);
+            ObjectDblClick();
+            if (m.WParam == HTCAPTION) {
+                CaptionDoubleClick();
+                CaptureObject = -1;
+            }
+        }
+        break;
+    case WM_NCRBUTTONDOWN:
+        if (Skinnable && m.WParam == HTCAPTION) {
+            CaptureObject = -1;
+            if (!DisableSystemMenu) {
+                const TPoint c = GetCursorPos();
+                PopupSystemMenu(c.x, c.y);
+            }
+        }
+        break;
+    case WM_NCRBUTTONDBLCLK:
+        if (Skinnable && m.WParam == HTCAPTION)
+            CaptureObject = -1;
+        break;
+    case WM_LBUTTONUP:
+        ObjectMouseUp(mbLeft, -1, -1);
+        break;
+    case WM_RBUTTONUP:
+        ObjectMouseUp(mbRight, -1, -1);
+        break;
+    case WM_SYSCOMMAND:
+        if ((m.WParam & 0xFFF0) == SC_RESTORE && OnRestore)
+            OnRestore(this);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace zp

@@ -1,0 +1,384 @@
+// Frame painting: the painter over a snapshot, and the form's paint entry points that take the
+// snapshot (PaintSkinFrame, PaintPlainFrame, PaintClientBackground, PaintObject).
+//
+//   1. Drawn active state
+//   2. TzpFramePainter: skinned frame, plain frame
+//   3. Client background and logo
+//   4. The form's entry points
+//
+// The whole frame is composed in one frame-sized bitmap that is kept between paints, then put on
+// the window with one block copy while the client area is clipped out: the window never shows a
+// half-drawn frame, and the client area is never drawn over.
+
+#include "form/FramePainter.h"
+
+#include "form/CaptionObjects.h"
+#include "form/FrameEffects.h"
+#include "form/ZephraForm.h"
+#include "graphics/SkinBlit.h"
+#include "graphics/SkinText.h"
+#include "platform/vcl/Canvas.h"
+#include "platform/vcl/GraphicsObjects.h"
+#include "platform/vcl/Picture.h"
+#include "platform/win/Painting.h"
+#include "skin/SkinData.h"
+
+#include <algorithm>
+
+namespace zp {
+
+namespace {
+
+constexpr uint32_t kCaptionTextFormat = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX;
+
+// One painter for every form: painting runs on the UI thread, one frame at a time, and the
+// frame bitmap it keeps is reused by the next paint of the same size.
+TzpFramePainter& SharedPainter()
+{
+    static TzpFramePainter painter;
+    return painter;
+}
+
+// Copies a band into the frame at (x, y), through the inactive effect when one is given.
+void PlaceBand(Bitmap& target, const Bitmap& band, int32_t x, int32_t y, int effect)
+{
+    if (band.IsEmpty())
+        return;
+    const TRect dst = TRect::FromSize(x, y, band.Width(), band.Height());
+    if (effect < 0) {
+        skinblit::Copy(target, dst, band, TPoint(0, 0));
+        return;
+    }
+    skinblit::Copy(target, dst, frame::WithInactiveEffect(band, effect), TPoint(0, 0));
+}
+
+} // namespace
+
+// ---- 1. Drawn active state ---------------------------------------------------------------------
+
+bool IsDrawnActive(const TzpZephraForm& form)
+{
+    if (form.PreviewMode)
+        return true;
+    const TCustomForm* f = form.Form();
+    if (!f)
+        return form.FormActive;
+    if (f->FormStyle() == fsMDIChild || f->FormStyle() == fsMDIForm)
+        return form.FormActive;
+    return f->Active();
+}
+
+// ---- 2. TzpFramePainter ------------------------------------------------------------------------
+
+void TzpFramePainter::PrepareFrame(int32_t width, int32_t height)
+{
+    // The bitmap only grows: a live resize does not allocate (and clear) a new one per step.
+    // Only the width x height part at its top-left is used.
+    if (m_frame.Width() < width || m_frame.Height() < height)
+        m_frame = Bitmap(
+            std::max(width, m_frame.Width()), std::max(height, m_frame.Height()), PixelFormat::Bgra32);
+    m_size = TSize(width, height);
+}
+
+void TzpFramePainter::PutFrame(DC& dc, const TRect& client)
+{
+    dc.SaveDC();
+    if (client.Height() > 0 && client.Width() > 0)
+        dc.ExcludeClipRect(client);
+    DC src(&m_frame);
+    dc.BitBlt(TRect(0, 0, m_size.cx, m_size.cy), src, TPoint(0, 0));
+    dc.RestoreDC(-1);
+}
+
+void TzpFramePainter::PaintSkinFrame(DC& dc, const TzpFrameSnapshot& s)
+{
+    if (!s.SkinData || s.SkinData->Empty() || s.FrameWidth <= 0 || s.FrameHeight <= 0)
+        return;
+    const TzpSkinData& skin = *s.SkinData;
+    const TzpSkinFormInfo& fi = skin.FormInfo();
+    // The inactive picture has the geometry of the picture; an empty one falls back to it.
+    const Bitmap& source
+        = s.DrawnActive || skin.InactivePicture().IsEmpty() ? skin.Picture() : skin.InactivePicture();
+    if (source.IsEmpty())
+        return;
+    const TRect& client = s.ScaledClientRect;
+    Bitmap top, bottom, left, right;
+    frame::ComposeBorderBands(source, source.Bounds(), fi.lefttoppoint, fi.righttoppoint, fi.leftbottompoint,
+        fi.rightbottompoint, fi.clientrect, s.ScaledLeftTop, s.ScaledRightTop, s.ScaledLeftBottom,
+        s.ScaledRightBottom, client, s.FrameWidth, s.FrameHeight, fi.leftstretch, fi.topstretch,
+        fi.rightstretch, fi.bottomstretch, top, bottom, left, right);
+
+    // Caption objects into their band: the caption row into the top band, objects of the bottom
+    // border into the bottom band (moved to its coordinates for the draw).
+    for (TzpActiveSkinObject* o : s.Objects) {
+        if (o->ObjectRect.bottom > client.top) {
+            if (bottom.IsEmpty())
+                continue;
+            DC band(&bottom);
+            const TRect saved = o->ObjectRect;
+            o->ObjectRect.Translate(0, -client.bottom);
+            o->Draw(band, false);
+            o->ObjectRect = saved;
+        } else if (!top.IsEmpty()) {
+            DC band(&top);
+            o->Draw(band, false);
+        }
+    }
+
+    PrepareFrame(s.FrameWidth, s.FrameHeight);
+    const int effect = !s.DrawnActive && fi.autorenderinginactiveimage ? int(fi.inactiveeffect) : -1;
+    PlaceBand(m_frame, top, 0, 0, effect);
+    PlaceBand(m_frame, left, 0, top.Height(), effect);
+    PlaceBand(m_frame, right, s.FrameWidth - right.Width(), top.Height(), effect);
+    PlaceBand(m_frame, bottom, 0, s.FrameHeight - bottom.Height(), effect);
+    PutFrame(dc, client);
+}
+
+void TzpFramePainter::PaintPlainFrame(DC& dc, const TzpFrameSnapshot& s)
+{
+    const int32_t fw = s.FrameWidth, fh = s.FrameHeight;
+    if (fw <= 0 || fh <= 0)
+        return;
+    const int32_t pch = s.PlainCaptionHeight;
+    PrepareFrame(fw, fh);
+    DC frame(&m_frame);
+    frame.FrameRect(TRect(0, 0, fw, fh), cl3DDkShadow);
+    frame.FrameRect(TRect(1, 1, fw - 1, fh - 1), clBtnFace);
+    frame.FrameRect(TRect(2, 2, fw - 2, fh - 2), clBtnFace);
+
+    // The caption in a bitmap of its own, so that nothing drawn in it reaches the rings.
+    Bitmap caption(std::max(fw - 2 * kPlainBorder, 0), pch, PixelFormat::Bgra32);
+    if (!caption.IsEmpty()) {
+        DC cdc(&caption);
+        cdc.FillRect(caption.Bounds(), clBtnFace);
+        const TRect area(
+            s.PlainCaptionRect.left - kPlainBorder, 0, s.PlainCaptionRect.right - kPlainBorder, pch);
+        cdc.SetFont(s.CaptionFont);
+        cdc.SetTextColor(s.CaptionColor);
+        cdc.SetBkMode(TRANSPARENT);
+        if (s.CaptionPaint) {
+            TRect r(area.left, 0, area.right - 3, pch);
+            s.CaptionPaint(cdc, r, s.DrawnActive);
+        } else if (!s.Caption.empty()) {
+            std::string text = s.Caption;
+            FitTextToWidth(cdc, text, area.Width());
+            const TSize size = cdc.GetTextExtent(text);
+            const int32_t x = area.left + area.Width() / 2 - (size.cx + 5) / 2;
+            const int32_t y = pch / 2 - size.cy / 2;
+            TRect r(x, y, x, y);
+            cdc.DrawText(text, r, kCaptionTextFormat | DT_CALCRECT);
+            cdc.FillRect(r.Inflated(2, 2), clBtnFace);
+            cdc.DrawText(text, r, kCaptionTextFormat);
+        }
+        for (TzpActiveSkinObject* o : s.Objects) {
+            const TRect saved = o->ObjectRect;
+            o->ObjectRect.Translate(-kPlainBorder, -kPlainBorder);
+            o->Draw(cdc, true);
+            o->ObjectRect = saved;
+        }
+        skinblit::Copy(m_frame,
+            TRect::FromSize(kPlainBorder, kPlainBorder, caption.Width(), caption.Height()), caption,
+            TPoint(0, 0));
+    }
+    PutFrame(dc, TRect(kPlainBorder, pch + kPlainBorder, fw - kPlainBorder, fh - kPlainBorder));
+}
+
+// ---- 3. Client background and logo -------------------------------------------------------------
+
+void PaintSkinClientBackground(DC& dc, const TzpSkinData* skin, int32_t clientWidth, int32_t clientHeight,
+    int32_t frameWidth, int32_t frameHeight)
+{
+    const TRect all(0, 0, clientWidth, clientHeight);
+    if (!skin || skin->Empty()) {
+        dc.FillRect(all, clBtnFace);
+        return;
+    }
+    const TzpSkinFormInfo& fi = skin->FormInfo();
+    const Bitmap* picture = nullptr;
+    TRect piece;
+    if (fi.bgpictureindex == -1) {
+        picture = &skin->Picture();
+        piece = fi.clientrect;
+    } else if (fi.bgpictureindex >= 0 && size_t(fi.bgpictureindex) < skin->ActivePictures().size()
+        && skin->ActivePictures()[size_t(fi.bgpictureindex)]) {
+        picture = skin->ActivePictures()[size_t(fi.bgpictureindex)].get();
+        piece = picture->Bounds();
+    }
+    if (!picture || piece.IsEmpty() || !picture->Bounds().Contains(piece)) {
+        dc.FillRect(all, clBtnFace);
+        return;
+    }
+    if (clientWidth <= 0 || clientHeight <= 0)
+        return;
+    DC src(const_cast<Bitmap*>(picture));
+    const int32_t pw = piece.Width(), ph = piece.Height();
+    if (fi.stretcheffect) {
+        switch (fi.stretchtype) {
+        case zpstFull:
+            dc.StretchBlt(all, src, piece);
+            break;
+        case zpstHorz:
+            // A column of the frame's height, repeated across.
+            for (int32_t x = 0; x < frameWidth; x += pw)
+                dc.StretchBlt(TRect::FromSize(x, 0, pw, frameHeight), src, piece);
+            break;
+        case zpstVert:
+            for (int32_t y = 0; y < frameHeight; y += ph)
+                dc.StretchBlt(TRect::FromSize(0, y, frameWidth, ph), src, piece);
+            break;
+        }
+        return;
+    }
+    for (int32_t y = 0; y < clientHeight; y += ph)
+        for (int32_t x = 0; x < clientWidth; x += pw)
+            dc.BitBlt(TRect::FromSize(x, y, pw, ph), src, piece.TopLeft());
+}
+
+// ---- 4. The form's entry points ----------------------------------------------------------------
+
+void TzpZephraForm::PaintSkinFrame(HDC dc)
+{
+    TCustomForm* form = Form();
+    if (!HasSkin() || !form)
+        return;
+    if (FrameWidth == 0)
+        FrameWidth = form->Width();
+    if (FrameHeight == 0)
+        FrameHeight = form->Height();
+    // A form below the skin's minimum size keeps its frame until it is resized.
+    if (FrameWidth < GetMinWidth() || FrameHeight < GetMinHeight())
+        return;
+    ComputeFrameGeometry();
+    ArrangeObjects();
+    TzpFrameSnapshot s;
+    s.SkinData = SkinData();
+    s.FrameWidth = FrameWidth;
+    s.FrameHeight = FrameHeight;
+    s.DrawnActive = IsDrawnActive(*this);
+    s.ScaledLeftTop = ScaledLeftTop;
+    s.ScaledRightTop = ScaledRightTop;
+    s.ScaledLeftBottom = ScaledLeftBottom;
+    s.ScaledRightBottom = ScaledRightBottom;
+    s.ScaledClientRect = ScaledClientRect;
+    for (auto& o : ActiveObjects)
+        if (o->Visible)
+            s.Objects.push_back(o.get());
+    std::unique_ptr<WindowDC> own;
+    if (!dc) {
+        if (!form->HandleAllocated())
+            return;
+        own = GetWindowDC(form->Handle());
+        dc = own.get();
+    }
+    if (dc)
+        SharedPainter().PaintSkinFrame(*dc, s);
+}
+
+void TzpZephraForm::PaintPlainFrame(HDC dc)
+{
+    TCustomForm* form = Form();
+    if (!form || (SkinData() && SkinData()->SkinChanging()) || SkinChangeInProgress)
+        return;
+    if (FrameWidth == 0)
+        FrameWidth = form->Width();
+    if (FrameHeight == 0)
+        FrameHeight = form->Height();
+    if (ActiveObjects.empty() && !HasSkin())
+        CreatePlainButtons();
+    ArrangePlainObjects();
+    TzpFrameSnapshot s;
+    s.FrameWidth = FrameWidth;
+    s.FrameHeight = FrameHeight;
+    s.DrawnActive = IsDrawnActive(*this);
+    s.PlainCaptionHeight = PlainCaptionHeight();
+    s.PlainCaptionRect = PlainCaptionRect;
+    s.Caption = form->Caption();
+    const TFont* font = s.DrawnActive ? DefCaptionFont() : DefInActiveCaptionFont();
+    if (font) {
+        s.CaptionFont = font->Spec();
+        s.CaptionColor = font->Color();
+    }
+    if (OnCaptionPaint) {
+        s.CaptionPaint = [this](DC& d, TRect& r, bool active) {
+            TCanvas c;
+            c.SetHandle(&d);
+            OnCaptionPaint(&c, r, active);
+            c.SetHandle(nullptr);
+        };
+    }
+    for (auto& o : ActiveObjects)
+        if (o->Visible)
+            s.Objects.push_back(o.get());
+    std::unique_ptr<WindowDC> own;
+    if (!dc) {
+        if (!form->HandleAllocated())
+            return;
+        own = GetWindowDC(form->Handle());
+        dc = own.get();
+    }
+    if (dc)
+        SharedPainter().PaintPlainFrame(*dc, s);
+}
+
+void TzpZephraForm::PaintClientBackground(HDC dc)
+{
+    TCustomForm* form = Form();
+    if (!dc || !form)
+        return;
+    const int32_t fw = FrameWidth > 0 ? FrameWidth : form->Width();
+    const int32_t fh = FrameHeight > 0 ? FrameHeight : form->Height();
+    PaintSkinClientBackground(
+        *dc, HasSkin() ? SkinData() : nullptr, form->ClientWidth(), form->ClientHeight(), fw, fh);
+    // The logo, centred over the background.
+    TBitmap* logo = LogoBitMap();
+    if (logo && !logo->Empty()) {
+        if (logo->Transparent() != LogoBitMapTransparent)
+            logo->SetTransparent(LogoBitMapTransparent);
+        const int32_t x = std::max(0, form->ClientWidth() / 2 - logo->Width() / 2);
+        const int32_t y = std::max(0, form->ClientHeight() / 2 - logo->Height() / 2);
+        TCanvas c;
+        c.SetHandle(dc);
+        c.Draw(x, y, *logo);
+        c.SetHandle(nullptr);
+    }
+}
+
+void TzpZephraForm::PaintObject(TzpActiveSkinObject& object)
+{
+    TCustomForm* form = Form();
+    if (!form)
+        return;
+    if (LayeredFullBorderShown()) {
+        BorderRepaint();
+        return;
+    }
+    if (form->BorderStyle() == bsNone
+        || (form->FormStyle() == fsMDIChild && ActualWindowState == wsMaximized))
+        return;
+    if (!form->HandleAllocated() || !form->Visible())
+        return;
+    // The caption's text lies over the frame picture, and a dimmed frame dims its objects too:
+    // both need the whole frame composed again.
+    const bool dimmed
+        = HasSkin() && !IsDrawnActive(*this) && SkinData()->FormInfo().autorenderinginactiveimage;
+    if (dynamic_cast<TzpSkinCaptionObject*>(&object) || dimmed) {
+        if (HasSkin())
+            PaintSkinFrame();
+        else
+            PaintPlainFrame();
+        return;
+    }
+    std::unique_ptr<WindowDC> dc = GetWindowDC(form->Handle());
+    if (!dc)
+        return;
+    const int32_t fw = FrameWidth > 0 ? FrameWidth : form->Width();
+    const int32_t fh = FrameHeight > 0 ? FrameHeight : form->Height();
+    const TRect client = HasSkin()
+        ? ScaledClientRect
+        : TRect(kPlainBorder, PlainCaptionHeight() + kPlainBorder, fw - kPlainBorder, fh - kPlainBorder);
+    if (client.Width() > 0 && client.Height() > 0)
+        dc->ExcludeClipRect(client);
+    object.Draw(*dc, true);
+}
+
+} // namespace zp

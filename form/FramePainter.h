@@ -1,0 +1,76 @@
+#pragma once
+// Frame painting: the non-client frame of a skinned form composed off-screen and put on the
+// window in one copy, with the client area clipped out.
+//
+// TzpFramePainter works on a snapshot of the form (TzpFrameSnapshot: size, scaled geometry,
+// activation and the caption objects to draw), so it paints into any DC without a window. The
+// form's PaintSkinFrame / PaintPlainFrame take the snapshot and hand it over.
+//
+//   skinned frame   four border bands from the (inactive) picture, caption objects drawn into
+//                   them, the inactive effect when the skin asks, all into one frame bitmap
+//   plain frame     three one-pixel rings and a grey caption with the plain caption buttons
+//   client          the skin's background piece tiled or stretched, then the logo
+
+#include "platform/base/Geometry.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DC.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zp {
+
+class TzpZephraForm;
+class TzpSkinData;
+class TzpActiveSkinObject;
+
+// The frame is drawn active: always in the preview; MDI forms follow FormActive, every other
+// form its own Active.
+bool IsDrawnActive(const TzpZephraForm& form);
+
+struct TzpFrameSnapshot {
+    const TzpSkinData* SkinData = nullptr; // null or empty: the plain frame
+    int32_t FrameWidth = 0, FrameHeight = 0;
+    bool DrawnActive = true;
+    // Scaled geometry (window coordinates).
+    TPoint ScaledLeftTop, ScaledRightTop, ScaledLeftBottom, ScaledRightBottom;
+    TRect ScaledClientRect;
+    // The caption objects to draw, in list order (visible ones only).
+    std::vector<TzpActiveSkinObject*> Objects;
+
+    // Plain frame only.
+    int32_t PlainCaptionHeight = 19;
+    TRect PlainCaptionRect; // window coordinates
+    std::string Caption;
+    FontSpec CaptionFont;
+    TColor CaptionColor = clBtnText;
+    // Replaces the caption text of the plain frame when set (the form's OnCaptionPaint).
+    std::function<void(DC& dc, TRect& r, bool active)> CaptionPaint;
+};
+
+class TzpFramePainter {
+public:
+    // Paints the whole frame into dc (window coordinates; the client area is not touched).
+    void PaintSkinFrame(DC& dc, const TzpFrameSnapshot& s);
+    void PaintPlainFrame(DC& dc, const TzpFrameSnapshot& s);
+    // The last composed frame is the FrameSize() part at the top-left of FrameBitmap().
+    const Bitmap& FrameBitmap() const { return m_frame; }
+    TSize FrameSize() const { return m_size; }
+
+private:
+    // Makes the frame bitmap at least width x height; its pixels are kept between paints.
+    void PrepareFrame(int32_t width, int32_t height);
+    void PutFrame(DC& dc, const TRect& client);
+
+    Bitmap m_frame {0, 0, PixelFormat::Bgra32};
+    TSize m_size;
+};
+
+// The client background: the skin's piece tiled or stretched
+// over the client area (clientWidth x clientHeight), or clBtnFace.
+void PaintSkinClientBackground(DC& dc, const TzpSkinData* skin, int32_t clientWidth, int32_t clientHeight,
+    int32_t frameWidth, int32_t frameHeight);
+
+} // namespace zp

@@ -1,0 +1,26 @@
+#pragma once
+// The window region of a masked frame: the mask picture cut into four bands for the window's
+// size (black = inside), the bands kept for hit testing, and the region made of the mask area
+// and the black pixels of the bands.
+
+#include "platform/base/Geometry.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Region.h"
+
+namespace zp {
+
+struct TzpFrameMaskInput {
+    const Bitmap* mask = nullptr;
+    TPoint P_LT, P_RT, P_LB, P_RB; // corner points in the picture
+    TRect C; // "maskrectarea" in the picture
+    TPoint Q_LT, Q_RT, Q_LB, Q_RB; // scaled corner points
+    TRect D; // scaled mask area
+    int32_t AW = 0; // window width
+};
+
+// Fills the four bands and returns the region (D united with the bands' black pixels, each band
+// at its place: top (0, 0), bottom (0, D.bottom), left (0, D.top), right (D.right, D.top)).
+Region BuildFrameMaskRegion(
+    const TzpFrameMaskInput& in, Bitmap& top, Bitmap& bottom, Bitmap& left, Bitmap& right);
+
+} // namespace zp

@@ -1,0 +1,498 @@
+// TzpZephraForm: attaching to the form, the published properties, applying a skin, the saved
+// bounds around a skin change and the relay of skin changes to the form's controls.
+//
+//   1. Attach and detach
+//   2. Properties
+//   3. ApplySkin, ApplySkinnableForm, saved bounds
+//   4. Relay of skin changes
+//   5. FindSkinFormComponent
+
+#include "form/ZephraForm.h"
+
+#include "form/CaptionObjects.h"
+#include "form/SkinComponent.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/GraphicsObjects.h"
+#include "platform/vcl/Picture.h"
+#include "platform/vcl/Properties.h"
+#include "platform/vcl/Timer.h"
+#include "platform/win/Windows.h"
+#include "skin/zpSkinData.h"
+
+namespace zp {
+
+// ---- 1. Attach and detach ----------------------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<TFont> MakeCaptionFont(TColor color)
+{
+    auto font = std::make_unique<TFont>();
+    font->SetName("Tahoma");
+    font->SetHeight(13);
+    font->SetStyle({fsBold});
+    font->SetColor(color);
+    return font;
+}
+
+TTimer* MakeTimer(TComponent* owner, UINT interval, std::function<void()> tick)
+{
+    auto* timer = new TTimer(owner);
+    timer->SetInterval(interval);
+    timer->SetEnabled(false);
+    timer->OnTimer = [tick = std::move(tick)](TObject*) { tick(); };
+    return timer;
+}
+
+} // namespace
+
+TzpZephraForm::TzpZephraForm(TComponent* owner)
+    : TComponent(owner)
+{
+    m_form = dynamic_cast<TCustomForm*>(owner);
+    if (!m_form)
+        throw EInvalidCast("TzpZephraForm: the owner must be a form");
+
+    m_defCaptionFont = MakeCaptionFont(clBtnText);
+    m_defInActiveCaptionFont = MakeCaptionFont(clBtnShadow);
+    m_logoBitMap = std::make_unique<TBitmap>();
+    MouseLeaveTimer = MakeTimer(this, 50, [this] { MouseLeaveTimerTick(); });
+    MorphTimer = MakeTimer(this, 25, [this] { MorphTimerTick(); });
+    AnimateTimer = MakeTimer(this, 25, [this] { AnimateTimerTick(); });
+
+    // No native caption buttons: the skin draws its own.
+    m_form->SetBorderIcons({});
+    m_form->OnShortCut = [this](TWMKey& msg, bool& handled) { HandleShortCut(msg, handled); };
+    m_form->SetAutoSize(false);
+    m_form->SetAutoScroll(false);
+
+    CreateLayers();
+
+    if (!ComponentState().Contains(csDesigning)) {
+        m_previousWindowProc = m_form->WindowProc();
+        m_form->SetWindowProc([this](TMessage& m) { WindowProcHook(m); });
+        m_attached = true;
+        // The window is made anew through the hook, so its frame is ours from the first message.
+        m_form->RecreateWnd();
+    }
+}
+
+TzpZephraForm::~TzpZephraForm()
+{
+    Destroying();
+    for (TTimer* timer : {MouseLeaveTimer, MorphTimer, AnimateTimer})
+        timer->SetEnabled(false);
+    FreeObjects();
+    if (m_attached) {
+        m_form->SetWindowProc(m_previousWindowProc);
+        m_attached = false;
+    }
+    if (m_skinData)
+        m_skinData->RemoveFreeNotification(this);
+    if (m_menusSkinData)
+        m_menusSkinData->RemoveFreeNotification(this);
+    DestroyLayers();
+    // The window region belongs to the window: nothing to free here.
+}
+
+void TzpZephraForm::Loaded()
+{
+    TComponent::Loaded();
+    if (ComponentState().Contains(csDesigning))
+        return;
+    if (m_skinData)
+        ApplySkin();
+    if (m_windowState != ActualWindowState)
+        SetWindowState(m_windowState);
+}
+
+void TzpZephraForm::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation != opRemove)
+        return;
+    if (component == m_skinData) {
+        m_skinData = nullptr;
+        if (!ComponentState().Contains(csDestroying) && !m_form->ComponentState().Contains(csDestroying))
+            ApplySkin();
+    }
+    if (component == m_menusSkinData)
+        m_menusSkinData = nullptr;
+}
+
+void TzpZephraForm::CallPrevious(TMessage& message)
+{
+    if (m_previousWindowProc)
+        m_previousWindowProc(message);
+}
+
+// ---- 2. Properties ---------------------------------------------------------------------------
+
+void TzpZephraForm::SetSkinData(TzpSkinData* value)
+{
+    if (m_skinData != value) {
+        if (m_skinData)
+            m_skinData->RemoveFreeNotification(this);
+        m_skinData = value;
+        if (m_skinData)
+            m_skinData->FreeNotification(this);
+    }
+    // An MDI child keeps the skinnable state of its own.
+    if (value && m_form->FormStyle() != fsMDIChild)
+        Skinnable = value->SkinnableForm();
+    if (!ComponentState().Contains(csDesigning) && !ComponentState().Contains(csLoading))
+        ApplySkin();
+}
+
+void TzpZephraForm::SetMenusSkinData(TzpSkinData* value)
+{
+    if (m_menusSkinData == value)
+        return;
+    if (m_menusSkinData)
+        m_menusSkinData->RemoveFreeNotification(this);
+    m_menusSkinData = value;
+    if (m_menusSkinData)
+        m_menusSkinData->FreeNotification(this);
+}
+
+void TzpZephraForm::SetBorderIcons(TzpBorderIcons value)
+{
+    m_borderIcons = value;
+    if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning))
+        return;
+    if (!ActiveObjects.empty())
+        ApplyBorderIcons();
+    if (!Skinnable)
+        ApplyFormBorderIcons();
+    RepaintFrame();
+}
+
+void TzpZephraForm::SetHideCaptionButtons(bool value)
+{
+    m_hideCaptionButtons = value;
+    if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning))
+        return;
+    if (!ActiveObjects.empty())
+        ApplyBorderIcons();
+    if (!Skinnable)
+        ApplyFormBorderIcons();
+    RepaintFrame();
+}
+
+void TzpZephraForm::SetShowIcon(bool value)
+{
+    m_showIcon = value;
+    if (!ComponentState().Contains(csLoading) && !ComponentState().Contains(csDesigning))
+        RepaintFrame();
+}
+
+void TzpZephraForm::SetDefCaptionFont(TFont* value)
+{
+    if (value)
+        m_defCaptionFont->Assign(*value);
+    if (!SkinActive && !ComponentState().Contains(csLoading) && !ComponentState().Contains(csDesigning))
+        RepaintFrame();
+}
+
+void TzpZephraForm::SetDefInActiveCaptionFont(TFont* value)
+{
+    if (value)
+        m_defInActiveCaptionFont->Assign(*value);
+    if (!SkinActive && !ComponentState().Contains(csLoading) && !ComponentState().Contains(csDesigning))
+        RepaintFrame();
+}
+
+void TzpZephraForm::SetAlphaBlend(bool value)
+{
+    if (value == m_alphaBlend)
+        return;
+    m_alphaBlend = value;
+    if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning)
+        || !m_form->HandleAllocated())
+        return;
+    HWND h = m_form->Handle();
+    const LONG_PTR ex = GetWindowLong(h, GWL_EXSTYLE);
+    if (value) {
+        if (!(ex & WS_EX_LAYERED))
+            SetWindowLong(h, GWL_EXSTYLE, ex | WS_EX_LAYERED);
+        SetLayeredWindowAttributes(h, 0, BYTE(m_alphaBlendValue), LWA_ALPHA);
+    } else if (ex & WS_EX_LAYERED)
+        SetWindowLong(h, GWL_EXSTYLE, ex & ~LONG_PTR(WS_EX_LAYERED));
+}
+
+void TzpZephraForm::SetAlphaBlendValue(int value)
+{
+    m_alphaBlendValue = std::clamp(value, 0, 255);
+    if (m_alphaBlend && m_form->HandleAllocated() && !ComponentState().Contains(csLoading))
+        SetLayeredWindowAttributes(m_form->Handle(), 0, BYTE(m_alphaBlendValue), LWA_ALPHA);
+}
+
+void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
+{
+    using T = TzpZephraForm;
+    p.Reference<TzpSkinData>("SkinData", &T::SkinData, &T::SetSkinData);
+    p.Reference<TzpSkinData>("MenusSkinData", &T::MenusSkinData, &T::SetMenusSkinData);
+    p.Enumeration("WindowState", {"wsNormal", "wsMinimized", "wsMaximized"}, &T::WindowState,
+        &T::SetWindowState, wsNormal);
+    p.Set("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biRollUp", "biMinimizeToTray"},
+        &T::BorderIcons, &T::SetBorderIcons,
+        TzpBorderIcons {TzpBorderIcon::biSystemMenu, TzpBorderIcon::biMinimize, TzpBorderIcon::biMaximize,
+            TzpBorderIcon::biRollUp});
+    p.Boolean("HideCaptionButtons", &T::HideCaptionButtons, &T::SetHideCaptionButtons, false);
+    p.Boolean("ShowIcon", &T::ShowIcon, &T::SetShowIcon, false);
+    p.Object("DefCaptionFont", &T::DefCaptionFont);
+    p.Object("DefInActiveCaptionFont", &T::DefInActiveCaptionFont);
+    p.Object("LogoBitMap", &T::LogoBitMap);
+    p.Boolean("AlphaBlend", &T::AlphaBlend, &T::SetAlphaBlend, false);
+    p.Integer("AlphaBlendValue", &T::AlphaBlendValue, &T::SetAlphaBlendValue, 200);
+#define ZP_FIELD_BOOL(name, def)                                                                             \
+    p.Boolean(                                                                                               \
+        #name, [](const T& c) { return c.name; }, [](T& c, bool v) { c.name = v; }, def)
+#define ZP_FIELD_INT(name, def)                                                                              \
+    p.Integer(                                                                                               \
+        #name, [](const T& c) { return c.name; }, [](T& c, int v) { c.name = v; }, def)
+    ZP_FIELD_BOOL(UseSkinFontInCaption, true);
+    ZP_FIELD_BOOL(AlphaBlendAnimation, false);
+    ZP_FIELD_BOOL(ClientInActiveEffect, false);
+    p.Enumeration(
+        "ClientInActiveEffectType", {"zpieSemiTransparent", "zpieBlur"},
+        [](const T& c) { return c.ClientInActiveEffectType; },
+        [](T& c, TzpClientInActiveEffect v) { c.ClientInActiveEffectType = v; }, zpieSemiTransparent);
+    ZP_FIELD_BOOL(DisableSystemMenu, false);
+    ZP_FIELD_BOOL(AlwaysResize, false);
+    p.Enumeration(
+        "PositionInMonitor", {"zppDefault", "zppScreenCenter", "zppDesktopCenter"},
+        [](const T& c) { return c.PositionInMonitor; },
+        [](T& c, TzpPositionInMonitor v) { c.PositionInMonitor = v; }, zppDefault);
+    ZP_FIELD_BOOL(UseFormCursorInNCArea, false);
+    ZP_FIELD_BOOL(MaximizeOnFullScreen, false);
+    ZP_FIELD_INT(MinWidth, 0);
+    ZP_FIELD_INT(MinHeight, 0);
+    ZP_FIELD_INT(MaxWidth, 0);
+    ZP_FIELD_INT(MaxHeight, 0);
+    ZP_FIELD_BOOL(Magnetic, false);
+    p.Integer(
+        "MagneticSize", [](const T& c) { return c.MagneticSize; },
+        [](T& c, int v) { c.MagneticSize = std::clamp(v, 0, 255); }, 5);
+    ZP_FIELD_INT(ClientWidth, 0);
+    ZP_FIELD_INT(ClientHeight, 0);
+    ZP_FIELD_BOOL(LogoBitMapTransparent, false);
+    ZP_FIELD_BOOL(ShowMDIScrollBars, true);
+    ZP_FIELD_BOOL(ShowObjectHint, false);
+    ZP_FIELD_BOOL(UseDefaultObjectHint, true);
+    ZP_FIELD_BOOL(QuickButtonsShowHint, false);
+    ZP_FIELD_BOOL(QuickButtonsShowDivider, true);
+    ZP_FIELD_BOOL(UseDefaultSysMenu, true);
+    ZP_FIELD_BOOL(AlwaysShowInTray, false);
+    ZP_FIELD_BOOL(AlwaysMinimizeToTray, false);
+    ZP_FIELD_BOOL(MenusAlphaBlend, false);
+    ZP_FIELD_BOOL(MenusAlphaBlendAnimation, false);
+    ZP_FIELD_INT(MenusAlphaBlendValue, 200);
+    ZP_FIELD_INT(MaxMenuItemsInWindow, 0);
+#undef ZP_FIELD_BOOL
+#undef ZP_FIELD_INT
+}
+
+// ---- 3. ApplySkin ------------------------------------------------------------------------------
+
+void TzpZephraForm::ApplyFormBorderIcons()
+{
+    if (Skinnable) {
+        if (!m_form->BorderIcons().Empty())
+            m_form->SetBorderIcons({});
+        return;
+    }
+    TBorderIcons icons;
+    if (!m_hideCaptionButtons)
+        icons.Include(biSystemMenu);
+    if (m_borderIcons.Contains(TzpBorderIcon::biMinimize))
+        icons.Include(biMinimize);
+    if (m_borderIcons.Contains(TzpBorderIcon::biMaximize))
+        icons.Include(biMaximize);
+    m_form->SetBorderIcons(icons);
+}
+
+void TzpZephraForm::ApplySkin()
+{
+    MouseObject = PrevMouseObject = CaptureObject = -1;
+    SkinActive = HasSkin();
+    HideLayerManagers();
+    if (BorderShown())
+        BorderHide();
+
+    if (SkinActive && Skinnable) {
+        CreateObjects();
+        ApplyBorderIcons();
+        if (!PreviewMode)
+            BorderLoadSkin();
+    } else {
+        FreeObjects();
+        FrameWidth = m_form->Width();
+        FrameHeight = m_form->Height();
+        UpdateRegion();
+    }
+    ApplyFormBorderIcons();
+    ApplyingSkin = true;
+
+    // The minimum size; else a nudge so the platform recomputes the non-client area.
+    const int minW = GetMinWidth(), minH = GetMinHeight();
+    const bool narrow = m_form->Width() < minW, low = m_form->Height() < minH;
+    if (narrow && low)
+        m_form->SetBounds(m_form->Left(), m_form->Top(), minW, minH);
+    else if (low)
+        m_form->SetHeight(minH);
+    else if (narrow)
+        m_form->SetWidth(minW);
+    else
+        NudgeWidth();
+
+    if (RollUpState || ActualWindowState == wsMinimized) {
+        if (m_form->Height() != GetMinHeight())
+            m_form->SetHeight(GetMinHeight());
+        if (ActualWindowState == wsMinimized && m_form->Width() != GetMinWidth())
+            m_form->SetWidth(GetMinWidth());
+    }
+    FrameWidth = m_form->Width();
+    FrameHeight = m_form->Height();
+    if (SkinActive)
+        RefreshFrame();
+    m_form->Repaint();
+    UpdateCaptionActive(true);
+
+    MouseLeaveTimer->SetEnabled(true);
+    if (OnChangeSkinData)
+        OnChangeSkinData(this);
+    ApplyingSkin = false;
+
+    if (UseLayeredBorder() && m_form->Visible()) {
+        BorderShow();
+        m_form->Show();
+        BorderSync();
+    }
+    RestoreSavedBounds();
+    if (!RollUpState) {
+        if (ClientWidth > 0)
+            m_form->SetClientWidth(ClientWidth);
+        if (ClientHeight > 0)
+            m_form->SetClientHeight(ClientHeight);
+    }
+}
+
+void TzpZephraForm::ApplySkinnableForm(bool value)
+{
+    FormActive = m_form->Active() || PreviewMode;
+    if (ComponentState().Contains(csDesigning))
+        return;
+    bool maximizeAgain = false;
+    if (ActualWindowState == wsMaximized && Skinnable) {
+        m_form->Hide();
+        SetWindowState(wsNormal);
+        maximizeAgain = true;
+    } else if (m_form->WindowState() == wsMaximized && !Skinnable) {
+        m_form->SetWindowState(wsNormal);
+        m_form->Hide();
+        maximizeAgain = true;
+    }
+    Skinnable = value;
+    ApplySkin();
+    RelayChange(nullptr);
+    // The native frame comes back (or goes) with a window made anew through the hook.
+    m_form->SetWindowProc([this](TMessage& m) { WindowProcHook(m); });
+    m_form->RecreateWnd();
+    m_form->Refresh();
+    if (maximizeAgain) {
+        if (Skinnable)
+            SetWindowState(wsMaximized);
+        else
+            m_form->SetWindowState(wsMaximized);
+        m_form->Show();
+    }
+}
+
+void TzpZephraForm::RepaintFrame()
+{
+    if (!m_form->HandleAllocated())
+        return;
+    if (LayeredFullBorderShown())
+        BorderRepaint();
+    else
+        SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
+}
+
+void TzpZephraForm::SaveBounds()
+{
+    if (LayeredFullBorderShown()) {
+        const TRect m = BorderMargins();
+        SavedBounds = TRect::FromSize(m_form->Left() - m.left, m_form->Top() - m.top,
+            m_form->Width() + m.left + m.right, m_form->Height() + m.top + m.bottom);
+        SavedBoundsKind = TzpSavedBoundsKind::AroundBorder;
+    } else {
+        SavedBounds = m_form->BoundsRect();
+        SavedBoundsKind = TzpSavedBoundsKind::Plain;
+    }
+}
+
+void TzpZephraForm::RestoreSavedBounds()
+{
+    const TRect& s = SavedBounds;
+    if (UseLayeredBorder() && LayeredFullBorderShown() && SavedBoundsKind != TzpSavedBoundsKind::None) {
+        const TRect m = BorderMargins();
+        m_form->SetBounds(
+            s.left + m.left, s.top + m.top, s.Width() - m.left - m.right, s.Height() - m.top - m.bottom);
+    } else if (SavedBoundsKind == TzpSavedBoundsKind::AroundBorder)
+        m_form->SetBounds(s.left, s.top, s.Width(), RollUpState ? GetMinHeight() : s.Height());
+    // A plain saved rectangle is not put back: the form kept its bounds through the change.
+}
+
+// ---- 4. Relay ------------------------------------------------------------------------------
+
+namespace {
+
+// The form, then each child in Controls order, windowed children recursively.
+void WalkControls(TControl* control, const std::function<void(TControl*)>& visit)
+{
+    visit(control);
+    if (auto* w = dynamic_cast<TWinControl*>(control))
+        for (int i = 0; i < w->ControlCount(); ++i)
+            WalkControls(w->Controls(i), visit);
+}
+
+} // namespace
+
+void TzpZephraForm::RelayBeforeChange(TzpSkinData* changing)
+{
+    WalkControls(m_form, [changing](TControl* c) {
+        if (auto* client = dynamic_cast<TzpSkinChangeClient*>(c))
+            if (!changing || client->SkinChangeData() == changing)
+                client->BeforeChangeSkinData();
+    });
+    for (int i = 0; i < m_form->ComponentCount(); ++i)
+        if (auto* sc = dynamic_cast<TzpSkinComponent*>(m_form->Components(i)))
+            sc->BeforeChangeSkinData();
+}
+
+void TzpZephraForm::RelayChange(TzpSkinData* changed)
+{
+    WalkControls(m_form, [changed](TControl* c) {
+        if (auto* client = dynamic_cast<TzpSkinChangeClient*>(c))
+            if (!changed || client->SkinChangeData() == changed)
+                client->ChangeSkinData();
+    });
+    for (int i = 0; i < m_form->ComponentCount(); ++i)
+        if (auto* sc = dynamic_cast<TzpSkinComponent*>(m_form->Components(i)))
+            sc->ChangeSkinData();
+}
+
+// ---- 5. FindSkinFormComponent --------------------------------------------------------------
+
+TzpZephraForm* FindSkinFormComponent(TCustomForm* form)
+{
+    if (!form)
+        return nullptr;
+    for (int i = 0; i < form->ComponentCount(); ++i)
+        if (auto* c = dynamic_cast<TzpZephraForm*>(form->Components(i)))
+            return c;
+    return nullptr;
+}
+
+} // namespace zp

@@ -1,0 +1,473 @@
+#pragma once
+// TzpZephraForm: the component that replaces a form's window frame by one drawn from a skin.
+//
+// It takes over the owner form's WindowProc in its constructor (the window is recreated through
+// the new procedure) and gives it back in its destructor. From then on it answers the non-client
+// protocol itself (WM_NCCALCSIZE, WM_NCHITTEST, WM_NCPAINT, WM_NCACTIVATE), drives the move and
+// size loop of the window system through its hit codes, sets the window region from the skin's
+// mask, carries out the window states with SetBounds, and relays skin changes to the skinned
+// controls and skin components of its form.
+//
+// Sections of this header:
+//   enumerations and small types
+//   TzpZephraForm
+//     published properties          (the form resource stores them)
+//     run-time state                 (read by the caption objects, painter and layered border)
+//     frame geometry and placement   form/FrameGeometry.cpp
+//     message handling               form/FormMessages.cpp, form/ZephraForm.cpp
+//     window states and commands     form/FormCommands.cpp
+//     caption objects                form/CaptionObjects.cpp   ("caption" piece)
+//     frame painting                 form/FramePainter.cpp     ("caption" piece)
+//     layered border and layers      form/LayeredBorder.cpp    ("layers" piece)
+//   FindSkinFormComponent
+//
+// Every member that another piece implements is declared here, in its block, so the three pieces
+// code against one contract.
+
+#include "platform/base/Geometry.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Region.h"
+#include "platform/vcl/Component.h"
+#include "platform/vcl/ControlMessages.h"
+#include "platform/vcl/Events.h"
+#include "platform/vcl/Form.h"
+#include "platform/vcl/Set.h"
+#include "platform/win/Types.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zp {
+
+class TBitmap;
+class TCanvas;
+class TFont;
+class TTimer;
+class TPopupMenu;
+class TMenuItem;
+class TCustomImageList;
+class TzpSkinData;
+class TzpActiveSkinObject;
+class TzpFormLayerBorder;
+class TzpLayerManager;
+class TzpSkinHint;
+
+// --- messages of the skinned form ------------------------------------------------------------
+constexpr UINT WM_CLOSESKINMENUS = WM_USER + 204; // 1228
+constexpr UINT WM_MDI_CHILDREMAX = WM_USER + 206; // 1230
+constexpr UINT WM_MDI_CHILDMAXIMIZED = WM_USER + 207;
+constexpr UINT WM_MDI_CHILDRESTORED = WM_USER + 208;
+constexpr UINT WM_MDI_UPDATESCROLLBARS = WM_USER + 209;
+constexpr UINT WM_MDI_RESTOREALL = WM_USER + 210;
+constexpr UINT WM_MDI_RESTOREOTHERS = WM_USER + 211;
+constexpr UINT WM_MDI_ISCHILDMAXIMIZED = WM_USER + 212; // 1236
+constexpr UINT WM_PARENT_BG_CHANGED = WM_USER + 260; // 0x0504
+constexpr UINT WM_RESTOREFROMTRAY = WM_USER + 402; // 1426
+constexpr UINT WM_SKINNED_QUERY = 0xB1B2;
+constexpr UINT WM_LAYERBORDER_SUSPEND = 0xB1B3;
+constexpr UINT WM_LAYERBORDER_RESUME = 0xB1B4;
+constexpr UINT WM_SKINNED_PAINT = 0xB1C9;
+constexpr UINT WM_SKINNED_NCPAINT = 0xBC4B;
+
+// Answers of WM_SKINNED_QUERY, WM_SKINNED_PAINT and WM_SKINNED_NCPAINT.
+constexpr LRESULT kSkinnedQueryYes = 12853;
+constexpr LRESULT kSkinnedQueryNo = 12852;
+constexpr LRESULT kSkinnedPaintDone = 12851;
+constexpr LPARAM kSkinnedNCPaintTag = 16802;
+
+// The Tag of a main form being brought back from the tray.
+constexpr intptr_t kRestoringFromTrayTag = -10000;
+
+// --- enumerations -------------------------------------------------------------------------------
+// Scoped: the form's own TBorderIcon already names biSystemMenu, biMinimize and biMaximize.
+enum class TzpBorderIcon { biSystemMenu, biMinimize, biMaximize, biRollUp, biMinimizeToTray };
+using TzpBorderIcons = TSet<TzpBorderIcon>;
+enum TzpPositionInMonitor { zppDefault, zppScreenCenter, zppDesktopCenter };
+enum TzpClientInActiveEffect { zpieSemiTransparent, zpieBlur };
+
+// The caption object's command ("command" key of an object description).
+enum TzpObjectCommand {
+    cmClose = 0,
+    cmMaximize = 1,
+    cmMinimize = 2,
+    cmSysMenu = 3,
+    cmDefault = 4,
+    cmRollUp = 5,
+    cmMinimizeToTray = 6,
+};
+
+// Kind of the bounds kept around a skin change.
+enum class TzpSavedBoundsKind { None, Plain, AroundBorder };
+
+struct TzpMagnetLatch {
+    bool left = false, top = false, right = false, bottom = false;
+    void Clear() { left = top = right = bottom = false; }
+};
+
+// Plain frame measures (no skin loaded).
+constexpr int kPlainBorder = 3;
+constexpr int kPlainEdgeTolerance = 2;
+constexpr int kPlainMinWidth = 120;
+
+// Hit-test codes the frame answers.
+constexpr LRESULT kHitObject = 19; // neither caption nor sizing edge: the component handles it
+
+// Event types.
+using TzpCaptionPaintEvent = std::function<void(TCanvas* canvas, TRect& r, bool active)>;
+using TzpPaintObjectEvent = std::function<void(const std::string& idName, TCanvas* canvas, TRect objectRect)>;
+using TzpObjectEvent = std::function<void(const std::string& idName)>;
+using TzpObjectMouseEvent
+    = std::function<void(const std::string& idName, int x, int y, TRect objectRect, TMouseButton button)>;
+using TzpObjectMouseMoveEvent
+    = std::function<void(const std::string& idName, int x, int y, TRect objectRect)>;
+using TzpActivateCustomObjectEvent = std::function<void(const std::string& idName, bool& objectVisible)>;
+using TzpShortCutEvent = std::function<void(TWMKey& msg, bool& handled)>;
+using TzpAcceptEvent = std::function<void(bool& accept)>;
+
+class TzpZephraForm : public TComponent {
+    ZP_CLASS(TzpZephraForm, TComponent)
+public:
+    // The owner must be a form; anything else raises EInvalidCast.
+    explicit TzpZephraForm(TComponent* owner);
+    ~TzpZephraForm() override;
+
+    void Loaded() override;
+    TCustomForm* Form() const { return m_form; }
+
+    // =============================================================================================
+    // Published properties
+    // =============================================================================================
+    TzpSkinData* SkinData() const { return m_skinData; }
+    void SetSkinData(TzpSkinData* value); // applies the skin
+    TzpSkinData* MenusSkinData() const { return m_menusSkinData; }
+    void SetMenusSkinData(TzpSkinData* value);
+    TWindowState WindowState() const { return m_windowState; }
+    void SetWindowState(TWindowState value); // carries out the state (FormCommands.cpp)
+    TzpBorderIcons BorderIcons() const { return m_borderIcons; }
+    void SetBorderIcons(TzpBorderIcons value);
+    bool HideCaptionButtons() const { return m_hideCaptionButtons; }
+    void SetHideCaptionButtons(bool value);
+    bool ShowIcon() const { return m_showIcon; }
+    void SetShowIcon(bool value);
+    TFont* DefCaptionFont() const { return m_defCaptionFont.get(); }
+    void SetDefCaptionFont(TFont* value);
+    TFont* DefInActiveCaptionFont() const { return m_defInActiveCaptionFont.get(); }
+    void SetDefInActiveCaptionFont(TFont* value);
+    bool AlphaBlend() const { return m_alphaBlend; }
+    void SetAlphaBlend(bool value);
+    int AlphaBlendValue() const { return m_alphaBlendValue; }
+    void SetAlphaBlendValue(int value);
+    TBitmap* LogoBitMap() const { return m_logoBitMap.get(); }
+    TzpSkinHint* SkinHint = nullptr; // the skinned hints come later
+
+    bool UseSkinFontInCaption = true;
+    bool AlphaBlendAnimation = false;
+    bool ClientInActiveEffect = false;
+    TzpClientInActiveEffect ClientInActiveEffectType = zpieSemiTransparent;
+    bool DisableSystemMenu = false;
+    bool AlwaysResize = false;
+    TzpPositionInMonitor PositionInMonitor = zppDefault;
+    bool UseFormCursorInNCArea = false;
+    bool MaximizeOnFullScreen = false;
+    int MinWidth = 0, MinHeight = 0, MaxWidth = 0, MaxHeight = 0;
+    bool Magnetic = false;
+    int MagneticSize = 5;
+    int ClientWidth = 0, ClientHeight = 0;
+    bool LogoBitMapTransparent = false;
+    bool ShowMDIScrollBars = true;
+    bool ShowObjectHint = false;
+    bool UseDefaultObjectHint = true;
+    TCustomImageList* QuickImageList = nullptr;
+    bool QuickButtonsShowHint = false;
+    bool QuickButtonsShowDivider = true;
+    TPopupMenu* SystemMenu = nullptr;
+    bool UseDefaultSysMenu = true;
+    bool AlwaysShowInTray = false;
+    bool AlwaysMinimizeToTray = false;
+    bool MenusAlphaBlend = false;
+    bool MenusAlphaBlendAnimation = false;
+    int MenusAlphaBlendValue = 200;
+    int MaxMenuItemsInWindow = 0;
+
+    // Events.
+    TzpCaptionPaintEvent OnCaptionPaint;
+    TzpPaintObjectEvent OnPaintEvent;
+    TzpObjectEvent OnMouseEnterEvent;
+    TzpObjectEvent OnMouseLeaveEvent;
+    TzpObjectMouseEvent OnMouseDownEvent;
+    TzpObjectMouseEvent OnMouseUpEvent;
+    TzpObjectMouseMoveEvent OnMouseMoveEvent;
+    TzpActivateCustomObjectEvent OnActivateCustomObject;
+    TNotifyEvent OnChangeSkinData;
+    TNotifyEvent OnBeforeChangeSkinData;
+    TNotifyEvent OnAfterChangeSkinData;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeActivate;
+    TNotifyEvent OnMinimize;
+    TNotifyEvent OnRestore;
+    TNotifyEvent OnMaximize;
+    TNotifyEvent OnChangeRollUpState;
+    TNotifyEvent OnMinimizeToTray;
+    TNotifyEvent OnRestoreFromTray;
+    TNotifyEvent OnSkinMenuOpen;
+    TNotifyEvent OnSkinMenuClose;
+    TNotifyEvent OnMainMenuEnter;
+    TNotifyEvent OnMainMenuExit;
+    TzpShortCutEvent OnShortCut;
+    TzpAcceptEvent OnAcceptToMDITabsBar;
+
+    static void DefineClassProperties(TPropertyTable<TzpZephraForm>& p);
+
+    // =============================================================================================
+    // Run-time state
+    // =============================================================================================
+    bool Skinnable = true;
+    bool SkinActive = false;
+    bool FormActive = true;
+    bool PreviewMode = false;
+    TWindowState ActualWindowState = wsNormal;
+    bool RollUpState = false;
+    bool MaxRollUpState = false; // rolled up while maximized
+    bool RolledUpAtMaximize = false;
+    int SavedHeight = 0; // height before rolling up
+    int FrameWidth = 0, FrameHeight = 0; // 0: take the form's size
+    int FrameLeft = 0, FrameTop = 0, LastFrameLeft = 0, LastFrameTop = 0;
+    bool InSizeMove = false, Sizing = false, FullWindowDrag = true;
+    bool BorderSizing = false; // set by the layered border
+    bool BorderSuspended = false;
+    int MouseObject = -1, PrevMouseObject = -1, CaptureObject = -1;
+    TRect RestoreBounds; // empty when none
+    TRect SavedBounds;
+    TzpSavedBoundsKind SavedBoundsKind = TzpSavedBoundsKind::None;
+    bool ChildMaximizedMode = false;
+    bool FirstShow = true;
+    TzpMagnetLatch MagnetLatch;
+    TPoint GrabPoint;
+    bool ApplyingSkin = false;
+    bool SkinChangeInProgress = false; // between BEFORECHANGE and CHANGE
+    bool MenuOpen = false, MainMenuMode = false, ShortcutLatch = false;
+    bool IconHasAlpha = false; // set by the layered border
+
+    // The caption objects in the order of the skin's object list (owned).
+    std::vector<std::unique_ptr<TzpActiveSkinObject>> ActiveObjects;
+
+    // The three timers (owned by this component, created disabled).
+    TTimer* MouseLeaveTimer = nullptr; // 50 ms
+    TTimer* MorphTimer = nullptr; // 25 ms
+    TTimer* AnimateTimer = nullptr; // 25 ms
+
+    // The four mask bands: black pixels are inside the window's shape.
+    Bitmap MaskBandTop, MaskBandBottom, MaskBandLeft, MaskBandRight;
+    // The window region was set by UpdateRegion (the window owns it).
+    bool FrameRegion = false;
+
+    // Scaled frame geometry, window coordinates (ComputeFrameGeometry).
+    TPoint ScaledLeftTop, ScaledRightTop, ScaledLeftBottom, ScaledRightBottom;
+    TRect ScaledClientRect, ScaledCaptionRect, ScaledButtonsRect, ScaledMaskRect;
+    TPoint ScaledHitLeftTop, ScaledHitRightTop, ScaledHitLeftBottom, ScaledHitRightBottom;
+    // Plain frame geometry (no skin): caption rectangle in window coordinates.
+    TRect PlainCaptionRect;
+
+    // =============================================================================================
+    // Frame geometry, hit testing and placement (FrameGeometry.cpp)
+    // =============================================================================================
+    // SkinData assigned and not Empty.
+    bool HasSkin() const;
+    // The layered border is in use (a layer frame, ShowLayeredBorders, skinnable, not suspended...).
+    bool UseLayeredBorder() const;
+    // The skin's layer frame has "fullborder".
+    bool LayerFrameFullBorder() const;
+    // UseLayeredBorder, the border shown and "fullborder": the border draws the whole frame.
+    bool LayeredFullBorderShown() const;
+    // AlwaysResize or a sizeable border style.
+    bool IsResizable() const;
+    int PlainCaptionHeight() const; // 19, or 15 for tool windows
+    int PlainButtonSize() const; // 17, or 13 for tool windows
+
+    void ComputeFrameGeometry();
+    TRect MapSkinRect(const TRect& r) const;
+    void ArrangeObjects();
+    void ArrangePlainObjects(); // plain caption layout (no skin)
+    int GetMinWidth() const;
+    int GetMinHeight() const;
+    int GetMaxWidth() const;
+    int GetMaxHeight() const;
+    TPoint ScreenToFrame(TPoint screen) const;
+    LRESULT HitTestSkin(TPoint p);
+    LRESULT HitTestPlain(TPoint p);
+    // A point outside ScaledMaskRect lies on a black pixel of its mask band.
+    bool InsideShape(TPoint q) const;
+    // P is in the rectangle of a caption object (the caption, in hit-testing terms).
+    bool PointInCaption(TPoint p) const;
+    // The answer to WM_NCCALCSIZE for the window rectangle r (changed in place); returns the
+    // message result.
+    LRESULT CalcNonClientSize(TRect& r);
+    void UpdateRegion();
+    void RefreshFrame();
+    // The monitor area of the form: its work area, or the whole monitor.
+    TRect MonitorArea(bool workArea) const;
+    void CenterOnMonitor(); // at the first show
+    // Magnetic snapping of a proposed window rectangle while it is dragged.
+    void MagneticMoving(TRect& proposed);
+    void BeginFadeIn(); // WM_SHOWWINDOW (shown)
+    void FadeInTimer(); // WM_TIMER id 1
+    // Widen by one pixel and back, so the window system recomputes the non-client area.
+    void NudgeWidth();
+
+    // =============================================================================================
+    // Skin and messages (ZephraForm.cpp, FormMessages.cpp)
+    // =============================================================================================
+    void ApplySkin();
+    void ApplySkinnableForm(bool value);
+    void RepaintFrame();
+    void SaveBounds();
+    void RestoreSavedBounds();
+    // Relay of a skin change to the skinned controls and skin components of the form. changing:
+    // nullptr = every skinned control (the relay for any skin data).
+    void RelayBeforeChange(TzpSkinData* changing);
+    void RelayChange(TzpSkinData* changed);
+    // The component's window procedure (installed as the form's WindowProc).
+    void WindowProcHook(TMessage& message);
+    // The form's procedure before the component took over.
+    void CallPrevious(TMessage& message);
+
+    // =============================================================================================
+    // Window states and commands (FormCommands.cpp)
+    // =============================================================================================
+    void ChangeState(TWindowState value);
+    void Maximize();
+    void Restore();
+    void Minimize();
+    void ToggleRollUp(bool value);
+    void MinimizeToTray(); // seam: the tray icon comes later
+    void RestoreFromTray();
+    // A double click on the caption.
+    void CaptionDoubleClick();
+    // The command of a caption button (close, maximize, minimize, roll up, tray).
+    void ExecuteCommand(TzpObjectCommand command);
+    void CloseForm();
+    // Seams for the skinned popups and system menu (come with the popups).
+    void PopupSystemMenu(int x, int y);
+    void CloseSkinMenus();
+    void EnterMenuMode();
+    void LeaveMainMenuMode();
+    void HandleShortCut(TWMKey& msg, bool& handled);
+
+    // =============================================================================================
+    // Caption objects (implemented by form/CaptionObjects.cpp)
+    // =============================================================================================
+    void CreateObjects(); // from the skin's object list
+    void CreatePlainButtons();
+    void FreeObjects();
+    void ApplyBorderIcons();
+    void MouseOverObjects(int x, int y, bool track);
+    void ObjectMouseDown(TMouseButton button, int x, int y);
+    void ObjectMouseUp(TMouseButton button, int x, int y);
+    void ObjectMouseMove(int x, int y);
+    void ObjectDblClick();
+    void ResetObjectStates();
+    void UpdateCaptionActive(bool animate);
+    void ReloadHints();
+    // Timer handlers (installed by the constructor on the three timers).
+    void MouseLeaveTimerTick();
+    void MorphTimerTick();
+    void AnimateTimerTick();
+    // The "qualifies for the caption row" parts of a caption object that ArrangeObjects reads.
+    struct TzpObjectLayoutInfo {
+        bool rowButton = false; // a standard button or an animated object
+        bool visible = false;
+        bool skinRectInAPicture = false;
+        bool captionObject = false;
+        TzpObjectCommand command = cmDefault;
+        TRect skinRect;
+    };
+    static TzpObjectLayoutInfo ObjectLayoutInfo(const TzpActiveSkinObject& object);
+    static TRect& ObjectRectOf(TzpActiveSkinObject& object);
+
+    // =============================================================================================
+    // Frame painting (implemented by form/FramePainter.cpp)
+    // =============================================================================================
+    // Paints the skinned or the plain frame into dc, or into the window DC when dc is null.
+    void PaintSkinFrame(HDC dc = nullptr);
+    void PaintPlainFrame(HDC dc = nullptr);
+    void PaintClientBackground(HDC dc);
+    void PaintObject(TzpActiveSkinObject& object);
+    // Creates (inactive) or removes (active) the client-inactive cover.
+    void UpdateClientInActiveCover(bool active);
+
+    // =============================================================================================
+    // Layered border and layer managers (implemented by form/LayeredBorder.cpp)
+    // =============================================================================================
+    // Constructor: makes the border and the two layer managers into the three pointers below;
+    // destructor: DestroyLayers frees them (safe twice).
+    void CreateLayers();
+    void DestroyLayers();
+    TzpFormLayerBorder* LayerBorder() const { return m_layerBorder; }
+    TzpLayerManager* GlowLayerManager() const { return m_glowLayerManager; }
+    TzpLayerManager* MenuLayerManager() const { return m_menuLayerManager; }
+    bool BorderShown() const;
+    // The border's margins ml, mt, mr, mb as (left, top, right, bottom); all 0 without a rim.
+    TRect BorderMargins() const;
+    void BorderLoadSkin();
+    void BorderShow();
+    void BorderHide();
+    void BorderSync();
+    void BorderPlace(int left, int top, int width, int height);
+    void BorderMove(int left, int top);
+    void BorderSetAlpha(int alpha, bool apply);
+    void BorderSetActive(bool active, bool raise);
+    void BorderSetActiveFlag(bool active); // without repainting
+    void BorderFadeIn();
+    void BorderRepaint();
+    void HideLayerManagers();
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    void HandleDestroy(TMessage& m);
+    void HandleSize(TMessage& m);
+    void HandleActivate(TMessage& m);
+    void HandleShowWindow(TMessage& m);
+    void HandleNCActivate(TMessage& m);
+    void HandleSizing(TMessage& m);
+    void HandleMoving(TMessage& m);
+    void HandleWindowPosChanged(TMessage& m);
+    void HandleSkinMessage(TMessage& m, bool& handled);
+    void PostProcess(TMessage& m);
+    void NCPaint(HDC dc);
+    void ApplyFormBorderIcons();
+
+    TCustomForm* m_form = nullptr;
+    TWndMethod m_previousWindowProc;
+    bool m_attached = false;
+
+    TzpSkinData* m_skinData = nullptr;
+    TzpSkinData* m_menusSkinData = nullptr;
+    TWindowState m_windowState = wsNormal;
+    TzpBorderIcons m_borderIcons {TzpBorderIcon::biSystemMenu, TzpBorderIcon::biMinimize,
+        TzpBorderIcon::biMaximize, TzpBorderIcon::biRollUp};
+    bool m_hideCaptionButtons = false;
+    bool m_showIcon = false;
+    bool m_alphaBlend = false;
+    int m_alphaBlendValue = 200;
+    std::unique_ptr<TFont> m_defCaptionFont;
+    std::unique_ptr<TFont> m_defInActiveCaptionFont;
+    std::unique_ptr<TBitmap> m_logoBitMap;
+
+    // Made by CreateLayers and freed by DestroyLayers (LayeredBorder.cpp).
+    TzpFormLayerBorder* m_layerBorder = nullptr;
+    TzpLayerManager* m_glowLayerManager = nullptr;
+    TzpLayerManager* m_menuLayerManager = nullptr;
+
+    bool m_fadeBorderOnly = false;
+    bool m_fading = false;
+};
+
+// The first component of form that is a TzpZephraForm (or derived); nullptr for nullptr or none.
+TzpZephraForm* FindSkinFormComponent(TCustomForm* form);
+
+} // namespace zp
