@@ -732,7 +732,10 @@ void TzpFormLayerWindow::CreateParams(TCreateParams& params)
 {
     TForm::CreateParams(params);
     params.style &= ~WS_VISIBLE;
-    params.exStyle |= WS_EX_LAYERED;
+    // A border window never becomes active: it answers MA_NOACTIVATE to clicks, and the window
+    // system must not hand it the activation when the form goes away either (its focus handler
+    // would show the dying form again).
+    params.exStyle |= WS_EX_LAYERED | WS_EX_NOACTIVATE;
     // Without a rim the border takes no mouse at all.
     if (!m_border->LayerFrame() || m_border->LayerFrame()->borderrect.IsEmpty())
         params.exStyle |= WS_EX_TRANSPARENT;
@@ -831,7 +834,7 @@ void TzpFormLayerWindow::WndProc(TMessage& m)
         m.Result = MA_NOACTIVATE;
         return;
     case WM_SETFOCUS:
-        if (form && !form->Active())
+        if (form && !form->Active() && !form->ComponentState().Contains(csDestroying))
             form->Show();
         m.Result = 1;
         return;

@@ -421,7 +421,14 @@ void TzpZephraForm::RepaintFrame()
 
 void TzpZephraForm::SaveBounds()
 {
-    if (LayeredFullBorderShown()) {
+    // Bounds are saved at the before-change message, when the skin data already reads Empty but
+    // still holds the old skin: judge the border in force by the old layer frame, not by Empty
+    // (judging by Empty lost the border margins and the form crept on every skin change).
+    const bool fullBorderInForce = m_skinData && m_skinData->ShowLayeredBorders()
+        && m_skinData->LayerFrame().HasPicture() && m_skinData->LayerFrame().fullborder && Skinnable
+        && !PreviewMode && m_form->BorderStyle() != bsNone && m_form->FormStyle() != fsMDIChild
+        && !BorderSuspended && BorderShown();
+    if (fullBorderInForce) {
         const TRect m = BorderMargins();
         SavedBounds = TRect::FromSize(m_form->Left() - m.left, m_form->Top() - m.top,
             m_form->Width() + m.left + m.right, m_form->Height() + m.top + m.bottom);

@@ -8,4 +8,4 @@ cd "$ROOT"
 "$ROOT/scripts/setup.sh"
 "$ROOT/scripts/build.sh" "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 mkdir -p "$ROOT/out"
-exec "$ROOT/build/demo/zephra_demo" --screenshot "$ROOT/out/demo.png" "$@"
+exec "$ROOT/build/demo/zephra-demo" --screenshot "$ROOT/out/demo.png" "$@"

@@ -72,8 +72,9 @@ void TTimer::UpdateTimer()
 
 void TTimer::Timer()
 {
-    if (OnTimer)
-        OnTimer(this);
+    // A copy: the handler may free this timer, and with it OnTimer, while it runs.
+    if (auto handler = OnTimer)
+        handler(this);
 }
 
 } // namespace zp

@@ -1,0 +1,116 @@
+// Project1: the demonstration's program start. It initialises the application, creates the main
+// form TForm1 (Unit1) and runs the message loop, on the X display when one answers and on the
+// headless screen otherwise (ZEPHRA_BACKEND=x11|headless forces either).
+//
+//   zephra-demo [--screenshot FILE.png] [--seconds N] [--skin INDEX]
+//
+// Headless it lets start-up finish (the fade-in runs on the screen's manual clock), saves the
+// screen as PNG (FILE, or demo.png) and ends. On X it runs until the form is closed or N seconds
+// have passed; with --screenshot it saves what the X server shows once the form has been drawn.
+
+#include "demo/Unit1.h"
+#include "platform/backends/auto/DefaultBackend.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Timer.h"
+#include "skin/zpSkinData.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+using namespace zp;
+
+namespace {
+
+// Headless start-up (fade-in, first paints) is over well within this much manual-clock time; on X
+// the form has been presented and drawn by then.
+constexpr UINT kScreenshotDelayMs = 700;
+
+struct Options {
+    std::string screenshot;
+    int seconds = 0;
+    int skin = 0; // item of the skin list to start with
+};
+
+// A timer owned by the application (freed with the forms) that fires once.
+void After(UINT ms, std::function<void()> action)
+{
+    auto* timer = new TTimer(Application);
+    timer->SetInterval(ms);
+    timer->OnTimer = [timer, action = std::move(action)](TObject*) {
+        timer->SetEnabled(false);
+        action();
+    };
+    timer->SetEnabled(true);
+}
+
+int Run(const Options& options)
+{
+    std::unique_ptr<Backend> backend = CreateDefaultBackend();
+    const bool onX11 = KindOf(*backend) == BackendKind::X11;
+    const std::string screenshot = options.screenshot.empty() && !onX11 ? "demo.png" : options.screenshot;
+    // The forms go before the window system they live in.
+    struct FormsGo {
+        ~FormsGo() { Application->Reset(); }
+    } formsGo;
+
+    Application->Initialize();
+    TForm1* Form1 = nullptr;
+    Application->CreateForm<TForm1>(&Form1);
+    if (options.skin != 0)
+        Form1->zpSkinData1->SetSkinIndex(options.skin);
+
+    auto save = [&] {
+        SaveScreenshot(*backend, nullptr, screenshot);
+        if (onX11)
+            std::printf(
+                "screenshot written to %s (X display %s)\n", screenshot.c_str(), std::getenv("DISPLAY"));
+        else
+            std::printf("screenshot written to %s (headless screen)\n", screenshot.c_str());
+        std::fflush(stdout);
+    };
+    if (!onX11) {
+        After(kScreenshotDelayMs, [&] {
+            save();
+            Form1->Close();
+        });
+    } else {
+        if (!screenshot.empty())
+            After(kScreenshotDelayMs, save);
+        if (options.seconds > 0)
+            After(UINT(options.seconds) * 1000, [&] { Form1->Close(); });
+    }
+    Application->Run();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc)
+            options.screenshot = argv[++i];
+        else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc)
+            options.seconds = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--skin") && i + 1 < argc)
+            options.skin = std::atoi(argv[++i]);
+        else {
+            std::printf(
+                "usage: %s [--screenshot FILE.png] [--seconds N] [--skin INDEX]\n"
+                "Shows the demonstration on the X display when one answers, else on the headless\n"
+                "screen (saving a screenshot and ending); ZEPHRA_BACKEND=x11|headless forces either.\n"
+                "F2 steps through the skins.\n",
+                argv[0]);
+            return std::strcmp(argv[i], "--help") ? 2 : 0;
+        }
+    }
+    try {
+        return Run(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zephra-demo: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// TForm1: the demonstration's main form. Everything it shows is settings of components read from
+// its form resource (Unit1.zfm, compiled in): the skin list with the three sample skins, the skin
+// data that loads item 0 of it while the resource is read, and the skinned frame. Its code is the
+// creation handler and, until the skin selection dialog exists, F2 stepping through the skins.
+
+#include "platform/vcl/Forms.h"
+
+#include <string>
+
+namespace zp {
+
+class TzpCompressedSkinList;
+class TzpSkinData;
+class TzpZephraForm;
+
+class TForm1 : public TForm {
+    ZP_CLASS(TForm1, TForm)
+public:
+    explicit TForm1(TComponent* owner);
+    ~TForm1() override;
+
+    // The components of the resource, found by their names once it is read.
+    TzpZephraForm* zpZephraForm1 = nullptr;
+    TzpSkinData* zpSkinData1 = nullptr;
+    TzpCompressedSkinList* zpCompressedSkinList1 = nullptr;
+
+    // The vendors table beside the executable (set by the creation handler; the table opens it
+    // once the data components join the form).
+    const std::string& VendorsTableName() const { return m_vendorsTableName; }
+
+    // F2: the next skin of the list, after the last the first.
+    void NextSkin();
+
+private:
+    void FormCreate(TObject* sender);
+    void FormKeyDown(TObject* sender, WORD& key, TShiftState shift);
+
+    std::string m_vendorsTableName;
+};
+
+// The table file "vendors.dbf" in the folder of the executable at exePath, with one "/" between.
+std::string VendorsTableFile(const std::string& exePath);
+
+// Makes the classes of the demonstration's resource known to the form-resource reader (safe twice).
+void RegisterDemoClasses();
+
+} // namespace zp

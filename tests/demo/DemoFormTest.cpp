@@ -1,0 +1,151 @@
+// The demonstration's main form on the headless screen: read from its compiled-in resource with
+// the three sample skins, the first skin in force after start, F2 stepping through the skins.
+
+#include "demo/Unit1.h"
+#include "form/ZephraForm.h"
+#include "platform/backends/headless/HeadlessScreen.h"
+#include "platform/vcl/Forms.h"
+#include "platform/win/Windows.h"
+#include "skin/zpSkinData.h"
+
+#include <gtest/gtest.h>
+
+namespace zp {
+namespace {
+
+class DemoFormTest : public ::testing::Test {
+protected:
+    ~DemoFormTest() override { Application->Reset(); }
+
+    // Creates and shows the form as the program does, lets the fade-in run and activates it.
+    void Start()
+    {
+        Application->CreateForm<TForm1>(&form);
+        form->Show();
+        Settle();
+        screen.Click(ClientPoint());
+    }
+    void Settle()
+    {
+        for (int i = 0; i < 40; ++i) {
+            screen.Clock().Advance(10);
+            ProcessMessages();
+        }
+    }
+    TPoint ClientPoint() const
+    {
+        return form->ClientToScreen({form->ClientWidth() / 2, form->ClientHeight() / 2});
+    }
+    // The screen's pixels where the form is.
+    std::vector<uint32_t> FormPixels()
+    {
+        Bitmap shot = screen.Capture();
+        const TRect r = form->BoundsRect();
+        std::vector<uint32_t> out;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                out.push_back(shot.GetPixel32(x, y));
+        return out;
+    }
+    std::string SkinName() const { return form->zpSkinData1->VersionInfo().skinname; }
+
+    headless::HeadlessScreen screen;
+    TForm1* form = nullptr;
+};
+
+TEST_F(DemoFormTest, ReadsItsComponentsAndTheThreeSkinsFromItsResource)
+{
+    Application->CreateForm<TForm1>(&form);
+    ASSERT_NE(form->zpZephraForm1, nullptr);
+    ASSERT_NE(form->zpSkinData1, nullptr);
+    ASSERT_NE(form->zpCompressedSkinList1, nullptr);
+    EXPECT_EQ(form->Caption(), "Zephra demonstration: Mantler + grid");
+    EXPECT_EQ(form->zpZephraForm1->SkinData(), form->zpSkinData1);
+    EXPECT_EQ(form->zpZephraForm1->PositionInMonitor, zppDesktopCenter);
+    EXPECT_EQ(form->zpZephraForm1->BorderIcons(),
+        (TzpBorderIcons {TzpBorderIcon::biSystemMenu, TzpBorderIcon::biMinimize, TzpBorderIcon::biMaximize}));
+    EXPECT_EQ(form->zpZephraForm1->DefCaptionFont()->Name(), "Arial");
+    EXPECT_EQ(form->zpSkinData1->SkinList(), form->zpCompressedSkinList1);
+    EXPECT_TRUE(form->zpSkinData1->AnimationForAllWindows);
+    EXPECT_TRUE(form->zpSkinData1->ShowLayeredBorders());
+
+    auto* skins = form->zpCompressedSkinList1->Skins();
+    ASSERT_EQ(skins->Count(), 3);
+    const char* files[] = {"obsidian.skn", "glacier.skn", "classic.skn"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(skins->Items(i)->Name(), "zpSkin" + std::to_string(i));
+        EXPECT_EQ(skins->Items(i)->CompressedFileName(), files[i]);
+        EXPECT_FALSE(skins->Items(i)->Description().empty());
+        EXPECT_FALSE(skins->Items(i)->Skin().IsEmpty());
+    }
+    // Item 0 was loaded while the resource was read, before the creation handler.
+    EXPECT_EQ(form->zpSkinData1->SkinIndex(), 0);
+    EXPECT_FALSE(form->zpSkinData1->Empty());
+    EXPECT_EQ(SkinName(), "Obsidian");
+}
+
+TEST_F(DemoFormTest, StartsSkinnedAndCentredOnTheDesktop)
+{
+    Start();
+    EXPECT_TRUE(form->zpZephraForm1->SkinActive);
+    // zppDesktopCenter: the middle of the screen's work area (1280 x 760).
+    const TRect r = form->BoundsRect();
+    EXPECT_NEAR((r.left + r.right) / 2, 640, 1);
+    EXPECT_NEAR((r.top + r.bottom) / 2, 380, 1);
+    // The fade-in is over: the window is opaque again.
+    EXPECT_FALSE(GetWindowLong(form->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+    EXPECT_EQ(form->VendorsTableName(), VendorsTableFile(Application->ExeName()));
+}
+
+TEST_F(DemoFormTest, F2StepsThroughTheSkinsAndRepaintsTheFrame)
+{
+    Start();
+    const char* expected[] = {"Glacier", "Classic", "Obsidian"};
+    auto previous = FormPixels();
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(expected[step]);
+        screen.KeyPress(VK_F2);
+        Settle();
+        EXPECT_EQ(form->zpSkinData1->SkinIndex(), (step + 1) % 3);
+        EXPECT_EQ(SkinName(), expected[step]);
+        EXPECT_TRUE(form->zpZephraForm1->SkinActive);
+        const auto now = FormPixels();
+        EXPECT_NE(now, previous) << "the frame did not repaint";
+        previous = now;
+    }
+}
+
+// Guards against the form creeping and shrinking with every round through the skins: entering
+// the full layered border of "Glacier" moves the form inside its border, and leaving it must put
+// the border's margins back.
+TEST_F(DemoFormTest, ARoundThroughTheSkinsKeepsTheFormWhereItWas)
+{
+    Start();
+    const TRect startBounds = form->BoundsRect();
+    const auto startPixels = FormPixels();
+    for (int step = 0; step < 3; ++step) {
+        screen.KeyPress(VK_F2);
+        Settle();
+    }
+    ASSERT_EQ(form->zpSkinData1->SkinIndex(), 0);
+    EXPECT_EQ(form->BoundsRect(), startBounds);
+    EXPECT_TRUE(FormPixels() == startPixels);
+}
+
+TEST(VendorsTableFile, OneSeparatorBeforeTheFileName)
+{
+    struct Case {
+        const char* exe;
+        const char* table;
+    } cases[] = {
+        {"/opt/zephra/bin/zephra-demo", "/opt/zephra/bin/vendors.dbf"},
+        {"/zephra-demo", "/vendors.dbf"}, // the root folder already ends with "/"
+        {"zephra-demo", "vendors.dbf"}, // no folder: the current one
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VendorsTableFile(c.exe), c.table) << c.exe;
+}
+
+} // namespace
+} // namespace zp

@@ -1,0 +1,217 @@
+// The demonstration's window on a real X server, handled with real input (xdotool): moved by its
+// caption, sized by a corner, maximized and restored by its caption button; what the X server
+// shows of it matches the headless screen's rendering of the same state.
+
+// The framework first: Xlib's macros (None, Bool, KeyPress) would clash with its names.
+#include "demo/Unit1.h"
+#include "form/CaptionObjects.h"
+#include "form/ZephraForm.h"
+#include "platform/backends/auto/DefaultBackend.h"
+#include "platform/backends/headless/HeadlessScreen.h"
+#include "platform/backends/x11/X11Backend.h"
+#include "platform/vcl/Forms.h"
+#include "platform/win/WindowShape.h"
+#include "platform/win/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zp {
+namespace {
+
+bool HaveXdotool() { return std::system("command -v xdotool >/dev/null 2>&1") == 0; }
+
+std::string At(TPoint p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+class DemoX11Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!HaveXdotool())
+            GTEST_SKIP() << "xdotool is not installed";
+        ResetWindowSystem();
+        backend = std::make_unique<x11::X11Backend>();
+        Xdotool("mousemove 5 5");
+    }
+    void TearDown() override
+    {
+        Application->Reset(); // the forms go before the window system and the display
+        ResetWindowSystem();
+        backend.reset();
+    }
+
+    bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            ProcessMessages();
+            backend->Sync();
+            backend->DispatchEvents();
+            ProcessMessages();
+            backend->Sync();
+            if (done())
+                return true;
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            backend->WaitForInput(10);
+        }
+    }
+    void Settle(int ms = 300)
+    {
+        PumpUntil([] { return false; }, ms);
+    }
+    void Xdotool(const std::string& args)
+    {
+        if (backend)
+            backend->Sync();
+        const std::string cmd = "xdotool " + args;
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    }
+    // Press at from, move there in steps, release.
+    void Drag(TPoint from, TPoint to)
+    {
+        std::string cmd = "mousemove " + At(from) + " mousedown 1";
+        for (int i = 1; i <= 4; ++i)
+            cmd += " sleep 0.05 mousemove "
+                + At({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4});
+        Xdotool(cmd + " sleep 0.05 mouseup 1");
+    }
+    TPoint Screen(TPoint windowPt) const { return {form->Left() + windowPt.x, form->Top() + windowPt.y}; }
+    // The middle of the caption button that carries command.
+    TPoint ButtonCentre(TzpObjectCommand command)
+    {
+        for (auto& object : form->zpZephraForm1->ActiveObjects) {
+            const auto info = TzpZephraForm::ObjectLayoutInfo(*object);
+            if (info.command == command && info.visible) {
+                const TRect r = TzpZephraForm::ObjectRectOf(*object);
+                return Screen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+            }
+        }
+        ADD_FAILURE() << "no visible caption button with command " << int(command);
+        return {};
+    }
+
+    std::unique_ptr<x11::X11Backend> backend;
+    TForm1* form = nullptr;
+};
+
+TEST_F(DemoX11Test, MovedSizedMaximizedAndRestoredWithTheMouse)
+{
+    Application->CreateForm<TForm1>(&form);
+    form->Show();
+    ASSERT_TRUE(
+        PumpUntil([&] { return form->zpZephraForm1->SkinActive && IsWindowVisible(form->Handle()); }));
+    Settle();
+    TzpZephraForm& zf = *form->zpZephraForm1;
+
+    // Moved by the caption: a point of the caption clear of icon, text end and buttons.
+    const TRect caption = zf.ScaledCaptionRect;
+    const TPoint grip = Screen({caption.left + caption.Width() / 2, (caption.top + caption.bottom) / 2});
+    ASSERT_EQ(SendMessage(form->Handle(), WM_NCHITTEST, 0, PointToLParam(grip)), LRESULT(HTCAPTION));
+    const TRect before = form->BoundsRect();
+    Drag(grip, {grip.x + 80, grip.y + 40});
+    EXPECT_TRUE(PumpUntil([&] { return form->Left() == before.left + 80 && form->Top() == before.top + 40; }))
+        << "form at " << form->Left() << ", " << form->Top();
+
+    // Sized by its bottom-right corner.
+    const TRect moved = form->BoundsRect();
+    const TPoint corner {moved.right - 3, moved.bottom - 3};
+    ASSERT_EQ(SendMessage(form->Handle(), WM_NCHITTEST, 0, PointToLParam(corner)), LRESULT(HTBOTTOMRIGHT));
+    Drag(corner, {corner.x + 60, corner.y + 30});
+    EXPECT_TRUE(PumpUntil([&] {
+        return form->Width() == moved.Width() + 60 && form->Height() == moved.Height() + 30;
+    })) << "form is "
+        << form->Width() << " x " << form->Height();
+    EXPECT_EQ(form->Left(), moved.left);
+    EXPECT_EQ(form->Top(), moved.top);
+
+    // Maximized and restored by the caption button.
+    const TRect normal = form->BoundsRect();
+    Xdotool("mousemove " + At(ButtonCentre(cmMaximize)) + " click 1");
+    EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState == wsMaximized; }));
+    Settle();
+    // The work area, less the pixel kept free when it is as large as the monitor.
+    const TRect work = zf.MonitorArea(true);
+    EXPECT_TRUE(work.Contains(form->BoundsRect()) && form->BoundsRect().Contains(work.Inflated(-1, -1)))
+        << form->Left() << ", " << form->Top() << ", " << form->Width() << " x " << form->Height();
+    Xdotool("mousemove " + At(ButtonCentre(cmMaximize)) + " click 1");
+    EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState == wsNormal; }));
+    Settle();
+    EXPECT_EQ(form->BoundsRect(), normal);
+}
+
+// What the X server shows of the form, inside its window region and away from its border
+// windows, against the headless screen's composition of the same form at the same place.
+TEST_F(DemoX11Test, PixelsMatchTheHeadlessRendering)
+{
+    Application->CreateForm<TForm1>(&form);
+    form->Show();
+    ASSERT_TRUE(
+        PumpUntil([&] { return form->zpZephraForm1->SkinActive && IsWindowVisible(form->Handle()); }));
+    const TRect bounds = TRect::FromSize(200, 150, 520, 340);
+    form->SetBoundsRect(bounds);
+    Settle();
+    // Activate it as a user would, by a click into its client area.
+    Xdotool("mousemove " + At(form->ClientToScreen({20, 20})) + " click 1 mousemove 5 5");
+    ASSERT_TRUE(PumpUntil([&] { return form->Active(); }));
+    Settle(500);
+    const Bitmap onX = CaptureWindow(*backend, form->Handle());
+    ASSERT_EQ(onX.Width(), bounds.Width());
+    ASSERT_EQ(onX.Height(), bounds.Height());
+    Application->Reset();
+    ResetWindowSystem();
+    backend.reset();
+
+    headless::HeadlessScreen screen;
+    Application->CreateForm<TForm1>(&form);
+    form->Show();
+    for (int i = 0; i < 40; ++i) {
+        screen.Clock().Advance(10);
+        ProcessMessages();
+    }
+    form->SetBoundsRect(bounds);
+    screen.Click(form->ClientToScreen({20, 20}));
+    screen.MoveTo({5, 5});
+    for (int i = 0; i < 40; ++i) {
+        screen.Clock().Advance(10);
+        ProcessMessages();
+    }
+    ASSERT_TRUE(form->Active());
+    const Bitmap shot = screen.Capture();
+    Region shape;
+    const bool shaped = GetWindowRgn(form->Handle(), shape) != RGN_ERROR;
+    std::vector<TRect> others;
+    for (HWND h : GetTopLevelWindowsBottomToTop())
+        if (h != form->Handle() && IsWindowVisible(h))
+            others.push_back(GetWindowRect(h));
+
+    int compared = 0, differ = 0;
+    for (int y = 0; y < bounds.Height(); ++y)
+        for (int x = 0; x < bounds.Width(); ++x) {
+            const TPoint s {bounds.left + x, bounds.top + y};
+            if (shaped && !shape.Contains({x, y}))
+                continue;
+            bool covered = false;
+            for (const TRect& r : others)
+                covered |= r.Contains(s);
+            if (covered)
+                continue;
+            ++compared;
+            const uint32_t a = onX.GetPixel32(x, y), b = shot.GetPixel32(s.x, s.y);
+            for (int c = 0; c < 24; c += 8)
+                if (std::abs(int((a >> c) & 0xFF) - int((b >> c) & 0xFF)) > 2) {
+                    ++differ;
+                    break;
+                }
+        }
+    ASSERT_GT(compared, bounds.Width() * bounds.Height() / 2);
+    EXPECT_LE(differ, compared / 200) << differ << " of " << compared << " pixels differ";
+}
+
+} // namespace
+} // namespace zp
