@@ -11,6 +11,7 @@
 #include "form/ZephraForm.h"
 
 #include "form/FrameRegion.h"
+#include "graphics/SystemServices.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Windows.h"
@@ -58,9 +59,9 @@ bool TzpZephraForm::LayerFrameFullBorder() const
 
 bool TzpZephraForm::UseLayeredBorder() const
 {
-    return HasSkin() && m_skinData->ShowLayeredBorders() && m_skinData->LayerFrame().HasPicture() && Skinnable
-        && !PreviewMode && m_form->BorderStyle() != bsNone && m_form->FormStyle() != fsMDIChild
-        && !BorderSuspended;
+    return HasSkin() && m_skinData->ShowLayeredBorders() && m_skinData->LayerFrame().HasPicture()
+        && LayeredWindowsAvailable() && SystemEntries().UpdateLayeredWindow && Skinnable && !PreviewMode
+        && m_form->BorderStyle() != bsNone && m_form->FormStyle() != fsMDIChild && !BorderSuspended;
 }
 
 bool TzpZephraForm::LayeredFullBorderShown() const

@@ -1,5 +1,6 @@
 #include "graphics/SystemServices.h"
 
+#include "platform/win/Backend.h"
 #include "platform/win/Windows.h"
 
 namespace zp {
@@ -9,6 +10,9 @@ namespace {
 struct EntryState {
     TzpSystemEntries entries;
     bool bound = false;
+    // The screen the entries were bound for: what it can show decides the layered-window entry,
+    // so a new screen binds again (unless the entries were released on purpose).
+    const Backend* boundFor = nullptr;
 };
 
 EntryState& State()
@@ -26,9 +30,10 @@ int Minor(DWORD version) { return int((version >> 8) & 0xFF); }
 
 TzpSystemEntries& SystemEntries()
 {
-    if (!State().bound)
+    EntryState& state = State();
+    if (!state.bound || (state.boundFor && state.boundFor != &CurrentBackend()))
         BindSystemEntries();
-    return State().entries;
+    return state.entries;
 }
 
 void BindSystemEntries()
@@ -43,10 +48,14 @@ void BindSystemEntries()
     e.SetLayeredWindowAttributes = [](HWND hwnd, TColor key, BYTE alpha, DWORD flags) {
         return zp::SetLayeredWindowAttributes(hwnd, key, alpha, flags);
     };
-    e.UpdateLayeredWindow = [](HWND hwnd, const TPoint* pos, const TSize* size, const Bitmap* src,
-                                const TPoint* srcPt, TColor key, const BLENDFUNCTION* blend, DWORD flags) {
-        return zp::UpdateLayeredWindow(hwnd, pos, size, src, srcPt, key, blend, flags);
-    };
+    // Per-pixel-alpha windows only where the screen blends them: without that a glow or a soft
+    // shadow would stand as an opaque block over the form, so the feature stays off.
+    if (CurrentBackend().BlendsLayeredWindows())
+        e.UpdateLayeredWindow
+            = [](HWND hwnd, const TPoint* pos, const TSize* size, const Bitmap* src, const TPoint* srcPt,
+                  TColor key, const BLENDFUNCTION* blend, DWORD flags) {
+                  return zp::UpdateLayeredWindow(hwnd, pos, size, src, srcPt, key, blend, flags);
+              };
     // The composition state is known; window attributes and blur behind are not offered.
     e.dwmLoaded = true;
     e.DwmIsCompositionEnabled = [](BOOL& enabled) {
@@ -55,6 +64,7 @@ void BindSystemEntries()
     };
     State().entries = std::move(e);
     State().bound = true;
+    State().boundFor = &CurrentBackend();
 }
 
 void ReleaseSystemEntries()
@@ -62,6 +72,7 @@ void ReleaseSystemEntries()
     State().entries = TzpSystemEntries {};
     // Stays released until someone binds again explicitly.
     State().bound = true;
+    State().boundFor = nullptr;
 }
 
 // ---- 2. System tests -------------------------------------------------------------------------

@@ -129,8 +129,12 @@ Layout ParseLayout(std::span<const uint8_t> prefix, uint64_t available, const st
         size_t at = kFileHeaderSize + kInfoHeaderSize;
         if (headerSize >= 56)
             count = 4; // the V3 and later headers carry all four masks
-        else if (headerSize < 52)
-            masksAfterHeader = size_t(count) * 4; // they follow the 40-byte header
+        // The masks start right behind the 40-byte part; what the header does not hold follows it
+        // (all of them behind a plain 40-byte header). Regression: a 52..55-byte header with four
+        // masks was read past its end.
+        const size_t masksEnd = at + size_t(count) * 4;
+        const size_t headerEnd = kFileHeaderSize + headerSize;
+        masksAfterHeader = masksEnd > headerEnd ? masksEnd - headerEnd : 0;
         if (prefix.size() < kFileHeaderSize + headerSize + masksAfterHeader)
             Fail(name, "truncated colour masks");
         for (int i = 0; i < count; ++i) {

@@ -44,6 +44,11 @@ public:
     // Pixels of the window's surface changed inside dirty (window coordinates).
     virtual void SurfaceChanged(HWND, const TRect& /*dirty*/) { }
 
+    // Whether the screen blends per-pixel-alpha and constant-alpha windows over what lies below
+    // (an X display without a compositing manager cannot). The window system reports desktop
+    // composition, and the engine its layered windows, only where this holds.
+    virtual bool BlendsLayeredWindows() const { return true; }
+
     // Called by the message loop when nothing is pending: wait up to timeoutMs (kInfinite =
     // until something happens) for input, feed it through the input entry API and return true
     // when something was delivered.

@@ -271,6 +271,6 @@ bool SystemParametersInfo(UINT action, UINT uiParam, void* pvParam, UINT)
 
 DWORD GetVersion() { return DWORD(10) | (DWORD(0) << 8) | (DWORD(19045) << 16); }
 
-bool DwmIsCompositionEnabled() { return true; }
+bool DwmIsCompositionEnabled() { return CurrentBackend().BlendsLayeredWindows(); }
 
 } // namespace zp

@@ -58,6 +58,7 @@ public:
 
     // --- facts and pictures -------------------------------------------------------------------
     bool CompositorRunning() const;
+    bool BlendsLayeredWindows() const override { return CompositorRunning(); }
     bool WindowManagerRunning() const;
     bool SharedMemoryInUse() const;
     // The X window that shows a top-level window (0 when none), for tests and tools.

@@ -67,6 +67,10 @@ def malformed():
     yield "offset_zero", good[:10] + struct.pack("<I", 0) + good[14:]
     yield "offset_past_end", good[:10] + struct.pack("<I", 0x7FFFFFF0) + good[14:]
     yield "huge_dimensions", bmp(width=100000, height=100000, pixels=b"")
+    # Four alpha bit-field masks behind a 54-byte header: the last one runs past the file's end
+    # (found by the fuzzer; the reader once read past the buffer here).
+    yield "alpha_masks_past_header", bmp(width=2, height=-2, bpp=32, compression=6, header_size=54,
+                                         masks=[0xFF0000, 0xFF00, 0xFF, 0xFF000000])[:69]
     yield "huge_pixel_count", bmp(width=32768, height=-32768, bpp=24, pixels=b"")
     yield "side_too_long", bmp(width=40000, height=1, bpp=1, pixels=b"")
     yield "zero_width", bmp(width=0, pixels=b"")
