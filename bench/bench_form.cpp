@@ -10,6 +10,9 @@
 //   ResizeStepWithWindow   the same step through the window system (SetBounds, then every
 //                 message it causes: the surface resize, WM_SIZE, the client background that
 //                 obsidian's "stretcheffect" repaints, the frame); time only, no goal
+//   SkinSwitch    a skin change with ten open 640 x 480 forms sharing one skin data: the package
+//                 is read, every form re-skins (geometry, region, caption objects, layered
+//                 border) and repaints; against a bare inflate of the same package           3
 
 #include "form/FramePainter.h"
 #include "form/ZephraForm.h"
@@ -19,6 +22,7 @@
 #include "skin/zpSkinData.h"
 
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <cstring>
@@ -128,10 +132,60 @@ void BM_ResizeStepWithWindow(benchmark::State& state)
     }
 }
 
+void BM_SkinSwitch(benchmark::State& state)
+{
+    headless::HeadlessScreen screen;
+    auto data = std::make_unique<TzpSkinData>(nullptr);
+    // Two packages taken in turn, so every iteration is a real change.
+    TzpCompressedStoredSkin obsidian(nullptr), glacier(nullptr);
+    obsidian.LoadFromCompressedFile(std::string(ZP_SKINS_DIR) + "/obsidian.skn");
+    glacier.LoadFromCompressedFile(std::string(ZP_SKINS_DIR) + "/glacier.skn");
+    TzpCompressedStoredSkin* packages[2] = {&glacier, &obsidian};
+    data->LoadFromStoredSkin(obsidian);
+    for (int i = 0; i < 10; ++i) {
+        TForm* form = Application->CreateForm<TForm>();
+        form->SetBounds(20 + 30 * i, 20 + 20 * i, 640, 480);
+        auto* zf = new TzpZephraForm(form);
+        zf->SetSkinData(data.get());
+        form->Show();
+    }
+    ProcessMessages();
+
+    // The limit inflates each package into a buffer of its body's size, made ready beforehand.
+    std::vector<uint8_t> out[2];
+    for (int k = 0; k < 2; ++k)
+        out[k].resize(InflateSkinPackage(packages[k]->Package(), "bench").size());
+    double engineTotal = 0, inflateTotal = 0;
+    int turn = 0;
+    for (auto _ : state) {
+        TzpCompressedStoredSkin& next = *packages[turn];
+        auto t0 = Clock::now();
+        data->LoadFromStoredSkin(next);
+        ProcessMessages();
+        auto t1 = Clock::now();
+        uLongf size = uLongf(out[turn].size());
+        if (uncompress(out[turn].data(), &size, next.Package().data(), uLong(next.Package().size())) != Z_OK)
+            state.SkipWithError("bare inflate failed");
+        benchmark::DoNotOptimize(out[turn].data());
+        benchmark::ClobberMemory();
+        auto t2 = Clock::now();
+        const double e = std::chrono::duration<double>(t1 - t0).count();
+        engineTotal += e;
+        inflateTotal += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(e);
+        turn ^= 1;
+    }
+    state.counters["ratio"] = engineTotal / inflateTotal;
+    state.counters["goal"] = 3;
+    state.counters["inflate_us"] = inflateTotal / double(state.iterations()) * 1e6;
+    Application->Reset(); // the forms go before their skin data and the screen
+}
+
 } // namespace
 
 BENCHMARK(BM_FramePaint)->ArgName("inactive")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResizeStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResizeStepWithWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkinSwitch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
