@@ -150,7 +150,7 @@ Theme Classic()
     t.capInTop = H(0x9a9a9a);
     t.capInBottom = H(0x808080);
     t.capText = H(0xffffff);
-    t.capTextIn = H(0xd4d0c8);
+    t.capTextIn = H(0xffffff);
     t.frameLine = H(0x404040);
     t.frameBand = H(0xd4d0c8);
     t.menuBg = H(0xd4d0c8);

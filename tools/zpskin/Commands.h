@@ -16,6 +16,8 @@ int Region(const std::vector<std::string>& args);
 int Effect(const std::vector<std::string>& args);
 int Morph(const std::vector<std::string>& args);
 int Blur(const std::vector<std::string>& args);
+// Checks a package or description for pieces outside their pictures, unresolved names and the like.
+int Lint(const std::vector<std::string>& args);
 
 // Prints "zpskin: <message>" on standard error and returns 1.
 int Fail(const std::string& message);

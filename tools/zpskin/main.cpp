@@ -36,6 +36,11 @@ Commands:
       One morph step (mkdefault ... mkpush) at a progress from 0 to 1.
   blur RADIUS IN.bmp -o OUT.bmp
       The glow blur of the engine's 32-bit bitmaps.
+  lint PACKAGE.skn|DESCRIPTION_FILE
+      Reports, one "[section] key: problem" line each, rectangles outside their picture, picture
+      indexes past the list, misfit corner points, state looks or masks of the wrong size, names
+      that resolve to nothing and caption text of too little contrast. Exit status 1 when it finds
+      something, else prints "clean".
 
 A damaged package or a missing file ends with a message on standard error and exit status 1.
 )";
@@ -79,6 +84,8 @@ int main(int argc, char** argv)
         return zpskin::Morph(args);
     if (command == "blur")
         return zpskin::Blur(args);
+    if (command == "lint")
+        return zpskin::Lint(args);
     std::fputs(kUsage, stderr);
     return zpskin::Fail("unknown command '" + command + "'");
 }
