@@ -19,6 +19,9 @@ int Blur(const std::vector<std::string>& args);
 // Checks a package or description for pieces outside their pictures, unresolved names and the like.
 int Lint(const std::vector<std::string>& args);
 
+// One labelled picture of every part of a skin.
+int Preview(const std::vector<std::string>& args);
+
 // Prints "zpskin: <message>" on standard error and returns 1.
 int Fail(const std::string& message);
 

@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 #include "ImageFiles.h"
+#include "SheetParts.h"
 
 #include "graphics/SkinBlit.h"
 #include "graphics/zpUtils.h"
@@ -13,6 +14,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace zpskin {
 
@@ -89,7 +91,106 @@ bool Inside(const TRect& r, const Bitmap& picture)
 
 bool Inside(TPoint p, int32_t W, int32_t H) { return p.x >= 0 && p.y >= 0 && p.x <= W && p.y <= H; }
 
+// Composes the rectangle R of picture as the description's fields say, at w x h.
+Bitmap ComposeFields(const GeometryFields& fields, const Bitmap& picture, const TRect& R,
+    const TRect& skinrect, const TRect& C, int32_t w, int32_t h, bool nine, const std::string& what)
+{
+    if (!Inside(R, picture))
+        throw EInvalidOperation("the rectangle of '" + what + "' lies outside its picture");
+    const int32_t W = R.Width(), H = R.Height();
+    const TPoint lt = fields.PointOf("lefttoppoint"), rt = fields.PointOf("righttoppoint"),
+                 lb = fields.PointOf("leftbottompoint"), rb = fields.PointOf("rightbottompoint");
+    for (TPoint p : {lt, rt, lb, rb})
+        if (!Inside(p, W, H))
+            throw EInvalidOperation("a corner point of '" + what + "' lies outside its rectangle");
+    const bool stretch = fields.FlagOf("stretcheffect");
+    const int kind = nine ? 1 : SkinSizingKind(R, lt, rt, lb, rb);
+
+    TPoint qlt, qrt, qlb, qrb;
+    TRect D;
+    ComputeTargetGeometry(kind, lt, rt, lb, rb, C, W, H, w, h, qlt, qrt, qlb, qrb, D);
+    Bitmap target(1, 1, PixelFormat::Bgr24);
+    switch (kind) {
+    case 1:
+        ComposeSkinImage(target, picture, R, lt, rt, lb, rb, C, qlt, qrt, qlb, qrb, D, w, h, true,
+            fields.FlagOf("leftstretch"), fields.FlagOf("topstretch"), fields.FlagOf("rightstretch"),
+            fields.FlagOf("bottomstretch"), stretch, fields.stretchType);
+        break;
+    case 2:
+        ComposeHorzSkinImage(lt.x, skinrect.Width() - rt.x, target, stretch, w, picture, R);
+        break;
+    case 3:
+        ComposeVertSkinImage(lt.y, skinrect.Height() - lb.y, target, stretch, h, picture, R);
+        break;
+    default:
+        target.SetSize(W, H);
+        skinblit::Copy(target, TRect(0, 0, W, H), picture, {R.left, R.top});
+        break;
+    }
+    return target;
+}
+
+const Bitmap& PictureAt(TzpSkinData& data, int32_t index, const std::string& what)
+{
+    const auto& pictures = data.ActivePictures();
+    if (index < 0 || size_t(index) >= pictures.size() || !pictures[size_t(index)]
+        || pictures[size_t(index)]->IsEmpty())
+        throw EInvalidOperation("'" + what + "' names no picture (index " + std::to_string(index) + ")");
+    return *pictures[size_t(index)];
+}
+
 } // namespace
+
+Bitmap ComposeControl(
+    TzpSkinData& data, const std::string& name, const std::string& state, int32_t w, int32_t h, bool nine)
+{
+    TzpDataSkinControl* control = data.SkinControl(name);
+    if (!control)
+        throw EInvalidOperation("no control description named '" + name + "'");
+    GeometryFields fields;
+    control->VisitFields(fields);
+    const TRect skinrect = fields.RectOf("skinrect");
+    if (skinrect.IsEmpty())
+        throw EInvalidOperation("control description '" + name + "' has an empty \"skinrect\"");
+    // A state without its own look draws the normal one.
+    TRect R = state == "normal" ? skinrect : fields.RectOf(state + "skinrect");
+    if (R.IsEmpty())
+        R = skinrect;
+    const Bitmap& picture = PictureAt(data, fields.IntegerOf("pictureindex", -1), name);
+    return ComposeFields(fields, picture, R, skinrect, fields.RectOf("clientrect"), w, h, nine, name);
+}
+
+std::vector<std::string> ControlStates(TzpDataSkinControl& control)
+{
+    GeometryFields fields;
+    control.VisitFields(fields);
+    std::vector<std::string> states;
+    for (const char* state : {"normal", "active", "down", "focused", "disabled"}) {
+        const std::string key = std::string(state) == "normal" ? "skinrect" : std::string(state) + "skinrect";
+        if (!fields.RectOf(key).IsEmpty())
+            states.push_back(state);
+    }
+    return states;
+}
+
+Bitmap ComposeWindowFrame(TzpSkinData& data, const std::string& which, int32_t w, int32_t h)
+{
+    GeometryFields fields;
+    TRect client;
+    if (which == "popupwindow") {
+        const_cast<TzpDataSkinPopupWindow&>(data.PopupWindow()).VisitFields(fields);
+        client = fields.RectOf("itemsrect");
+    } else if (which == "hintwindow") {
+        const_cast<TzpDataSkinHintWindow&>(data.HintWindow()).VisitFields(fields);
+        client = fields.RectOf("clientrect");
+    } else {
+        throw EInvalidOperation("no window frame named '" + which + "'");
+    }
+    // The frame is the whole window picture.
+    const Bitmap& picture = PictureAt(data, fields.IntegerOf("windowpictureindex", -1), which);
+    const TRect R(0, 0, picture.Width(), picture.Height());
+    return ComposeFields(fields, picture, R, R, client, w, h, false, which);
+}
 
 int Compose(const std::vector<std::string>& argv)
 {
@@ -117,59 +218,11 @@ int Compose(const std::vector<std::string>& argv)
         TzpSkinData data(nullptr);
         data.LoadFromStoredSkin(stored);
 
-        TzpDataSkinControl* control = data.SkinControl(name);
-        if (!control)
-            return Fail(path + ": no control description named '" + name + "'");
-        GeometryFields fields;
-        control->VisitFields(fields);
-        const TRect skinrect = fields.RectOf("skinrect");
-        if (skinrect.IsEmpty())
-            return Fail(path + ": control description '" + name + "' has an empty \"skinrect\"");
-        // A state without its own look draws the normal one.
-        TRect R = state == "normal" ? skinrect : fields.RectOf(state + "skinrect");
-        if (R.IsEmpty())
-            R = skinrect;
-
-        const int32_t index = fields.IntegerOf("pictureindex", -1);
-        const auto& pictures = data.ActivePictures();
-        if (index < 0 || size_t(index) >= pictures.size() || !pictures[size_t(index)]
-            || pictures[size_t(index)]->IsEmpty())
-            return Fail(path + ": control description '" + name + "' names no picture (\"pictureindex\" "
-                + std::to_string(index) + ")");
-        const Bitmap& picture = *pictures[size_t(index)];
-        if (!Inside(R, picture))
-            return Fail(path + ": the rectangle of '" + name + "' lies outside its picture");
-
-        const int32_t W = R.Width(), H = R.Height();
-        const TPoint lt = fields.PointOf("lefttoppoint"), rt = fields.PointOf("righttoppoint"),
-                     lb = fields.PointOf("leftbottompoint"), rb = fields.PointOf("rightbottompoint");
-        for (TPoint p : {lt, rt, lb, rb})
-            if (!Inside(p, W, H))
-                return Fail(path + ": a corner point of '" + name + "' lies outside its rectangle");
-        const TRect C = fields.RectOf("clientrect");
-        const bool stretch = fields.FlagOf("stretcheffect");
-        const int kind = args.Flag("--nine") ? 1 : SkinSizingKind(R, lt, rt, lb, rb);
-
-        TPoint qlt, qrt, qlb, qrb;
-        TRect D;
-        ComputeTargetGeometry(kind, lt, rt, lb, rb, C, W, H, w, h, qlt, qrt, qlb, qrb, D);
         Bitmap target(1, 1, PixelFormat::Bgr24);
-        switch (kind) {
-        case 1:
-            ComposeSkinImage(target, picture, R, lt, rt, lb, rb, C, qlt, qrt, qlb, qrb, D, w, h, true,
-                fields.FlagOf("leftstretch"), fields.FlagOf("topstretch"), fields.FlagOf("rightstretch"),
-                fields.FlagOf("bottomstretch"), stretch, fields.stretchType);
-            break;
-        case 2:
-            ComposeHorzSkinImage(lt.x, skinrect.Width() - rt.x, target, stretch, w, picture, R);
-            break;
-        case 3:
-            ComposeVertSkinImage(lt.y, skinrect.Height() - lb.y, target, stretch, h, picture, R);
-            break;
-        default:
-            target.SetSize(W, H);
-            skinblit::Copy(target, TRect(0, 0, W, H), picture, {R.left, R.top});
-            break;
+        try {
+            target = ComposeControl(data, name, state, w, h, args.Flag("--nine"));
+        } catch (const EInvalidOperation& e) {
+            return Fail(path + ": " + e.what());
         }
         WriteImageFile(target, *args.output);
     } catch (const zp::Exception& e) {

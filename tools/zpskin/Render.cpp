@@ -4,6 +4,7 @@
 // every layer window around it; the line printed on success says where the form sits in it.
 
 #include "Commands.h"
+#include "SheetParts.h"
 
 #include "form/ZephraForm.h"
 #include "platform/backends/headless/Compositor.h"
@@ -27,17 +28,6 @@ namespace {
 constexpr int kMargin = 160;
 constexpr int kMaxFormSide = 4096;
 constexpr int kCheckerSquare = 8;
-
-struct RenderOptions {
-    std::string package;
-    std::string output;
-    int width = 480;
-    int height = 320;
-    bool inactive = false;
-    bool maximized = false;
-    bool rolledUp = false;
-    std::string caption = "Zephra";
-};
 
 bool ParseSize(const std::string& text, int& w, int& h)
 {
@@ -89,7 +79,9 @@ Bitmap CompositeOverCheckerboard(HWND skip, TRect& bounds)
     return out;
 }
 
-int RenderPackage(const RenderOptions& o)
+} // namespace
+
+Bitmap RenderFormPicture(const RenderOptions& o, TRect& formRect)
 {
     headless::ScreenOptions screenOptions;
     screenOptions.width = std::max(1280, o.width + 2 * kMargin);
@@ -131,20 +123,15 @@ int RenderPackage(const RenderOptions& o)
 
     TRect bounds;
     Bitmap picture = CompositeOverCheckerboard(other, bounds);
-    SaveBitmapAsPng(picture, o.output);
-    const TRect f = form->BoundsRect();
-    std::printf("%s: %d x %d, form at %d, %d size %d x %d%s%s%s\n", o.output.c_str(), picture.Width(),
-        picture.Height(), f.left - bounds.left, f.top - bounds.top, f.Width(), f.Height(),
-        o.maximized ? ", maximized" : "", o.rolledUp ? ", rolled up" : "", o.inactive ? ", inactive" : "");
+    formRect = form->BoundsRect();
+    formRect.Translate(-bounds.left, -bounds.top);
     if (other)
         DestroyWindow(other);
     // The skinned frame and its border windows go first: a border window that takes the
     // activation while its form is being destroyed would call back into that form.
     delete skinned;
-    return 0;
+    return picture;
 }
-
-} // namespace
 
 int Render(const std::vector<std::string>& args)
 {
@@ -176,7 +163,13 @@ int Render(const std::vector<std::string>& args)
         return Fail("render: usage: render PACKAGE.skn [--size WxH] [--inactive] [--maximized] [--rolled-up] "
                     "[--caption TEXT] -o OUT.png");
     try {
-        return RenderPackage(o);
+        TRect f;
+        const Bitmap picture = RenderFormPicture(o, f);
+        SaveBitmapAsPng(picture, o.output);
+        std::printf("%s: %d x %d, form at %d, %d size %d x %d%s%s%s\n", o.output.c_str(), picture.Width(),
+            picture.Height(), f.left, f.top, f.Width(), f.Height(), o.maximized ? ", maximized" : "",
+            o.rolledUp ? ", rolled up" : "", o.inactive ? ", inactive" : "");
+        return 0;
     } catch (const std::exception& e) {
         return Fail(e.what());
     }

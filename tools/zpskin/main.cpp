@@ -28,6 +28,9 @@ Commands:
           -o OUT.bmp|OUT.png
       Draws what a control of the named control description draws at that size (or the nearest
       size its sizing allows); --nine composes it as nine parts whatever its corner points say.
+  preview PACKAGE.skn -o OUT.png
+      One labelled sheet of the skin: the active and inactive forms, every control description in
+      each state at two sizes, the caption objects, the popup, hint and layer frames.
   region MASK.bmp [--offset X,Y]
       Prints the region data of a mask's black pixels as JSON: size, bounds and rectangles.
   effect KEYWORD IN.bmp [--seed N] -o OUT.bmp
@@ -76,6 +79,8 @@ int main(int argc, char** argv)
         return zpskin::Render(args);
     if (command == "compose")
         return zpskin::Compose(args);
+    if (command == "preview")
+        return zpskin::Preview(args);
     if (command == "region")
         return zpskin::Region(args);
     if (command == "effect")
