@@ -1,4 +1,4 @@
-# The zpskin command line from outside, on a sample skin:
+# The zpskin command line from outside, on one sample skin:
 #   pack -> info --json -> unpack -> pack -> info --json gives the same JSON;
 #   a damaged package and a picture name that climbs out of the unpack folder fail with
 #   exit status 1, a message on standard error and nothing written outside the folder.
