@@ -25,7 +25,10 @@ struct BmpImage;
 
 enum class PixelFormat : uint8_t { Mono1, Bgr24, Bgra32 };
 
-constexpr int BitsPerPixel(PixelFormat f) { return f == PixelFormat::Mono1 ? 1 : f == PixelFormat::Bgr24 ? 24 : 32; }
+constexpr int BitsPerPixel(PixelFormat f)
+{
+    return f == PixelFormat::Mono1 ? 1 : f == PixelFormat::Bgr24 ? 24 : 32;
+}
 
 class Bitmap {
 public:

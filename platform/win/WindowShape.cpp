@@ -115,7 +115,8 @@ bool UpdateLayeredWindow(HWND hwnd, const TPoint* pos, const TSize* size, const 
             }
             const size_t bytes = size_t(wanted.Width()) * 4;
             for (int32_t sy = wanted.top; sy < wanted.bottom; ++sy) {
-                auto* out = reinterpret_cast<uint32_t*>(content.Scanline(sy - from.y)) + (wanted.left - from.x);
+                auto* out
+                    = reinterpret_cast<uint32_t*>(content.Scanline(sy - from.y)) + (wanted.left - from.x);
                 std::memcpy(out, rows->Scanline(sy) + size_t(wanted.left) * 4, bytes);
                 if (!contentHasAlpha)
                     for (int32_t i = 0; i < wanted.Width(); ++i)
