@@ -15,6 +15,7 @@
 #include "graphics/AlphaBitmap.h"
 #include "graphics/SkinBlit.h"
 #include "graphics/SkinText.h"
+#include "graphics/zpUtils.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/GraphicsObjects.h"
 #include "skin/SkinData.h"
@@ -330,7 +331,7 @@ Bitmap TzpSkinCaptionObject::CaptionImage(bool textActive, const TRect* frame) c
         const int32_t f1 = std::max(0, fi.lefttoppoint.x - SkinRect.left);
         const int32_t f2 = std::max(0, SkinRect.right - fi.righttoppoint.x);
         if ((f1 > 0 || f2 > 0) && f1 + f2 < r.Width()) {
-            frame::ComposeHorz(f1, f2, image, Caption().stretcheffect, w, *source, r);
+            ComposeHorzSkinImage(f1, f2, image, Caption().stretcheffect, w, *source, r);
             image.SetSize(w, h);
         } else {
             skinblit::Copy(
@@ -394,7 +395,7 @@ void TzpSkinCaptionObject::DrawCaptionText(DC& canvas, int32_t X, int32_t Y, boo
                                                 : src.Width() + W - cap.frametextrect.Width();
             if (width > 0) {
                 Bitmap plate;
-                frame::ComposeHorz(
+                ComposeHorzSkinImage(
                     cap.frameleftoffset, cap.framerightoffset, plate, false, width, *ActivePicture, src);
                 const int32_t px = cap.fullframe ? X + buttonsOffset : x - cap.frametextrect.left;
                 DrawBitmapAt(canvas, plate, px, y - cap.frametextrect.top);

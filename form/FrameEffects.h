@@ -1,25 +1,12 @@
 #pragma once
-// The graphics routines the frame painter and the caption objects use, behind plain types.
-// The graphics core and the skin data each declare their own enumerations of the same names
-// (stretch type, morph kind, inactive effect), so no file may include both: these wrappers are
-// compiled apart from the skin headers, and the skin's values pass as plain integers.
+// Effects on whole pictures for the frame painter and the caption objects: a picture in, the
+// effect bitmap's 24-bit result out.
 
-#include "platform/base/Geometry.h"
 #include "platform/gdi/Bitmap.h"
 
 #include <cstdint>
 
 namespace zp::frame {
-
-// ComposeSkinBorderBands: the four frame bands of the picture's R resized to AW x AH.
-void ComposeBorderBands(const Bitmap& picture, const TRect& R, TPoint P_LT, TPoint P_RT, TPoint P_LB,
-    TPoint P_RB, const TRect& C, TPoint Q_LT, TPoint Q_RT, TPoint Q_LB, TPoint Q_RB, const TRect& D,
-    int32_t AW, int32_t AH, bool leftStretch, bool topStretch, bool rightStretch, bool bottomStretch,
-    Bitmap& top, Bitmap& bottom, Bitmap& left, Bitmap& right);
-
-// ComposeHorzSkinImage: fixed ends, middle stretched or tiled; target becomes AW x height of R.
-void ComposeHorz(int32_t leftWidth, int32_t rightWidth, Bitmap& target, bool middleStretch, int32_t AW,
-    const Bitmap& picture, const TRect& R);
 
 // The source through the inactive effect of that number (24-bit result).
 Bitmap WithInactiveEffect(const Bitmap& source, int effect);

@@ -17,6 +17,7 @@
 #include "form/ZephraForm.h"
 #include "graphics/SkinBlit.h"
 #include "graphics/SkinText.h"
+#include "graphics/zpUtils.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/GraphicsObjects.h"
 #include "platform/vcl/Picture.h"
@@ -103,7 +104,7 @@ void TzpFramePainter::PaintSkinFrame(DC& dc, const TzpFrameSnapshot& s)
         return;
     const TRect& client = s.ScaledClientRect;
     Bitmap top, bottom, left, right;
-    frame::ComposeBorderBands(source, source.Bounds(), fi.lefttoppoint, fi.righttoppoint, fi.leftbottompoint,
+    ComposeSkinBorderBands(source, source.Bounds(), fi.lefttoppoint, fi.righttoppoint, fi.leftbottompoint,
         fi.rightbottompoint, fi.clientrect, s.ScaledLeftTop, s.ScaledRightTop, s.ScaledLeftBottom,
         s.ScaledRightBottom, client, s.FrameWidth, s.FrameHeight, fi.leftstretch, fi.topstretch,
         fi.rightstretch, fi.bottomstretch, top, bottom, left, right);

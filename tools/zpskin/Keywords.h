@@ -1,7 +1,6 @@
 #pragma once
 // The skin description's keywords for effects and morph kinds, as the tool's arguments name them.
-// Kept apart from the drawing code: the skin's value enumerations and the drawing ones share
-// their names.
+// Unlike the skin reader's parsers, an unknown keyword is an error here, not a fallback value.
 
 #include <string>
 
