@@ -49,21 +49,53 @@ void Bitmap::SetSize(int32_t width, int32_t height)
 {
     if (width == m_width && height == m_height)
         return;
-    Bitmap resized(width, height, m_format);
-    int32_t rows = std::min(height, m_height);
-    int32_t cols = std::min(width, m_width);
-    if (cols > 0) {
-        size_t bytes = RowBytes(cols, m_format);
-        for (int32_t y = 0; y < rows; ++y)
-            std::memcpy(resized.Scanline(y), Scanline(y), bytes);
-        // A Mono1 row may end inside a byte: clear the bits beyond the kept columns.
-        if (m_format == PixelFormat::Mono1 && (cols & 7) != 0) {
-            uint8_t keep = uint8_t(0xFF00u >> (cols & 7));
-            for (int32_t y = 0; y < rows; ++y)
-                resized.Scanline(y)[cols >> 3] &= keep;
+    CheckSize(width, height);
+    // Resized in place: window surfaces change size by a pixel and back while a skin is applied
+    // or a frame is dragged, and a fresh zeroed buffer plus a copy cost three passes where the
+    // row moves below cost one. Kept pixels stay, everything else reads 0.
+    const int32_t stride = StrideFor(width, m_format);
+    const int32_t rows = std::min(height, m_height);
+    const size_t keep = m_width > 0 && width > 0 ? RowBytes(std::min(width, m_width), m_format) : 0;
+    const size_t oldBytes = m_bits.size(), newBytes = size_t(stride) * size_t(height);
+    auto clearRowTail = [&](int32_t y) {
+        std::memset(m_bits.data() + size_t(y) * size_t(stride) + keep, 0, size_t(stride) - keep);
+    };
+    if (stride <= m_stride) {
+        // Rows move toward the front: top down, each to a place no later than its own.
+        for (int32_t y = 0; y < rows; ++y) {
+            if (y > 0 && keep > 0 && stride != m_stride)
+                std::memmove(m_bits.data() + size_t(y) * size_t(stride),
+                    m_bits.data() + size_t(y) * size_t(m_stride), keep);
+            clearRowTail(y);
+        }
+    } else {
+        if (newBytes > m_bits.capacity())
+            m_bits.reserve(newBytes); // exactly: a surface must not double for one more column
+        m_bits.resize(std::max(oldBytes, newBytes));
+        // Rows move toward the back: bottom up.
+        for (int32_t y = rows - 1; y >= 0; --y) {
+            if (y > 0 && keep > 0)
+                std::memmove(m_bits.data() + size_t(y) * size_t(stride),
+                    m_bits.data() + size_t(y) * size_t(m_stride), keep);
+            clearRowTail(y);
         }
     }
-    *this = std::move(resized);
+    // New rows that overlap old storage still hold old pixels.
+    const size_t kept = size_t(rows) * size_t(stride);
+    if (kept < std::min(oldBytes, newBytes))
+        std::memset(m_bits.data() + kept, 0, std::min(oldBytes, newBytes) - kept);
+    m_bits.resize(newBytes); // zero-fills what lies beyond the old storage
+    if (newBytes < m_bits.capacity() / 4)
+        m_bits.shrink_to_fit();
+    // A Mono1 row may end inside a byte: clear the bits beyond the kept columns.
+    if (m_format == PixelFormat::Mono1 && keep > 0 && (std::min(width, m_width) & 7) != 0) {
+        const uint8_t mask = uint8_t(0xFF00u >> (std::min(width, m_width) & 7));
+        for (int32_t y = 0; y < rows; ++y)
+            m_bits[size_t(y) * size_t(stride) + keep - 1] &= mask;
+    }
+    m_width = width;
+    m_height = height;
+    m_stride = stride;
 }
 
 void Bitmap::SetFormat(PixelFormat format)

@@ -722,23 +722,25 @@ void DC::StretchBlt(const TRect& dst, const DC& src, const TRect& srcRect, Raste
     }
     Bitmap& target = *m_target;
 
-    if (index == 0xCC && source.Format() == PixelFormat::Bgra32 && target.Format() == PixelFormat::Bgra32) {
-        // The fast path: gather each distinct source row once, repeat it with memcpy.
+    if (index == 0xCC && target.Format() == PixelFormat::Bgra32) {
+        // The fast path: convert each distinct source row once, straight into the target, and
+        // repeat it with memcpy; columns taken one to one are a plain row conversion.
         for (const pixman_box32_t& b : boxes) {
             const int32_t w = b.x2 - b.x1;
             const int32_t* c = cols.data() + (b.x1 - x0);
+            const bool oneToOne = c[w - 1] - c[0] == w - 1 && std::is_sorted(c, c + w)
+                && std::adjacent_find(c, c + w) == c + w;
             int32_t prevRow = -1;
             const uint32_t* prev = nullptr;
             for (int32_t y = b.y1; y < b.y2; ++y) {
                 const int32_t sy = rows[size_t(y - y0)];
                 uint32_t* d = reinterpret_cast<uint32_t*>(target.Scanline(y)) + b.x1;
-                if (sy == prevRow) {
+                if (sy == prevRow)
                     std::memcpy(d, prev, size_t(w) * 4);
-                } else {
-                    const uint32_t* s = reinterpret_cast<const uint32_t*>(source.Scanline(sy));
-                    for (int32_t i = 0; i < w; ++i)
-                        d[i] = s[c[i]];
-                }
+                else if (oneToOne)
+                    pixelrows::Fetch(source, sy, c[0], w, d);
+                else
+                    pixelrows::Gather(source, sy, c, w, d);
                 prevRow = sy;
                 prev = d;
             }

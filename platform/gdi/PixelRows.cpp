@@ -2,7 +2,38 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace zp::pixelrows {
+
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+bool HasSsse3()
+{
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+// Four 24-bit pixels per shuffle. A 16-byte load reads 4 bytes past the 12 it uses, so the loop
+// stops while a whole load still lies inside the row's pixels; returns how many pixels it did.
+__attribute__((target("ssse3"))) int32_t Bgr24ToBgra32Ssse3(const uint8_t* s, int32_t count, uint32_t* out)
+{
+    const __m128i shuffle = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i alpha = _mm_set1_epi32(int32_t(0xFF000000u));
+    int32_t i = 0;
+    for (; i + 6 <= count; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + size_t(i) * 3));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_shuffle_epi8(v, shuffle), alpha));
+    }
+    return i;
+}
+#endif
+
+} // namespace
 
 void Fetch(const Bitmap& bitmap, int32_t y, int32_t x, int32_t count, uint32_t* out)
 {
@@ -13,7 +44,12 @@ void Fetch(const Bitmap& bitmap, int32_t y, int32_t x, int32_t count, uint32_t* 
         break;
     case PixelFormat::Bgr24: {
         const uint8_t* s = row + size_t(x) * 3;
-        for (int32_t i = 0; i < count; ++i, s += 3)
+        int32_t i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (HasSsse3())
+            i = Bgr24ToBgra32Ssse3(s, count, out);
+#endif
+        for (s += size_t(i) * 3; i < count; ++i, s += 3)
             out[i] = uint32_t(s[0]) | (uint32_t(s[1]) << 8) | (uint32_t(s[2]) << 16) | 0xFF000000u;
         break;
     }
@@ -36,12 +72,22 @@ void Gather(const Bitmap& bitmap, int32_t y, const int32_t* xs, int32_t count, u
             out[i] = s[xs[i]];
         break;
     }
-    case PixelFormat::Bgr24:
+    case PixelFormat::Bgr24: {
+        // One 4-byte load per pixel, except the last column, whose fourth byte may lie past
+        // the end of the pixels.
+        const int32_t last = bitmap.Width() - 1;
         for (int32_t i = 0; i < count; ++i) {
             const uint8_t* s = row + size_t(xs[i]) * 3;
-            out[i] = uint32_t(s[0]) | (uint32_t(s[1]) << 8) | (uint32_t(s[2]) << 16) | 0xFF000000u;
+            if (xs[i] < last) {
+                uint32_t v;
+                std::memcpy(&v, s, 4);
+                out[i] = v | 0xFF000000u;
+            } else {
+                out[i] = uint32_t(s[0]) | (uint32_t(s[1]) << 8) | (uint32_t(s[2]) << 16) | 0xFF000000u;
+            }
         }
         break;
+    }
     case PixelFormat::Mono1:
         for (int32_t i = 0; i < count; ++i) {
             int32_t c = xs[i];

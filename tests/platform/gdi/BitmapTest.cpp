@@ -6,6 +6,9 @@
 #include "platform/gdi/PixelRows.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 #include <zlib.h>
 
 #include <cstdio>
@@ -75,6 +78,31 @@ TEST(Bitmap, SetSizeKeepsOverlap)
                 EXPECT_EQ(b.GetPixel(x, y), y < 9 ? original.GetPixel(x, y) : clBlack) << x << "," << y;
         b.SetSize(13, 9); // growing again brings zero pixels, not the old ones
         EXPECT_EQ(b.GetPixel(10, 2), clBlack);
+    }
+}
+
+TEST(Bitmap, SetSizeInPlaceEqualsAFreshCopy)
+{
+    // Chains of size changes that move rows forward and back, change only the padding, or only
+    // the height; every step must equal a new zeroed bitmap with the overlap copied, padding
+    // included.
+    const std::vector<std::pair<int32_t, int32_t>> chain
+        = {{12, 9}, {13, 9}, {14, 9}, {13, 10}, {7, 3}, {31, 12}, {32, 12}, {1, 1}, {33, 40}, {0, 5}, {9, 5}};
+    for (PixelFormat f : {PixelFormat::Mono1, PixelFormat::Bgr24, PixelFormat::Bgra32}) {
+        Bitmap b = Pattern(13, 9, f);
+        for (auto [w, h] : chain) {
+            Bitmap expected(w, h, f);
+            for (int32_t y = 0; y < std::min(h, b.Height()); ++y)
+                for (int32_t x = 0; x < std::min(w, b.Width()); ++x)
+                    expected.SetPixel(x, y, b.GetPixel(x, y));
+            b.SetSize(w, h);
+            ASSERT_TRUE(std::ranges::equal(b.Bits(), expected.Bits())) << int(f) << " at " << w << "x" << h;
+            // Paint it over in place (keeping its storage) so the next step has pixels to move.
+            const Bitmap fill = Pattern(w, h, f);
+            for (int32_t y = 0; y < h; ++y)
+                for (int32_t x = 0; x < w; ++x)
+                    b.SetPixel(x, y, fill.GetPixel(x, y));
+        }
     }
 }
 

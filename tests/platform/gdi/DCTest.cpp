@@ -202,6 +202,24 @@ TEST(DC, MonoCopies)
     }
 }
 
+TEST(DC, StretchBltFromPackedRowsReadsNoFurtherThanTheLastPixel)
+{
+    // 4 pixels of 3 bytes fill the row with no padding: the last pixel of the last row ends the
+    // storage (the sanitizer build catches a wider read).
+    const Bitmap source = Pattern(4, 2, PixelFormat::Bgr24);
+    DC src(const_cast<Bitmap*>(&source));
+    for (const TRect dst : {TRect(0, 0, 8, 4), TRect(0, 0, 4, 2)}) {
+        Bitmap b(8, 4, PixelFormat::Bgra32);
+        DC dc(&b);
+        dc.StretchBlt(dst, src, source.Bounds());
+        const int32_t fx = dst.Width() / 4, fy = dst.Height() / 2;
+        EXPECT_TRUE(Pixels(b, [&](int32_t x, int32_t y) {
+            return dst.Contains(TPoint(x, y)) ? source.GetPixel(x / fx, y / fy) : clBlack;
+        }));
+        EXPECT_EQ(b.GetPixel32(dst.right - 1, dst.bottom - 1) >> 24, 0xFFu);
+    }
+}
+
 TEST(DC, StretchBltNearestPixelAndMirror)
 {
     struct Case {
@@ -214,43 +232,45 @@ TEST(DC, StretchBltNearestPixelAndMirror)
         {"mirror x by dst", {10, 0, 0, 7}, {0, 0, 9, 7}},
         {"mirror y by src", {0, 0, 12, 9}, {0, 7, 9, 0}},
         {"source partly outside", {0, 0, 16, 12}, {-2, -1, 6, 5}},
+        {"one to one", {2, 1, 11, 8}, {0, 0, 9, 7}},
     };
     for (const ClipSetup& s : ClipSetups())
-        for (PixelFormat tf : {PixelFormat::Bgr24, PixelFormat::Bgra32})
-            for (const Case& c : cases) {
-                const Bitmap source = Pattern(9, 7, PixelFormat::Bgra32);
-                DC src(const_cast<Bitmap*>(&source));
-                Bitmap b(16, 12, tf);
-                b.Fill(kBack);
-                DC dc(&b);
-                Apply(dc, s);
-                dc.StretchBlt(c.dst, src, c.src);
-                const TPoint d = s.viewportOrg - s.windowOrg;
-                // Model: normalised destination pixel i reads source i * |sw| / |dw|, mirrored
-                // when exactly one of the widths is negative.
-                auto map = [](int32_t p, int32_t d0, int32_t dw, int32_t s0, int32_t sw, int32_t& out) {
-                    const int32_t dStart = dw < 0 ? d0 + dw : d0, sStart = sw < 0 ? s0 + sw : s0;
-                    const int32_t i = p - dStart, adw = std::abs(dw), asw = std::abs(sw);
-                    if (i < 0 || i >= adw)
-                        return false;
-                    int32_t j = int32_t(int64_t(i) * asw / adw);
-                    if ((dw < 0) != (sw < 0))
-                        j = asw - 1 - j;
-                    out = sStart + j;
-                    return true;
-                };
-                EXPECT_TRUE(Pixels(b,
-                    [&](int32_t x, int32_t y) {
-                        int32_t sx, sy;
-                        if (!Visible(s, x, y)
-                            || !map(x - d.x, c.dst.left, c.dst.Width(), c.src.left, c.src.Width(), sx)
-                            || !map(y - d.y, c.dst.top, c.dst.Height(), c.src.top, c.src.Height(), sy)
-                            || !source.Bounds().Contains(TPoint(sx, sy)))
-                            return kBack;
-                        return source.GetPixel(sx, sy);
-                    }))
-                    << c.name << " / " << s.name << " / " << int(tf);
-            }
+        for (PixelFormat sf : {PixelFormat::Bgra32, PixelFormat::Bgr24, PixelFormat::Mono1})
+            for (PixelFormat tf : {PixelFormat::Bgr24, PixelFormat::Bgra32})
+                for (const Case& c : cases) {
+                    const Bitmap source = Pattern(9, 7, sf);
+                    DC src(const_cast<Bitmap*>(&source));
+                    Bitmap b(16, 12, tf);
+                    b.Fill(kBack);
+                    DC dc(&b);
+                    Apply(dc, s);
+                    dc.StretchBlt(c.dst, src, c.src);
+                    const TPoint d = s.viewportOrg - s.windowOrg;
+                    // Model: normalised destination pixel i reads source i * |sw| / |dw|, mirrored
+                    // when exactly one of the widths is negative.
+                    auto map = [](int32_t p, int32_t d0, int32_t dw, int32_t s0, int32_t sw, int32_t& out) {
+                        const int32_t dStart = dw < 0 ? d0 + dw : d0, sStart = sw < 0 ? s0 + sw : s0;
+                        const int32_t i = p - dStart, adw = std::abs(dw), asw = std::abs(sw);
+                        if (i < 0 || i >= adw)
+                            return false;
+                        int32_t j = int32_t(int64_t(i) * asw / adw);
+                        if ((dw < 0) != (sw < 0))
+                            j = asw - 1 - j;
+                        out = sStart + j;
+                        return true;
+                    };
+                    EXPECT_TRUE(Pixels(b,
+                        [&](int32_t x, int32_t y) {
+                            int32_t sx, sy;
+                            if (!Visible(s, x, y)
+                                || !map(x - d.x, c.dst.left, c.dst.Width(), c.src.left, c.src.Width(), sx)
+                                || !map(y - d.y, c.dst.top, c.dst.Height(), c.src.top, c.src.Height(), sy)
+                                || !source.Bounds().Contains(TPoint(sx, sy)))
+                                return kBack;
+                            return source.GetPixel(sx, sy);
+                        }))
+                        << c.name << " / " << s.name << " / " << int(tf);
+                }
 }
 
 TEST(DC, TransparentBltSkipsKeyColour)
