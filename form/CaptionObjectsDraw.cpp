@@ -261,18 +261,10 @@ void TzpSkinStdButtonObject::DrawToLayer(DC& canvas, TzpBitmap& layer)
         TzpActiveSkinObject::DrawToLayer(canvas, layer);
         return;
     }
-    const Bitmap& b = look->bitmap;
-    const int32_t w = std::min(b.Width(), ObjectRect.Width()), h = std::min(b.Height(), ObjectRect.Height());
-    for (int32_t y = 0; y < h; ++y) {
-        const int32_t ty = ObjectRect.top + y;
-        if (ty < 0 || ty >= layer.Height())
-            continue;
-        for (int32_t x = 0; x < w; ++x) {
-            const int32_t tx = ObjectRect.left + x;
-            if (tx >= 0 && tx < layer.Width())
-                *layer.PixelAddress(tx, ty) = b.GetPixel32(x, y);
-        }
-    }
+    // Blended over the band, not copied: where a round gem leaves its square transparent, the
+    // band's glass must stay, or the desktop shows through at the button's corners.
+    DC source(const_cast<Bitmap*>(&look->bitmap)); // only read
+    canvas.AlphaBlend(ObjectRect, source, look->bitmap.Bounds(), 255, true);
 }
 
 // ---- 3. Animated object ------------------------------------------------------------------------

@@ -59,10 +59,8 @@ void TzpZephraForm::ChangeState(TWindowState value)
 
 // ---- 2. Maximize, restore, minimize ------------------------------------------------------------
 
-void TzpZephraForm::Maximize()
+TRect TzpZephraForm::MaximizeArea() const
 {
-    if (RestoreBounds.IsEmpty())
-        RestoreBounds = m_form->BoundsRect();
     // FIXME: an MDI child fills the main form's MDI client area once MDI forms exist.
     TRect a = MonitorArea(!MaximizeOnFullScreen);
     if (!MaximizeOnFullScreen) {
@@ -73,6 +71,14 @@ void TzpZephraForm::Maximize()
         if (a.Width() == whole.Width() && a.Height() == whole.Height() && whole == screen)
             a = {a.left + 1, a.top + 1, a.right - 1, a.bottom - 1};
     }
+    return a;
+}
+
+void TzpZephraForm::Maximize()
+{
+    if (RestoreBounds.IsEmpty())
+        RestoreBounds = m_form->BoundsRect();
+    const TRect a = MaximizeArea();
     if (UseLayeredBorder() && LayerFrameFullBorder()) {
         const TRect m = BorderMargins();
         m_form->SetBounds(

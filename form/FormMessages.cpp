@@ -132,7 +132,11 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
         }
         break;
     case WM_NCPAINT:
-        if (Skinnable) {
+        if (Skinnable && PaintHoldDepth > 0) {
+            HeldFramePaint = true;
+            m.Result = 0;
+            handled = true;
+        } else if (Skinnable) {
             NCPaint(nullptr);
             m.Result = 0;
             if (SkinActive && UseLayeredBorder() && LayerFrameFullBorder())
@@ -207,6 +211,10 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
     case WM_CLOSESKINMENUS:
         CloseSkinMenus();
         break;
+    case WM_ENDSKINSWITCHHOLD:
+        EndSkinSwitchHold();
+        handled = true;
+        break;
     case WM_RESTOREFROMTRAY:
         if (m_form->Tag() == kRestoringFromTrayTag)
             m_form->SetTag(0);
@@ -241,7 +249,7 @@ void TzpZephraForm::HandleSize(TMessage& m)
         // The frame was drawn for this size at WM_SIZING already.
         CallPrevious(m);
         if (logo)
-            m_form->Repaint();
+            RepaintClient();
         return;
     }
     if (!BorderSizing)
@@ -268,10 +276,10 @@ void TzpZephraForm::HandleSize(TMessage& m)
         CallPrevious(m);
     if (m_alphaBlend && m_alphaBlendValue != 255 && m_form->HandleAllocated()) {
         SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
-        m_form->Repaint();
+        RepaintClient();
     }
     if (logo)
-        m_form->Repaint();
+        RepaintClient();
 }
 
 void TzpZephraForm::HandleActivate(TMessage& m)
@@ -401,11 +409,15 @@ void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
         break;
     case WM_SKINDATA_CHANGE:
         SkinChangeInProgress = false;
-        if (SkinOf(m.WParam) == m_skinData && m_skinData)
+        if (SkinOf(m.WParam) == m_skinData && m_skinData) {
+            BeginSkinSwitchHold();
             ApplySkin();
+        }
         RelayChange(SkinOf(m.WParam));
         break;
     case WM_SKINDATA_AFTERCHANGE:
+        if (SkinOf(m.WParam) == m_skinData)
+            EndSkinSwitchHold();
         // FIXME: an MDI main form re-fits its maximized children here once MDI forms exist.
         if (OnAfterChangeSkinData)
             OnAfterChangeSkinData(this);

@@ -6,7 +6,7 @@
 //   3. Size limits
 //   4. Hit testing, non-client size
 //   5. Window region, RefreshFrame
-//   6. Placement: monitor area, centring, magnetic snapping, fade-in
+//   6. Placement: monitor area, centring, fade-in (magnetic snapping: MagneticSnap.cpp)
 
 #include "form/ZephraForm.h"
 
@@ -543,11 +543,15 @@ void TzpZephraForm::RefreshFrame()
         ComputeFrameGeometry();
         ArrangeObjects();
     }
-    UpdateRegion();
-    if (!FrameRegion && Skinnable && m_form->BorderStyle() != bsNone && m_form->HandleAllocated())
-        SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
+    if (PaintHoldDepth > 0) {
+        HeldRegion = HeldFramePaint = true;
+    } else {
+        UpdateRegion();
+        if (!FrameRegion && Skinnable && m_form->BorderStyle() != bsNone && m_form->HandleAllocated())
+            SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
+    }
     if (SkinActive && m_skinData->FormInfo().stretcheffect) {
-        m_form->Repaint();
+        RepaintClient();
         for (int i = 0; i < m_form->ControlCount(); ++i)
             if (auto* w = dynamic_cast<TWinControl*>(m_form->Controls(i)); w && w->HandleAllocated())
                 SendMessage(w->Handle(), WM_PARENT_BG_CHANGED, 0, 0);
@@ -588,42 +592,7 @@ void TzpZephraForm::CenterOnMonitor()
     m_form->SetBounds(a.left + a.Width() / 2 - w / 2, a.top + a.Height() / 2 - h / 2, w, h);
 }
 
-void TzpZephraForm::MagneticMoving(TRect& proposed)
-{
-    const TPoint cursor = GetCursorPos();
-    const int S = MagneticSize;
-    // FIXME: an MDI child snaps to the MDI client area once MDI forms exist.
-    const TRect a = MonitorArea(true);
-    TRect m {0, 0, 0, 0};
-    if (UseLayeredBorder() && BorderShown() && !m_skinData->LayerFrame().borderrect.IsEmpty())
-        m = BorderMargins();
-    int L = proposed.left - m.left, T = proposed.top - m.top;
-    const int W = m_form->Width() + m.right, H = m_form->Height() + m.bottom;
-    auto near = [S](int edge, int v) { return edge - S < v && v < edge + S; };
-
-    // Each edge sticks within S pixels and lets go once the cursor has moved S pixels on.
-    auto snap = [&](bool isNear, bool& latch, int& value, int target, int cursorPos, int& grab) {
-        if (isNear && !latch) {
-            value = target;
-            grab = cursorPos;
-        } else if (latch) {
-            value = std::abs(cursorPos - grab) > S ? cursorPos + target - grab : target;
-        }
-        latch = isNear;
-    };
-    const bool nearL = near(a.left, L), nearT = near(a.top, T);
-    snap(nearL, MagnetLatch.left, L, a.left, cursor.x, GrabPoint.x);
-    snap(nearT, MagnetLatch.top, T, a.top, cursor.y, GrabPoint.y);
-    const int Rt = L + W + m.left, Bt = T + H + m.top;
-    const bool nearR = near(a.right, Rt), nearB = near(a.bottom, Bt);
-    snap(nearR, MagnetLatch.right, L, a.right - W, cursor.x, GrabPoint.x);
-    snap(nearB, MagnetLatch.bottom, T, a.bottom - H, cursor.y, GrabPoint.y);
-    if (!nearR)
-        L += m.left;
-    if (!nearB)
-        T += m.top;
-    proposed = TRect::FromSize(L, T, m_form->Width(), m_form->Height());
-}
+// MagneticMoving and MagneticSnap are in MagneticSnap.cpp.
 
 void TzpZephraForm::BeginFadeIn()
 {

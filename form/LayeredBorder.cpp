@@ -280,6 +280,31 @@ void TzpFormLayerBorder::ComposeBands(int W, int H)
         BuildBandRegions();
 }
 
+void TzpFormLayerBorder::ClipBandsToMaximizeArea(int x, int y, int w, int h)
+{
+    // The form fills the area inside the rim; what lies beyond the rim (the soft halo of the
+    // picture) would spill over the task bar or the next monitor, so it is cleared there.
+    if (!FullBorder() || m_component->ActualWindowState != wsMaximized)
+        return;
+    const TRect area = m_component->MaximizeArea();
+    const int th = m_bands[1] ? m_bands[1]->Height() : 0;
+    const int bh = m_bands[3] ? m_bands[3]->Height() : 0;
+    const int rw = m_bands[2] ? m_bands[2]->Width() : 0;
+    const TPoint at[4] = {{x, y + th}, {x, y}, {x + w - rw, y + th}, {x, y + h - bh}};
+    for (size_t side = 0; side < 4; ++side) {
+        TzpBitmap* band = m_bands[side].get();
+        if (!band || band->Empty())
+            continue;
+        // The area in the band's own coordinates; everything around it becomes transparent.
+        const TRect inside = area.Translated(-at[side].x, -at[side].y);
+        const TRect keep = inside.Intersected(TRect(0, 0, band->Width(), band->Height()));
+        for (int32_t py = 0; py < band->Height(); ++py)
+            for (int32_t px = 0; px < band->Width(); ++px)
+                if (!keep.Contains({px, py}))
+                    *band->PixelAddress(px, py) = 0;
+    }
+}
+
 // ---- caption objects in the top band ------------------------------------------------------------
 
 void TzpFormLayerBorder::ArrangeBorderObjects()
@@ -494,6 +519,7 @@ void TzpFormLayerBorder::ShowBorderAt(int x, int y, int w, int h)
         return;
     m_shown = true;
     ComposeBands(w, h);
+    ClipBandsToMaximizeArea(x, y, w, h);
     FreeWindows();
     for (int side : {0, 2, 1, 3}) {
         auto* window = new TzpFormLayerWindow(this, side);
@@ -526,6 +552,7 @@ void TzpFormLayerBorder::UpdateBorderAt(int x, int y, int w, int h)
     if (!m_shown)
         return;
     ComposeBands(w, h);
+    ClipBandsToMaximizeArea(x, y, w, h);
     for (int side : {1, 3, 0, 2})
         PushBand(side, true);
     PlaceWindows(x, y, w, h, SWP_NOOWNERZORDER, true);
@@ -537,6 +564,7 @@ void TzpFormLayerBorder::RepaintBorder()
         return;
     const TRect r = BorderBounds(m_form->Left(), m_form->Top(), m_form->Width(), m_form->Height());
     ComposeBands(r.Width(), r.Height());
+    ClipBandsToMaximizeArea(r.left, r.top, r.Width(), r.Height());
     for (int side : {1, 3, 0, 2}) {
         PushBand(side, true);
         if (m_windows[size_t(side)] && m_bands[size_t(side)] && !m_bands[size_t(side)]->Empty())
@@ -928,6 +956,14 @@ void TzpFormLayerWindow::MouseDown(TMouseButton button, TShiftState shift, int x
     m_dragging = code != bhNone && code != bhObject && c->WindowState() != wsMaximized && button == mbLeft;
     m_hitCode = code;
     m_dragOrigin = m_dragCursor = GetCursorPos();
+    if (m_dragging && code == bhCaption) {
+        // A new drag: no edge stays stuck from the last one (the move loop clears them at its
+        // sizes; this drag does not size).
+        c->MagnetLatch.Clear();
+        c->GrabPoint = m_dragOrigin;
+        m_dragStartForm = TPoint(form->Left(), form->Top());
+        m_dragStartCursor = m_dragOrigin;
+    }
     auto& objects = c->ActiveObjects;
     const int mo = m_border->LayerMouseObject;
     if (lf->fullborder && mo >= 0 && size_t(mo) < objects.size()) {
@@ -1118,19 +1154,30 @@ void TzpFormLayerWindow::DragStep()
 void TzpFormLayerWindow::CaptionDragStep()
 {
     TCustomForm* form = m_border->Form();
-    if (!form)
+    auto* c = m_border->Component();
+    if (!form || !c)
         return;
     const int dx = m_dragCursor.x - m_dragOrigin.x, dy = m_dragCursor.y - m_dragOrigin.y;
     if (dx == 0 && dy == 0)
         return;
-    const int L = form->Left(), T = form->Top();
+    const TPoint wanted = m_dragStartForm + (m_dragCursor - m_dragStartCursor);
+    TPoint target = wanted;
+    if (c->Magnetic) {
+        // The same snapping as the form's own move loop, on the rectangle that is seen: the
+        // rolled-up border is only "rollupformheight" high.
+        const int height
+            = m_border->RolledUpHeight() ? m_border->LayerFrame()->rollupformheight : form->Height();
+        target = c->MagneticSnap(wanted, form->Width(), height);
+    }
     m_pumpGuard = true;
-    if (dy > 0)
-        m_border->MoveBorder(L + dx, T + dy);
     auto alive = AliveToken();
-    form->SetBounds(L + dx, T + dy, form->Width(), form->Height());
-    if (!*alive)
-        return;
+    if (target != TPoint(form->Left(), form->Top())) {
+        if (target.y > form->Top())
+            m_border->MoveBorder(target.x, target.y);
+        form->SetBounds(target.x, target.y, form->Width(), form->Height());
+        if (!*alive)
+            return;
+    }
     m_border->FollowForm();
     ProcessMessages();
     if (!*alive)

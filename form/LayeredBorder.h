@@ -70,6 +70,10 @@ private:
     int m_side;
     bool m_dragging = false;
     TPoint m_dragOrigin, m_dragCursor;
+    // Where a caption drag began: the form's position and the cursor. The form goes where the
+    // cursor takes it from there, as in the window system's move loop, so that an edge held by
+    // the magnet does not leave the form lagging behind the cursor once it lets go.
+    TPoint m_dragStartForm, m_dragStartCursor;
     int m_hitCode = 0;
     bool m_pumpGuard = false;
 };
@@ -150,6 +154,9 @@ private:
     void FreeWindows();
     void FreeBands();
     void ArrangeBorderObjects();
+    // A maximized form's bands, placed with the window rectangle (x, y, w, h), lose what lies
+    // outside the area the form was maximized into.
+    void ClipBandsToMaximizeArea(int x, int y, int w, int h);
     void BuildCornerRegions();
     void BuildBandRegions();
     void LeaveTimerTick();

@@ -19,6 +19,8 @@
 #include "platform/win/Windows.h"
 #include "skin/zpSkinData.h"
 
+#include <utility>
+
 namespace zp {
 
 // ---- 1. Attach and detach ----------------------------------------------------------------------
@@ -312,8 +314,57 @@ void TzpZephraForm::ApplyFormBorderIcons()
     m_form->SetBorderIcons(icons);
 }
 
+void TzpZephraForm::HoldPaints() { ++PaintHoldDepth; }
+
+void TzpZephraForm::ReleasePaints()
+{
+    if (PaintHoldDepth > 1) {
+        --PaintHoldDepth;
+        return;
+    }
+    // The region first, still holding: setting it asks for a frame paint of its own.
+    if (std::exchange(HeldRegion, false))
+        UpdateRegion();
+    PaintHoldDepth = 0;
+    const bool frame = std::exchange(HeldFramePaint, false);
+    const bool client = std::exchange(HeldClientPaint, false);
+    if (!m_form->HandleAllocated())
+        return;
+    if (frame)
+        SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
+    if (client)
+        m_form->Update();
+}
+
+void TzpZephraForm::BeginSkinSwitchHold()
+{
+    if (SkinSwitchHold || !m_form->HandleAllocated())
+        return;
+    SkinSwitchHold = true;
+    HoldPaints();
+    PostMessage(m_form->Handle(), WM_ENDSKINSWITCHHOLD, 0, 0);
+}
+
+void TzpZephraForm::EndSkinSwitchHold()
+{
+    if (!std::exchange(SkinSwitchHold, false))
+        return;
+    ReleasePaints();
+}
+
+void TzpZephraForm::RepaintClient()
+{
+    if (PaintHoldDepth == 0) {
+        m_form->Repaint();
+        return;
+    }
+    m_form->Invalidate();
+    HeldClientPaint = true;
+}
+
 void TzpZephraForm::ApplySkin()
 {
+    const PaintHold hold(*this);
     MouseObject = PrevMouseObject = CaptureObject = -1;
     SkinActive = HasSkin();
     HideLayerManagers();
@@ -356,7 +407,7 @@ void TzpZephraForm::ApplySkin()
     FrameHeight = m_form->Height();
     if (SkinActive)
         RefreshFrame();
-    m_form->Repaint();
+    RepaintClient();
     UpdateCaptionActive(true);
 
     MouseLeaveTimer->SetEnabled(true);

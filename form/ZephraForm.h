@@ -71,6 +71,9 @@ constexpr UINT WM_LAYERBORDER_SUSPEND = 0xB1B3;
 constexpr UINT WM_LAYERBORDER_RESUME = 0xB1B4;
 constexpr UINT WM_SKINNED_PAINT = 0xB1C9;
 constexpr UINT WM_SKINNED_NCPAINT = 0xBC4B;
+// Posted to itself at a skin change: ends the change's paint hold if WM_SKINDATA_AFTERCHANGE
+// never came (an exception in another form's handler).
+constexpr UINT WM_ENDSKINSWITCHHOLD = 0xB1CA;
 
 // Answers of WM_SKINNED_QUERY, WM_SKINNED_PAINT and WM_SKINNED_NCPAINT.
 constexpr LRESULT kSkinnedQueryYes = 12853;
@@ -247,6 +250,9 @@ public:
     TzpMagnetLatch MagnetLatch;
     TPoint GrabPoint;
     bool ApplyingSkin = false;
+    // Paints asked for while a skin is applied wait for its end (see PaintHold).
+    int PaintHoldDepth = 0;
+    bool HeldFramePaint = false, HeldClientPaint = false, HeldRegion = false;
     bool SkinChangeInProgress = false; // between BEFORECHANGE and CHANGE
     bool MenuOpen = false, MainMenuMode = false, ShortcutLatch = false;
     bool IconHasAlpha = false; // set by the layered border
@@ -309,9 +315,15 @@ public:
     void RefreshFrame();
     // The monitor area of the form: its work area, or the whole monitor.
     TRect MonitorArea(bool workArea) const;
+    // Where a maximized form goes: the work area (less a pixel for a hidden task bar), or the
+    // whole monitor with MaximizeOnFullScreen. The layered border stays inside it too.
+    TRect MaximizeArea() const;
     void CenterOnMonitor(); // at the first show
     // Magnetic snapping of a proposed window rectangle while it is dragged.
     void MagneticMoving(TRect& proposed);
+    // The snapped position of a form of width x height proposed at (left, top); updates the
+    // latches and GrabPoint. Used by MagneticMoving and by the layered border's caption drag.
+    TPoint MagneticSnap(TPoint proposed, int width, int height);
     void BeginFadeIn(); // WM_SHOWWINDOW (shown)
     void FadeInTimer(); // WM_TIMER id 1
     // Widen by one pixel and back, so the window system recomputes the non-client area.
@@ -321,6 +333,35 @@ public:
     // Skin and messages (ZephraForm.cpp, FormMessages.cpp)
     // =============================================================================================
     void ApplySkin();
+    // Applying a skin resizes the form several times (the minimum size, the nudge, the saved
+    // bounds, the client size) and each size change would rebuild the window region and repaint
+    // frame and client at once; then the next form's skin change activates that form and this
+    // one repaints inactive. While a hold lives, RefreshFrame, WM_NCPAINT and RepaintClient only
+    // note what is due; the last hold to end sets the region for the final size and paints frame
+    // and client once. Nothing is shown in between, so the result is the same. A hold lasts for
+    // ApplySkin, and for a whole skin change from WM_SKINDATA_CHANGE to
+    // WM_SKINDATA_AFTERCHANGE (or the next pumped message, should the latter never come).
+    void HoldPaints();
+    void ReleasePaints();
+    class PaintHold {
+    public:
+        explicit PaintHold(TzpZephraForm& owner)
+            : m_owner(owner)
+        {
+            m_owner.HoldPaints();
+        }
+        ~PaintHold() { m_owner.ReleasePaints(); }
+        PaintHold(const PaintHold&) = delete;
+        PaintHold& operator=(const PaintHold&) = delete;
+
+    private:
+        TzpZephraForm& m_owner;
+    };
+    bool SkinSwitchHold = false;
+    void BeginSkinSwitchHold();
+    void EndSkinSwitchHold();
+    // The form's Repaint, or a note to repaint when a PaintHold lives.
+    void RepaintClient();
     void ApplySkinnableForm(bool value);
     void RepaintFrame();
     void SaveBounds();

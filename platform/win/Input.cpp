@@ -66,7 +66,7 @@ bool TopLevelTakesPoint(Window* w, TPoint pt)
             if (w->ulwPerPixel && (w->layeredContent->GetPixel32(local.x, local.y) >> 24) == 0)
                 return false;
         } else if (w->layeredAttrs && (w->lwaFlags & LWA_COLORKEY)
-            && PixelToColor(w->surface.GetPixel32(local.x, local.y)) == ColorToRGB(w->colorKey)) {
+            && PixelToColor(w->Surface().GetPixel32(local.x, local.y)) == ColorToRGB(w->colorKey)) {
             return false;
         }
     }

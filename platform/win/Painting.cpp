@@ -30,7 +30,7 @@ Region CoverOf(const Window* c)
 std::unique_ptr<WindowDC> MakeDC(Window* w, bool wholeWindow)
 {
     Window* top = TopLevelOf(w);
-    auto dc = std::make_unique<WindowDC>(w->handle, &top->surface, top->handle);
+    auto dc = std::make_unique<WindowDC>(w->handle, &top->Surface(), top->handle);
     TPoint o = OffsetInTopLevel(w);
     if (!wholeWindow)
         o += w->client.TopLeft();
@@ -148,7 +148,7 @@ WindowDC::~WindowDC()
     Window* top = Get(m_top);
     if (!top)
         return;
-    TRect r = SystemClip() ? SystemClip()->Bounds() : top->surface.Bounds();
+    TRect r = SystemClip() ? SystemClip()->Bounds() : top->Surface().Bounds();
     if (!r.IsEmpty())
         NotifySurfaceChanged(top, r);
 }
@@ -218,16 +218,23 @@ void InvalidateSurfaceArea(Window* top, const Region& surfaceArea)
 
 void ResizeSurface(Window* top)
 {
-    const int32_t w = top->rect.Width();
-    const int32_t h = top->rect.Height();
-    if (top->surface.Format() != PixelFormat::Bgra32 || top->surface.IsEmpty()) {
-        top->surface = (w > 0 && h > 0) ? Bitmap(w, h, PixelFormat::Bgra32) : Bitmap();
-    } else if (w > 0 && h > 0) {
-        top->surface.SetSize(w, h);
-    } else {
-        top->surface = Bitmap();
-    }
-    NotifySurfaceChanged(top, TRect(0, 0, w, h));
+    top->surfaceStale = true;
+    NotifySurfaceChanged(top, TRect(0, 0, top->rect.Width(), top->rect.Height()));
+}
+
+Bitmap& Window::Surface()
+{
+    if (!surfaceStale)
+        return surface;
+    surfaceStale = false;
+    const int32_t w = rect.Width(), h = rect.Height();
+    if (w <= 0 || h <= 0)
+        surface = Bitmap();
+    else if (surface.Format() != PixelFormat::Bgra32 || surface.IsEmpty())
+        surface = Bitmap(w, h, PixelFormat::Bgra32);
+    else
+        surface.SetSize(w, h);
+    return surface;
 }
 
 void NotifySurfaceChanged(Window* top, const TRect& surfaceRect)
@@ -432,7 +439,7 @@ bool RedrawWindow(HWND hwnd, const TRect* rect, const Region* region, UINT flags
 const Bitmap* GetWindowSurface(HWND hwnd)
 {
     Window* w = Get(hwnd);
-    return w ? &TopLevelOf(w)->surface : nullptr;
+    return w ? &TopLevelOf(w)->Surface() : nullptr;
 }
 
 } // namespace zp

@@ -166,7 +166,7 @@ bool GetWindowPresentation(HWND hwnd, WindowPresentation& out)
         out.perPixelAlpha = w->ulwPerPixel;
         out.constantAlpha = w->ulwAlpha;
     } else {
-        out.pixels = &w->surface;
+        out.pixels = &w->Surface();
         out.constantAlpha = layered && w->layeredAttrs ? w->constantAlpha : 255;
     }
     if (layered && (w->lwaFlags & LWA_COLORKEY) && w->colorKey != clNone)

@@ -79,7 +79,12 @@ struct Window {
     BYTE ulwAlpha = 255;
     bool ulwPerPixel = false;
 
-    Bitmap surface; // top-level windows only: window-sized Bgra32
+    // Top-level windows only: window-sized Bgra32, through Surface(). A size change only marks
+    // it stale; it takes the window's size when next used, so a window resized several times
+    // before its next paint (a skin being applied) moves its pixels once.
+    Bitmap surface;
+    bool surfaceStale = false;
+    Bitmap& Surface();
 
     bool IsChild() const { return (style & 0x40000000u) != 0; } // WS_CHILD
     bool IsTopLevel() const { return parent == nullptr; }

@@ -156,7 +156,8 @@ void Writer::WriteFormInfo()
     ini.Bool("buttonsinleft", false);
     ini.Int("borderwidth", t.borderWidth);
     ini.Int("formminwidth", f.width - 100);
-    ini.Int("formminheight", t.captionHeight + t.borderWidth + 60);
+    // The minimum height is also the rolled-up height: the caption bar and the bottom edge only.
+    ini.Int("formminheight", f.height - f.client.Height());
     // Without a hand-drawn inactive picture the frame is dimmed by an effect.
     ini.Bool("autorenderinginactiveimage", !skin.inactivePicture);
     ini.Str("inactiveeffect", t.style == Style::Soft ? "iegrayscale" : "iebrightness");

@@ -51,7 +51,7 @@ TEST_F(FormCommands, RollUpLeavesTheCaption)
     zf->OnChangeRollUpState = [&](TObject*) { ++changes; };
     screen.DoubleClick(Screen({60, 12}));
     EXPECT_TRUE(zf->RollUpState);
-    EXPECT_EQ(form->Height(), 87); // "formminheight": the caption and the bottom edge
+    EXPECT_EQ(form->Height(), 27); // "formminheight": the caption and the bottom edge
     EXPECT_EQ(form->Width(), 500);
     EXPECT_EQ(HitAt({60, 12}), HTCAPTION);
     screen.DoubleClick(Screen({60, 12}));
@@ -80,8 +80,8 @@ TEST_F(FormCommands, MinimizedFormsTakeSlotsAlongTheBottom)
 
     z2->SetWindowState(wsMinimized);
     z3->SetWindowState(wsMinimized);
-    EXPECT_EQ(second->BoundsRect(), TRect::FromSize(0, 760 - 87, 260, 87));
-    EXPECT_EQ(third->BoundsRect(), TRect::FromSize(260, 760 - 87, 260, 87));
+    EXPECT_EQ(second->BoundsRect(), TRect::FromSize(0, 760 - 27, 260, 27));
+    EXPECT_EQ(third->BoundsRect(), TRect::FromSize(260, 760 - 27, 260, 27));
     // A double click on the minimized caption restores it.
     screen.DoubleClick({third->Left() + 60, third->Top() + 12});
     EXPECT_EQ(z3->ActualWindowState, wsNormal);

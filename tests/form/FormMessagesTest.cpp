@@ -144,8 +144,59 @@ TEST_F(FormMessages, GetMinMaxInfoReportsTheLimits)
     zf->MaxWidth = 900;
     MINMAXINFO info;
     SendMessage(Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-    EXPECT_EQ(info.ptMinTrackSize, TPoint(280, 97));
+    EXPECT_EQ(info.ptMinTrackSize, TPoint(280, 37)); // "formminwidth", "formminheight"
     EXPECT_EQ(info.ptMaxTrackSize, TPoint(900, 760));
+}
+
+// A switched skin must leave the screen exactly as a form shown with that skin from the start:
+// region, frame, caption buttons and client, with and without the layered border.
+TEST_F(FormMessages, SkinSwitchLooksLikeAFormShownWithTheNewSkin)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        bool layered;
+    } cases[] = {{"obsidian", "glacier", false}, {"glacier", "classic", false},
+        {"classic", "obsidian", false}, {"glacier", "glacier", true}, {"obsidian", "obsidian", true}};
+    for (const Case& c : cases) {
+        auto shot = [&](const char* first, const char* second) {
+            MakeForm(first, 430, 330, c.layered);
+            // A switch keeps the bounds of form and border together, where a first show fits the
+            // border around the form; so the border cases switch to the same skin, from the
+            // same bounds.
+            form->SetBounds(150, 140, 430, 330);
+            ProcessMessages();
+            if (second)
+                LoadSkin(second);
+            ProcessMessages();
+            PumpFor(1000); // fade-ins and morphs come to rest
+            Bitmap b = screen.Capture();
+            Application->Reset();
+            return b;
+        };
+        const Bitmap switched = shot(c.from, c.to);
+        const Bitmap fresh = shot(c.to, nullptr);
+        EXPECT_TRUE(switched == fresh) << c.from << " -> " << c.to << (c.layered ? " with border" : "");
+    }
+}
+
+// A skin change whose closing message never comes (another form's handler threw) must not
+// leave the form holding its paints: the next pumped message ends the hold.
+TEST_F(FormMessages, SkinChangeWithoutItsClosingMessageStillPaints)
+{
+    MakeForm("obsidian", 430, 330);
+    ProcessMessages();
+    const TPoint corner = Screen({2, 2});
+    const TColor before = screen.PixelAt(corner);
+    SendMessage(
+        Handle(), WM_SKINDATA_BEFORECHANGE, reinterpret_cast<WPARAM>(skinData), kSkinDataMessageLParam);
+    SendMessage(Handle(), WM_SKINDATA_CHANGE, reinterpret_cast<WPARAM>(skinData), kSkinDataMessageLParam);
+    EXPECT_GT(zf->PaintHoldDepth, 0);
+    // Paint the frame over, as a stale frame would look.
+    GetWindowDC(Handle())->FillRect(TRect(0, 0, 430, 330), clLime);
+    ProcessMessages();
+    EXPECT_EQ(zf->PaintHoldDepth, 0);
+    EXPECT_EQ(screen.PixelAt(corner), before);
 }
 
 } // namespace

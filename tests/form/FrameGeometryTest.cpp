@@ -226,7 +226,7 @@ TEST_F(FrameGeometry, DraggingEachEdgeSizesWithinTheLimits)
     zf->MaxHeight = 520;
     const int minW = zf->GetMinWidth(), minH = zf->GetMinHeight();
     EXPECT_EQ(minW, 260);
-    EXPECT_EQ(minH, 87);
+    EXPECT_EQ(minH, 27); // the caption and the bottom edge
     const struct {
         const char* name;
         TPoint grab; // window coordinates at 500 x 400
@@ -240,7 +240,7 @@ TEST_F(FrameGeometry, DraggingEachEdgeSizesWithinTheLimits)
         {"left to min", {1, 200}, {400, 0}, {600 - 260, 100, 600, 500}},
         {"bottom grows", {250, 398}, {0, 70}, {100, 100, 600, 570}},
         {"bottom to max", {250, 398}, {0, 300}, {100, 100, 600, 620}},
-        {"top to min", {250, 1}, {0, 380}, {100, 500 - 87, 600, 500}},
+        {"top to min", {250, 1}, {0, 380}, {100, 500 - 27, 600, 500}},
         {"corner", {498, 398}, {-30, -40}, {100, 100, 570, 460}},
     };
     for (const auto& c : cases) {
@@ -259,7 +259,7 @@ TEST_F(FrameGeometry, MinimumSizeFromTheSkinAndFromTheProperties)
 {
     MakeForm("obsidian", 500, 400);
     EXPECT_EQ(zf->GetMinWidth(), 280); // "formminwidth"
-    EXPECT_EQ(zf->GetMinHeight(), 97); // "formminheight"
+    EXPECT_EQ(zf->GetMinHeight(), 37); // "formminheight": the caption and the bottom edge
     zf->MinWidth = 300;
     EXPECT_EQ(zf->GetMinWidth(), 300); // the skin's minimum is below MinWidth
     zf->MinHeight = 150;
