@@ -518,16 +518,27 @@ void TzpFormLayerBorder::ShowBorderAt(int x, int y, int w, int h)
     if (!m_layerFrame || !m_form)
         return;
     m_shown = true;
-    ComposeBands(w, h);
-    ClipBandsToMaximizeArea(x, y, w, h);
+    // While the form holds its paints (a skin being applied) the windows are made now and
+    // composed, filled and placed once at the end of the hold, for the form's final bounds.
+    const bool held = m_component->PaintHoldDepth > 0;
+    if (held) {
+        FreeBands();
+        m_component->HeldBorderSync = true;
+    } else {
+        ComposeBands(w, h);
+        ClipBandsToMaximizeArea(x, y, w, h);
+    }
     FreeWindows();
     for (int side : {0, 2, 1, 3}) {
         auto* window = new TzpFormLayerWindow(this, side);
-        const TzpBitmap& band = *m_bands[size_t(side)];
-        window->SetBounds(x, y, std::max(1, band.Width()), std::max(1, band.Height()));
+        const TzpBitmap* band = m_bands[size_t(side)].get();
+        window->SetBounds(
+            x, y, std::max(1, band ? band->Width() : 0), std::max(1, band ? band->Height() : 0));
         window->HandleNeeded();
         m_windows[size_t(side)] = window;
     }
+    if (held)
+        return;
     for (int side : {1, 3, 0, 2})
         PushBand(side, true);
     PlaceWindows(x, y, w, h, 0, true);
@@ -551,6 +562,11 @@ void TzpFormLayerBorder::UpdateBorderAt(int x, int y, int w, int h)
 {
     if (!m_shown)
         return;
+    if (m_component->PaintHoldDepth > 0) {
+        // Composed once, for the form's final bounds, when the hold ends.
+        m_component->HeldBorderSync = true;
+        return;
+    }
     ComposeBands(w, h);
     ClipBandsToMaximizeArea(x, y, w, h);
     for (int side : {1, 3, 0, 2})
@@ -562,6 +578,10 @@ void TzpFormLayerBorder::RepaintBorder()
 {
     if (!m_shown || !m_form)
         return;
+    if (m_component->PaintHoldDepth > 0) {
+        m_component->HeldBorderSync = true;
+        return;
+    }
     const TRect r = BorderBounds(m_form->Left(), m_form->Top(), m_form->Width(), m_form->Height());
     ComposeBands(r.Width(), r.Height());
     ClipBandsToMaximizeArea(r.left, r.top, r.Width(), r.Height());

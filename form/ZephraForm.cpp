@@ -326,6 +326,8 @@ void TzpZephraForm::ReleasePaints()
     if (std::exchange(HeldRegion, false))
         UpdateRegion();
     PaintHoldDepth = 0;
+    if (std::exchange(HeldBorderSync, false) && BorderShown())
+        BorderSync();
     const bool frame = std::exchange(HeldFramePaint, false);
     const bool client = std::exchange(HeldClientPaint, false);
     if (!m_form->HandleAllocated())

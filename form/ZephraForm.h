@@ -252,7 +252,7 @@ public:
     bool ApplyingSkin = false;
     // Paints asked for while a skin is applied wait for its end (see PaintHold).
     int PaintHoldDepth = 0;
-    bool HeldFramePaint = false, HeldClientPaint = false, HeldRegion = false;
+    bool HeldFramePaint = false, HeldClientPaint = false, HeldRegion = false, HeldBorderSync = false;
     bool SkinChangeInProgress = false; // between BEFORECHANGE and CHANGE
     bool MenuOpen = false, MainMenuMode = false, ShortcutLatch = false;
     bool IconHasAlpha = false; // set by the layered border
@@ -336,11 +336,11 @@ public:
     // Applying a skin resizes the form several times (the minimum size, the nudge, the saved
     // bounds, the client size) and each size change would rebuild the window region and repaint
     // frame and client at once; then the next form's skin change activates that form and this
-    // one repaints inactive. While a hold lives, RefreshFrame, WM_NCPAINT and RepaintClient only
-    // note what is due; the last hold to end sets the region for the final size and paints frame
-    // and client once. Nothing is shown in between, so the result is the same. A hold lasts for
-    // ApplySkin, and for a whole skin change from WM_SKINDATA_CHANGE to
-    // WM_SKINDATA_AFTERCHANGE (or the next pumped message, should the latter never come).
+    // one repaints inactive. While a hold lives, RefreshFrame, WM_NCPAINT, RepaintClient and the
+    // layered border's updates only note what is due; the last hold to end sets the region for
+    // the final size, composes the border and paints frame and client once. Nothing is shown in between, so
+    // the result is the same. A hold lasts for ApplySkin, and for a whole skin change from WM_SKINDATA_CHANGE
+    // to WM_SKINDATA_AFTERCHANGE (or the next pumped message, should the latter never come).
     void HoldPaints();
     void ReleasePaints();
     class PaintHold {

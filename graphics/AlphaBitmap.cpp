@@ -162,11 +162,25 @@ void TzpBitmap::Premultiply()
 
 void TzpBitmap::ClampToAlpha()
 {
-    ForEachPixel(m_pixels, [](uint32_t p) {
-        const uint32_t a = p >> 24;
-        return (a << 24) | (std::min((p >> 16) & 0xFF, a) << 16) | (std::min((p >> 8) & 0xFF, a) << 8)
-            | std::min(p & 0xFF, a);
-    });
+    uint32_t* p = reinterpret_cast<uint32_t*>(m_pixels.Bits().data());
+    const size_t n = size_t(Width()) * size_t(Height());
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time: each channel byte is lowered to its pixel's alpha byte, which is
+    // spread over the three colour bytes (the alpha byte itself meets 0xFF and stays).
+    const __m128i alphaByte = _mm_set1_epi32(int32_t(0xFF000000u));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i a = _mm_srli_epi32(v, 24);
+        const __m128i spread = _mm_or_si128(_mm_or_si128(a, _mm_slli_epi32(a, 8)), _mm_slli_epi32(a, 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_min_epu8(v, _mm_or_si128(spread, alphaByte)));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t v = p[i], a = v >> 24;
+        p[i] = (a << 24) | (std::min((v >> 16) & 0xFF, a) << 16) | (std::min((v >> 8) & 0xFF, a) << 8)
+            | std::min(v & 0xFF, a);
+    }
 }
 
 void TzpBitmap::ColorKey(TColor color)

@@ -38,6 +38,29 @@ TEST(TzpBitmap, SizeRules)
     EXPECT_TRUE(b.Empty());
 }
 
+TEST(TzpBitmap, ClampToAlphaOnEveryPixelOfAnOddSize)
+{
+    // 7 x 3: whole blocks of four and a tail; every channel ends at min(channel, alpha).
+    TzpBitmap b(7, 3);
+    uint32_t seed = 12345;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            b.SetPixel(x, y, seed);
+        }
+    TzpBitmap c;
+    c.Assign(b);
+    c.ClampToAlpha();
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x) {
+            const uint32_t v = b.GetPixel(x, y), a = v >> 24;
+            uint32_t want = a << 24;
+            for (int shift : {0, 8, 16})
+                want |= std::min((v >> shift) & 0xFFu, a) << shift;
+            EXPECT_EQ(c.GetPixel(x, y), want) << x << "," << y;
+        }
+}
+
 TEST(TzpBitmap, AlphaOperations)
 {
     TzpBitmap b(4, 1);
