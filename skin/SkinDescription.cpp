@@ -97,24 +97,39 @@ void ReadSkinDescription(const TMemIniFile& ini, TzpSkin& skin)
     }
 }
 
+namespace {
+constexpr size_t kKeptInflateBuffer = size_t(16) << 20;
+} // namespace
+
 TzpSkin ReadSkinPackage(std::span<const uint8_t> zlib, const std::string& source)
 {
-    const TzpPackageBytes bytes = InflateSkinPackage(zlib, source);
-    TzpSkinPackageBody body = ReadSkinPackageBody(bytes, source);
+    // The inflated body only lives until its pictures are read: one buffer serves every load,
+    // so a skin change writes into memory that is already there. A very large body does not
+    // keep its buffer.
+    static thread_local TzpPackageBytes scratch;
+    TzpSkinPackageBody body;
+    try {
+        InflateSkinPackageInto(zlib, source, scratch);
+        body = ReadSkinPackageBody(scratch, source);
+    } catch (...) {
+        TzpPackageBytes().swap(scratch);
+        throw;
+    }
+    if (scratch.capacity() > kKeptInflateBuffer)
+        TzpPackageBytes().swap(scratch);
 
     TzpSkin skin;
     skin.BodyVersion = body.version;
+    // The pictures' pixels move into the bitmaps where their layouts agree.
     if (body.picture)
-        skin.Picture = Bitmap::FromBmpImage(*body.picture);
+        skin.Picture = Bitmap::FromBmpImage(std::move(*body.picture));
     if (body.inactivePicture)
-        skin.InactivePicture = Bitmap::FromBmpImage(*body.inactivePicture);
+        skin.InactivePicture = Bitmap::FromBmpImage(std::move(*body.inactivePicture));
     if (body.maskPicture)
-        skin.MaskPicture = Bitmap::FromBmpImage(*body.maskPicture);
+        skin.MaskPicture = Bitmap::FromBmpImage(std::move(*body.maskPicture));
     skin.ActivePictures.reserve(body.activePictures.size());
-    for (BmpImage& image : body.activePictures) {
-        skin.ActivePictures.push_back(std::make_unique<Bitmap>(Bitmap::FromBmpImage(image)));
-        image = BmpImage {}; // the decoded copy is all that is needed from here on
-    }
+    for (BmpImage& image : body.activePictures)
+        skin.ActivePictures.push_back(std::make_unique<Bitmap>(Bitmap::FromBmpImage(std::move(image))));
 
     TMemIniFile ini(source);
     ini.SetText(AnsiToUtf8(body.description));

@@ -19,13 +19,22 @@ namespace zp {
 
 TzpPackageBytes InflateSkinPackage(std::span<const uint8_t> zlib, const std::string& source, int64_t maxSize)
 {
+    TzpPackageBytes out;
+    InflateSkinPackageInto(zlib, source, out, maxSize);
+    return out;
+}
+
+void InflateSkinPackageInto(std::span<const uint8_t> zlib, const std::string& source, TzpPackageBytes& out,
+    int64_t maxSize)
+{
     z_stream z {};
     if (inflateInit(&z) != Z_OK)
         throw EZDecompressionError(source + ": cannot start inflating");
-    TzpPackageBytes out;
     // The output grows geometrically and zlib writes straight into it; a package typically inflates
-    // to several times its size.
-    out.resize(std::min<size_t>(std::max<size_t>(zlib.size() * 4, 4096), size_t(maxSize) + 1));
+    // to many times its size (its pictures are stored uncompressed). A reused buffer starts at
+    // its whole capacity.
+    out.resize(std::min<size_t>(
+        std::max({zlib.size() * 4, size_t(4096), out.capacity()}), size_t(maxSize) + 1));
     z.next_in = const_cast<Bytef*>(zlib.data());
     size_t inLeft = zlib.size();
     size_t produced = 0;
@@ -65,7 +74,6 @@ TzpPackageBytes InflateSkinPackage(std::span<const uint8_t> zlib, const std::str
         throw EZDecompressionError(
             source + ": inflates to more than " + std::to_string(maxSize >> 20) + " MB");
     out.resize(produced);
-    return out;
 }
 
 std::vector<uint8_t> DeflateSkinPackage(std::span<const uint8_t> body)

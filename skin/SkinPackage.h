@@ -57,6 +57,10 @@ constexpr int64_t kMaxSkinBodySize = int64_t(64) << 20;
 // truncated or inflates past maxSize.
 TzpPackageBytes InflateSkinPackage(
     std::span<const uint8_t> zlib, const std::string& source, int64_t maxSize = kMaxSkinBodySize);
+// The same into out, whose memory is reused: a skin change inflates into the buffer of the
+// previous one instead of faulting in and regrowing a fresh one (out keeps its capacity).
+void InflateSkinPackageInto(std::span<const uint8_t> zlib, const std::string& source, TzpPackageBytes& out,
+    int64_t maxSize = kMaxSkinBodySize);
 // Compresses at the best level (the stream begins 78 DA).
 std::vector<uint8_t> DeflateSkinPackage(std::span<const uint8_t> body);
 

@@ -156,6 +156,27 @@ void Bitmap::SetPixel32(int32_t x, int32_t y, uint32_t bgra)
     pixelrows::Store(*this, y, x, 1, &bgra);
 }
 
+Bitmap Bitmap::FromBmpImage(BmpImage&& image)
+{
+    const int bpp = image.bitsPerPixel;
+    if (bpp != 24 && bpp != 32)
+        return FromBmpImage(static_cast<const BmpImage&>(image));
+    CheckSize(image.width, image.height);
+    const size_t bytes = size_t(StrideFor(image.width, bpp == 32 ? PixelFormat::Bgra32 : PixelFormat::Bgr24))
+        * size_t(image.height);
+    if (image.pixels.size() < bytes)
+        throw EInvalidGraphic("BMP image: pixel data is shorter than its size");
+    Bitmap out;
+    out.m_width = image.width;
+    out.m_height = image.height;
+    out.m_format = bpp == 32 ? PixelFormat::Bgra32 : PixelFormat::Bgr24;
+    out.m_stride = StrideFor(image.width, out.m_format);
+    out.m_bits = std::move(image.pixels);
+    out.m_bits.resize(bytes);
+    image = BmpImage {};
+    return out;
+}
+
 Bitmap Bitmap::FromBmpImage(const BmpImage& image)
 {
     const int bpp = image.bitsPerPixel;

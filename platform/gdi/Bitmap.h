@@ -71,6 +71,8 @@ public:
 
     // Conversions to and from the BMP codec's image (platform/base/Bmp.h).
     static Bitmap FromBmpImage(const BmpImage& image);
+    // The same; 24- and 32-bit pixels are taken over instead of copied (the rows agree).
+    static Bitmap FromBmpImage(BmpImage&& image);
     BmpImage ToBmpImage() const;
 
     bool operator==(const Bitmap& other) const;

@@ -164,6 +164,12 @@ TEST(Bitmap, BmpImageRoundTrips)
         EXPECT_EQ(back, b);
         // Through the real codec as well.
         EXPECT_EQ(Bitmap::FromBmpImage(ReadBmp(WriteBmp(image), "memory")), b);
+        // Taken over rather than copied: the same bitmap, and the image gives up its pixels.
+        BmpImage moved = image;
+        const Bitmap adopted = Bitmap::FromBmpImage(std::move(moved));
+        EXPECT_EQ(adopted.Format(), f);
+        EXPECT_EQ(adopted, b);
+        EXPECT_TRUE(adopted.Bits().size() == size_t(adopted.Stride()) * 7);
     }
 }
 
@@ -198,6 +204,7 @@ TEST(Bitmap, FromBmpImageRejectsShortPixels)
 {
     BmpImage shortImage {4, 4, 24, {}, std::vector<uint8_t>(47)};
     EXPECT_THROW(Bitmap::FromBmpImage(shortImage), EInvalidGraphic);
+    EXPECT_THROW(Bitmap::FromBmpImage(std::move(shortImage)), EInvalidGraphic);
 }
 
 TEST(PixelRows, Div255IsExactRounding)
