@@ -137,6 +137,7 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
             m.Result = 0;
             handled = true;
         } else if (Skinnable) {
+            ++FramePaintCount;
             NCPaint(nullptr);
             m.Result = 0;
             if (SkinActive && UseLayeredBorder() && LayerFrameFullBorder())

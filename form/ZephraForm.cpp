@@ -330,12 +330,14 @@ void TzpZephraForm::ReleasePaints()
         BorderSync();
     const bool frame = std::exchange(HeldFramePaint, false);
     const bool client = std::exchange(HeldClientPaint, false);
-    if (!m_form->HandleAllocated())
+    if (!m_form->HandleAllocated() || (!frame && !client))
         return;
-    if (frame)
+    // The size changes left the frame invalid as well: the window system's own update paints it
+    // with the client; only a frame it did not paint is sent for.
+    const unsigned framesBefore = FramePaintCount;
+    UpdateWindow(m_form->Handle());
+    if (frame && FramePaintCount == framesBefore && m_form->HandleAllocated())
         SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
-    if (client)
-        m_form->Update();
 }
 
 void TzpZephraForm::BeginSkinSwitchHold()

@@ -253,6 +253,7 @@ public:
     // Paints asked for while a skin is applied wait for its end (see PaintHold).
     int PaintHoldDepth = 0;
     bool HeldFramePaint = false, HeldClientPaint = false, HeldRegion = false, HeldBorderSync = false;
+    unsigned FramePaintCount = 0; // WM_NCPAINT handled outside a hold
     bool SkinChangeInProgress = false; // between BEFORECHANGE and CHANGE
     bool MenuOpen = false, MainMenuMode = false, ShortcutLatch = false;
     bool IconHasAlpha = false; // set by the layered border
