@@ -7,6 +7,8 @@ namespace zp::frame {
 
 Bitmap WithInactiveEffect(const Bitmap& source, int effect)
 {
+    if (Bitmap copy = source; ApplyInactiveEffectInPlace(copy, effect))
+        return copy;
     TzpEffectBmp e(source);
     ApplyInactiveEffect(e, effect);
     return std::move(e.Pixels());

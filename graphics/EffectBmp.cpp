@@ -28,14 +28,68 @@ std::mt19937& NoiseGenerator()
     return generator;
 }
 
-// Applies a per-channel table to every pixel byte.
-void ApplyTable(Bitmap& pixels, const std::array<uint8_t, 256>& table)
+using Table = std::array<uint8_t, 256>;
+
+// Applies a per-channel table to the blue, green and red bytes of every pixel of a 24- or
+// 32-bit picture; a 32-bit picture leaves with alpha 255, as if it had gone through 24 bits.
+void ApplyTable(Bitmap& pixels, const Table& table)
 {
-    const size_t rowBytes = size_t(pixels.Width()) * 3;
+    const bool wide = pixels.Format() == PixelFormat::Bgra32;
+    const size_t rowBytes = size_t(pixels.Width()) * (wide ? 4 : 3);
     for (int32_t y = 0; y < pixels.Height(); ++y) {
         uint8_t* row = pixels.Scanline(y);
-        for (size_t i = 0; i < rowBytes; ++i)
+        if (!wide) {
+            for (size_t i = 0; i < rowBytes; ++i)
+                row[i] = table[row[i]];
+            continue;
+        }
+        for (size_t i = 0; i < rowBytes; i += 4) {
             row[i] = table[row[i]];
+            row[i + 1] = table[row[i + 1]];
+            row[i + 2] = table[row[i + 2]];
+            row[i + 3] = 0xFF;
+        }
+    }
+}
+
+Table BrightenTable(double amount)
+{
+    const double x = std::clamp(amount, 0.0, 1.0);
+    Table table;
+    for (int c = 0; c < 256; ++c)
+        table[size_t(c)] = Clamp255(RoundEven((1.0 - x) * c + 255.0 * x));
+    return table;
+}
+
+Table DarkenTable(double amount)
+{
+    const double x = std::clamp(amount, 0.0, 1.0);
+    Table table;
+    for (int c = 0; c < 256; ++c)
+        table[size_t(c)] = Clamp255(RoundEven((1.0 - x) * c));
+    return table;
+}
+
+Table InvertTable()
+{
+    Table table;
+    for (int c = 0; c < 256; ++c)
+        table[size_t(c)] = uint8_t(255 - c);
+    return table;
+}
+
+void GreyPixels(Bitmap& pixels)
+{
+    const bool wide = pixels.Format() == PixelFormat::Bgra32;
+    const size_t step = wide ? 4 : 3;
+    for (int32_t y = 0; y < pixels.Height(); ++y) {
+        uint8_t* p = pixels.Scanline(y);
+        for (int32_t x = 0; x < pixels.Width(); ++x, p += step) {
+            const uint8_t g = Clamp255(RoundEven(0.3 * p[2] + 0.59 * p[1] + 0.11 * p[0]));
+            p[0] = p[1] = p[2] = g;
+            if (wide)
+                p[3] = 0xFF;
+        }
     }
 }
 
@@ -70,34 +124,11 @@ void TzpEffectBmp::SetRow(int32_t y, const uint8_t* in)
         std::memcpy(m_pixels.Scanline(y), in, size_t(Width()) * 3);
 }
 
-void TzpEffectBmp::Brighten(double amount)
-{
-    const double x = std::clamp(amount, 0.0, 1.0);
-    std::array<uint8_t, 256> table;
-    for (int c = 0; c < 256; ++c)
-        table[size_t(c)] = Clamp255(RoundEven((1.0 - x) * c + 255.0 * x));
-    ApplyTable(m_pixels, table);
-}
+void TzpEffectBmp::Brighten(double amount) { ApplyTable(m_pixels, BrightenTable(amount)); }
 
-void TzpEffectBmp::Darken(double amount)
-{
-    const double x = std::clamp(amount, 0.0, 1.0);
-    std::array<uint8_t, 256> table;
-    for (int c = 0; c < 256; ++c)
-        table[size_t(c)] = Clamp255(RoundEven((1.0 - x) * c));
-    ApplyTable(m_pixels, table);
-}
+void TzpEffectBmp::Darken(double amount) { ApplyTable(m_pixels, DarkenTable(amount)); }
 
-void TzpEffectBmp::Grey()
-{
-    for (int32_t y = 0; y < Height(); ++y) {
-        uint8_t* p = m_pixels.Scanline(y);
-        for (int32_t x = 0; x < Width(); ++x, p += 3) {
-            const uint8_t g = Clamp255(RoundEven(0.3 * p[2] + 0.59 * p[1] + 0.11 * p[0]));
-            p[0] = p[1] = p[2] = g;
-        }
-    }
-}
+void TzpEffectBmp::Grey() { GreyPixels(m_pixels); }
 
 void TzpEffectBmp::Noise(int32_t amount)
 {
@@ -141,13 +172,7 @@ void TzpEffectBmp::SplitBlur(int32_t amount)
     }
 }
 
-void TzpEffectBmp::Invert()
-{
-    std::array<uint8_t, 256> table;
-    for (int c = 0; c < 256; ++c)
-        table[size_t(c)] = uint8_t(255 - c);
-    ApplyTable(m_pixels, table);
-}
+void TzpEffectBmp::Invert() { ApplyTable(m_pixels, InvertTable()); }
 
 void TzpEffectBmp::RotateCounterClockwise(TzpEffectBmp& out) const
 {
@@ -186,6 +211,28 @@ void TzpEffectBmp::FlipVertically(TzpEffectBmp& out) const
     }
     for (int32_t y = 0; y < Height(); ++y)
         std::memcpy(out.m_pixels.Scanline(Height() - 1 - y), m_pixels.Scanline(y), size_t(Width()) * 3);
+}
+
+bool ApplyInactiveEffectInPlace(Bitmap& picture, int effect)
+{
+    if (picture.Format() != PixelFormat::Bgra32 && picture.Format() != PixelFormat::Bgr24)
+        return false;
+    switch (effect) {
+    case ieBrightness:
+        ApplyTable(picture, BrightenTable(0.5));
+        return true;
+    case ieDarkness:
+        ApplyTable(picture, DarkenTable(0.3));
+        return true;
+    case ieGrayscale:
+        GreyPixels(picture);
+        return true;
+    case ieInvert:
+        ApplyTable(picture, InvertTable());
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ApplyInactiveEffect(TzpEffectBmp& bitmap, int effect)

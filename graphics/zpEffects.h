@@ -77,6 +77,10 @@ private:
 // The inactive look of the enumeration's value (amounts as the frame always uses them: brighten
 // 0.5, darken 0.3, noise 50, split blur 1). Unknown values do nothing.
 void ApplyInactiveEffect(TzpEffectBmp& bitmap, int effect);
+// The same on a 24- or 32-bit picture in place, without the trip through an effect bitmap, for
+// the effects that look at one pixel at a time (brightness, darkness, greyscale, invert; a
+// 32-bit picture ends with alpha 255). Returns false, having done nothing, for the others.
+bool ApplyInactiveEffectInPlace(Bitmap& picture, int effect);
 // One morph step of the given kind (unknown kinds morph as mkDefault).
 void ApplyMorph(TzpEffectBmp& from, const TzpEffectBmp& to, int kind, double progress);
 
