@@ -45,6 +45,23 @@ int32_t Bitmap::StrideFor(int32_t width, PixelFormat format)
     return int32_t(((int64_t(width) * BitsPerPixel(format) + 31) / 32) * 4);
 }
 
+void Bitmap::Reset(int32_t width, int32_t height)
+{
+    CheckSize(width, height);
+    const int32_t stride = StrideFor(width, m_format);
+    const size_t bytes = size_t(stride) * size_t(height);
+    if (bytes > m_bits.capacity()) {
+        m_bits = std::vector<uint8_t>(bytes, 0);
+    } else {
+        m_bits.assign(bytes, 0);
+        if (bytes < m_bits.capacity() / 4)
+            m_bits.shrink_to_fit();
+    }
+    m_width = width;
+    m_height = height;
+    m_stride = stride;
+}
+
 void Bitmap::SetSize(int32_t width, int32_t height)
 {
     if (width == m_width && height == m_height)

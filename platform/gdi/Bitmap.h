@@ -58,6 +58,8 @@ public:
     // Changes size and format; pixels inside both the old and the new size are kept, new ones
     // are zero (as a VCL bitmap keeps its picture when it grows).
     void SetSize(int32_t width, int32_t height);
+    // A new size with every pixel 0, in the storage the bitmap already has where it is enough.
+    void Reset(int32_t width, int32_t height);
     void SetFormat(PixelFormat format);
     void Fill(TColor color, uint8_t alpha = 0xFF);
 

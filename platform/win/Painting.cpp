@@ -216,8 +216,9 @@ void InvalidateSurfaceArea(Window* top, const Region& surfaceArea)
     visit(visit, top);
 }
 
-void ResizeSurface(Window* top)
+void ResizeSurface(Window* top, bool keepPixels)
 {
+    top->surfaceKeep = (top->surfaceStale && top->surfaceKeep) || keepPixels;
     top->surfaceStale = true;
     NotifySurfaceChanged(top, TRect(0, 0, top->rect.Width(), top->rect.Height()));
 }
@@ -232,8 +233,10 @@ Bitmap& Window::Surface()
         surface = Bitmap();
     else if (surface.Format() != PixelFormat::Bgra32 || surface.IsEmpty())
         surface = Bitmap(w, h, PixelFormat::Bgra32);
-    else
+    else if (surfaceKeep)
         surface.SetSize(w, h);
+    else
+        surface.Reset(w, h); // all of it is about to be painted: cleared, not moved
     return surface;
 }
 

@@ -169,7 +169,7 @@ bool SetWindowPosEx(Window* win, HWND insertAfter, int32_t x, int32_t y, int32_t
     Window* top = TopLevelOf(w);
     if (!w->parent) {
         if (sized)
-            ResizeSurface(w);
+            ResizeSurface(w, (flags & SWP_NOREDRAW) != 0);
         if (!(flags & SWP_NOREDRAW)
             && (sized || (flags & SWP_FRAMECHANGED) || (visibilityChanged && isVisible)))
             InvalidateWhole(w, true);

@@ -84,6 +84,7 @@ struct Window {
     // before its next paint (a skin being applied) moves its pixels once.
     Bitmap surface;
     bool surfaceStale = false;
+    bool surfaceKeep = false; // a pending size change must keep the pixels
     Bitmap& Surface();
 
     bool IsChild() const { return (style & 0x40000000u) != 0; } // WS_CHILD
@@ -185,7 +186,10 @@ void InsertInSiblings(Window* w, HWND insertAfter);
 // Painting services (Painting.cpp).
 void InvalidateWhole(Window* w, bool withChildren);
 void InvalidateSurfaceArea(Window* top, const Region& surfaceArea);
-void ResizeSurface(Window* top);
+// The window took a new size: its surface follows when next used. keepPixels: the window is not
+// repainted as a whole (SWP_NOREDRAW), so the pixels it has must stay where they are; otherwise
+// every pixel is painted anew and the old ones need not be moved.
+void ResizeSurface(Window* top, bool keepPixels = true);
 void NotifySurfaceChanged(Window* top, const TRect& surfaceRect);
 Window* FindWindowNeedingPaint();
 // Visible part of a window on its top-level surface (surface coordinates): client area only or

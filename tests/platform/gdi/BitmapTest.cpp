@@ -106,6 +106,18 @@ TEST(Bitmap, SetSizeInPlaceEqualsAFreshCopy)
     }
 }
 
+TEST(Bitmap, ResetClearsEveryPixelAtTheNewSize)
+{
+    for (PixelFormat f : {PixelFormat::Mono1, PixelFormat::Bgr24, PixelFormat::Bgra32})
+        for (auto [w, h] : {std::pair {5, 4}, std::pair {30, 9}, std::pair {2, 2}, std::pair {0, 3}}) {
+            Bitmap b = Pattern(13, 9, f);
+            b.Reset(w, h);
+            EXPECT_TRUE(std::ranges::equal(b.Bits(), Bitmap(w, h, f).Bits()))
+                << int(f) << " " << w << "x" << h;
+            EXPECT_EQ(b.Stride(), Bitmap::StrideFor(w, f));
+        }
+}
+
 TEST(Bitmap, FormatRoundTrips)
 {
     // Colour -> 32 -> 24 keeps colours; 24 -> 32 gives alpha 0xFF; mono survives every trip.
