@@ -75,20 +75,34 @@ private:
         std::string value;
         bool hasKey = true;
     };
+    // Names compared and hashed without regard to ASCII letter case, looked up by string_view
+    // (a lookup allocates nothing).
+    struct NoCaseHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const;
+    };
+    struct NoCaseEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    template<class T> using NoCaseMap = std::unordered_map<std::string, T, NoCaseHash, NoCaseEqual>;
+
     struct Section {
         std::string name;
         std::vector<Entry> entries;
-        std::unordered_map<std::string, size_t> index; // upper-case key -> first entry
+        NoCaseMap<size_t> index; // key -> first entry
         void Reindex();
         const Entry* Find(std::string_view ident) const;
     };
 
     Section* FindSection(std::string_view name) const;
     Section& AddSection(std::string_view name);
+    // One line of text, as SetStrings and SetText read it; current is the section being filled.
+    void AddLine(std::string_view line, Section*& current);
 
     std::string m_fileName;
     std::vector<std::unique_ptr<Section>> m_sections;
-    std::unordered_map<std::string, Section*> m_index; // upper-case name -> section
+    NoCaseMap<Section*> m_index; // name -> section
 };
 
 } // namespace zp
