@@ -100,11 +100,20 @@ bool UpdateLayeredWindow(HWND hwnd, const TPoint* pos, const TSize* size, const 
     const int32_t height = w->rect.Height();
     bool contentHasAlpha = w->ulwPerPixel;
     if (src) {
-        Bitmap content = (width > 0 && height > 0) ? Bitmap(width, height, PixelFormat::Bgra32) : Bitmap();
         const TPoint from = srcPt ? *srcPt : TPoint {0, 0};
         contentHasAlpha = src->Format() == PixelFormat::Bgra32 && !(flags & ULW_OPAQUE);
         // The part of the source that covers the window; the rest stays clear.
         const TRect wanted = TRect::FromSize(from.x, from.y, width, height).Intersected(src->Bounds());
+        // The last content's storage takes the new pixels (a layer is updated at every change of
+        // its owner); it is cleared only where the source does not cover it.
+        Bitmap content = w->layeredContent ? std::move(*w->layeredContent) : Bitmap();
+        if (width <= 0 || height <= 0)
+            content = Bitmap();
+        else if (content.Format() != PixelFormat::Bgra32 || content.IsEmpty())
+            content = Bitmap(width, height, PixelFormat::Bgra32);
+        else if (wanted.Size() != TSize(width, height) || content.Width() != width
+            || content.Height() != height)
+            content.Reset(width, height);
         if (!wanted.IsEmpty()) {
             Bitmap converted;
             const Bitmap* rows = src;

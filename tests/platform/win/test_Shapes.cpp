@@ -94,6 +94,16 @@ TEST_F(ShapeTest, PerPixelAlphaCompositesPremultipliedAndPassesTheMouseThroughCl
     shot = screen.Capture();
     EXPECT_EQ(shot.GetPixel32(52, 55) & 0xFFFFFFu, 0xFF7F7Fu);
     EXPECT_EQ(shot.GetPixel(57, 55), clWhite);
+
+    // A source that covers only part of the window: the rest is clear, not the last content.
+    Bitmap opaque(10, 10, PixelFormat::Bgra32);
+    opaque.Fill(clBlue);
+    ASSERT_TRUE(UpdateLayeredWindow(layer.hwnd, nullptr, nullptr, &opaque, &src, 0, &blend, ULW_ALPHA));
+    TPoint inside(6, 0);
+    ASSERT_TRUE(UpdateLayeredWindow(layer.hwnd, nullptr, nullptr, &pic, &inside, 0, &blend, ULW_ALPHA));
+    shot = screen.Capture();
+    EXPECT_EQ(shot.GetPixel(58, 55), clWhite) << "columns past the source's right edge";
+    EXPECT_EQ(shot.GetPixel(51, 55), clWhite) << "the source's clear columns";
 }
 
 TEST_F(ShapeTest, ConstantAlphaAndColorKeyBlendThePaintedWindow)
