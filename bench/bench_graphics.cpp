@@ -203,7 +203,8 @@ void BM_Morph(benchmark::State& state)
     const int kind = int(state.range(0));
     const TzpEffectBmp from(Noise(kW, kH, PixelFormat::Bgr24, 2)), to(Noise(kW, kH, PixelFormat::Bgr24, 3));
     TzpEffectBmp work = from;
-    // A step costs the same whatever the pixels, so the work picture is not reset.
+    // The work picture is not reset: it drifts toward the target, which costs the gradient kinds
+    // a little more (their near-tie bytes, redone one at a time, grow as the pictures converge).
     Compare(state, from.Size(), 2.0, [&] {
         ApplyMorph(work, to, kind, 0.4);
         benchmark::DoNotOptimize(work.Pixels().Bits().data());

@@ -4,7 +4,8 @@
 // Mixes are w * S + (1 - w) * T per channel, rounded half to even. The plain morph uses one weight
 // for the whole picture and runs through a table of the rounded S + p * (T - S) (the same mix)
 // indexed by the difference and the parity of S, which decides halves; the gradient kinds use one
-// weight per column (or row).
+// weight per column (or row) and mix in fixed point, in doubles only where that could round
+// differently.
 
 #include "graphics/PixelMath.h"
 #include "graphics/zpEffects.h"
@@ -33,55 +34,219 @@ bool HasAvx2()
     return has;
 }
 
-// s[i] := Mix(ws[i], s[i], t[i]) for whole blocks of 16 bytes, with wt[i] = 1 - ws[i]: the same
-// double products, sum and rounding (to nearest, halves to even, as the processor's conversion
-// does by default) four channels at a time. Only AVX2 is enabled here, not FMA, so the products
-// are rounded before they are added, as in the scalar mix. Returns how many bytes it did.
-__attribute__((target("avx2"))) size_t MixBytesAvx2(
-    uint8_t* s, const uint8_t* t, const double* ws, const double* wt, size_t n)
+bool HasAvx512()
 {
-    size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-        __m128i q[4];
-        for (int k = 0; k < 4; ++k) {
-            int32_t sv, tv;
-            std::memcpy(&sv, s + i + 4 * k, 4);
-            std::memcpy(&tv, t + i + 4 * k, 4);
-            const __m256d sd = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(sv)));
-            const __m256d td = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(tv)));
-            const __m256d mix = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(ws + i + 4 * k), sd),
-                _mm256_mul_pd(_mm256_loadu_pd(wt + i + 4 * k), td));
-            q[k] = _mm256_cvtpd_epi32(mix);
-        }
-        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(s + i), packed);
-    }
-    return i;
+    static const bool has = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vnni")
+        && __builtin_cpu_supports("avx2");
+    return has;
 }
 
-// s := Mix(k, s, t) for whole blocks of 32 bytes with one weight for all of them, the same
-// arithmetic as above. Returns how many bytes it did.
-__attribute__((target("avx2"))) size_t MixBytesOneWeightAvx2(uint8_t* s, const uint8_t* t, double k, size_t n)
+// The gradient kinds mix in fixed point: with K = round(k * 2^21) and d = S - T, the mix
+// T + k * d rounds as T + floor((d * K + 2^20) / 2^21) unless d * K + 2^20 lies within 256 of a
+// multiple of 2^21. |d * K - d * k * 2^21| <= 127.5 and the double formula is within 1e-13 of
+// the exact mix, so outside that window both round alike. Lanes inside it (near-ties: weights
+// of ramps are often close to fractions like 5/12, and then some d land on a half) keep S in the
+// vector pass and are mixed in doubles afterwards, so the result stays the double mix.
+constexpr int kFixedBits = 21;
+
+// One pair per byte for madd against (d << 7, d): (K >> 7, K & 127), so the sum is d * K in 32
+// bits (d << 7 and K >> 7 <= 2^14 both fit 16 bits).
+int32_t FixedPair(double k)
 {
-    const __m256d ws = _mm256_set1_pd(k), wt = _mm256_set1_pd(1.0 - k);
-    size_t i = 0;
-    for (; i + 32 <= n; i += 32) {
-        __m128i q[8];
-        for (int g = 0; g < 8; ++g) {
-            int32_t sv, tv;
-            std::memcpy(&sv, s + i + 4 * size_t(g), 4);
-            std::memcpy(&tv, t + i + 4 * size_t(g), 4);
-            const __m256d sd = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(sv)));
-            const __m256d td = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(tv)));
-            q[g] = _mm256_cvtpd_epi32(_mm256_add_pd(_mm256_mul_pd(ws, sd), _mm256_mul_pd(wt, td)));
-        }
-        for (int v = 0; v < 2; ++v) {
-            const __m128i packed = _mm_packus_epi16(
-                _mm_packs_epi32(q[4 * v], q[4 * v + 1]), _mm_packs_epi32(q[4 * v + 2], q[4 * v + 3]));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(s + i + 16 * size_t(v)), packed);
-        }
+    const int32_t K = int32_t(k * double(1 << kFixedBits) + 0.5); // k in (0, 1): within 1/2 of k * 2^21
+    return int32_t((uint32_t(K & 127) << 16) | uint32_t(K >> 7));
+}
+
+// Where byte j of a block of 32 or 64 bytes finds its pair: the unpacks to 16 and then 32 bits
+// stay within 128-bit lanes, so vector v = 2 * (8-byte half of a lane) + (4-byte quarter of that
+// half) holds 4 bytes of each lane.
+size_t FixedSlot(size_t j, size_t block)
+{
+    const size_t lane = j / 16, r = j % 16;
+    return ((r / 8) * 2 + (r % 8) / 4) * (block / 4) + lane * 4 + r % 4;
+}
+
+// How many of n bytes go through 64-byte blocks; the rest goes through 32-byte blocks, the last
+// one padded.
+size_t FixedWide(size_t n) { return HasAvx512() ? n / 64 * 64 : 0; }
+
+size_t FixedPairCount(size_t n)
+{
+    const size_t wide = FixedWide(n);
+    return wide + (n - wide + 31) / 32 * 32;
+}
+
+// Lays out the pairs of n bytes with weight(j) in the block order of the mix below.
+template<class Weight> void LayPairs(int32_t* pairs, size_t n, Weight&& weight)
+{
+    const size_t wide = FixedWide(n);
+    std::fill(pairs, pairs + FixedPairCount(n), 0); // the padding of a short end mixes nothing
+    for (size_t j = 0; j < n; ++j) {
+        const size_t block = j < wide ? 64 : 32, from = j < wide ? 0 : wide;
+        pairs[from + (j - from) / block * block + FixedSlot((j - from) % block, block)]
+            = FixedPair(weight(j));
     }
-    return i;
+}
+
+// A block whose mask of near-tie lanes (bit j for byte at + j) is not empty.
+struct TieNote {
+    size_t at;
+    uint64_t mask;
+};
+
+// s := the fixed-point mix of 32 bytes with their pairs, except that near-tie lanes keep S.
+// Returns the mask of those lanes.
+__attribute__((target("avx2"))) inline uint32_t MixBlock32(uint8_t* s, const uint8_t* t, const int32_t* pairs)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    // z = d * K + 2^20 + 256: z >> 21 is the rounded term, and a near-tie leaves bits 9..20 of z
+    // all clear.
+    const __m256i bias = _mm256_set1_epi32((1 << (kFixedBits - 1)) + 256);
+    const __m256i fraction = _mm256_set1_epi32(((1 << kFixedBits) - 1) & ~511);
+    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+    const __m256i tv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t));
+    __m256i out[2], rest[2];
+    for (int half = 0; half < 2; ++half) {
+        const __m256i s16 = half == 0 ? _mm256_unpacklo_epi8(sv, zero) : _mm256_unpackhi_epi8(sv, zero);
+        const __m256i t16 = half == 0 ? _mm256_unpacklo_epi8(tv, zero) : _mm256_unpackhi_epi8(tv, zero);
+        const __m256i d = _mm256_sub_epi16(s16, t16), d7 = _mm256_slli_epi16(d, 7);
+        const __m256i* w = reinterpret_cast<const __m256i*>(pairs + 16 * half);
+        const __m256i lo
+            = _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(d7, d), _mm256_loadu_si256(w)), bias);
+        const __m256i hi = _mm256_add_epi32(
+            _mm256_madd_epi16(_mm256_unpackhi_epi16(d7, d), _mm256_loadu_si256(w + 1)), bias);
+        // The fraction bits saturate to nonzero or stay zero through the packs, which also bring
+        // them into byte order.
+        rest[half] = _mm256_packs_epi32(_mm256_and_si256(lo, fraction), _mm256_and_si256(hi, fraction));
+        out[half] = _mm256_add_epi16(
+            t16, _mm256_packs_epi32(_mm256_srai_epi32(lo, kFixedBits), _mm256_srai_epi32(hi, kFixedBits)));
+    }
+    const __m256i ties = _mm256_cmpeq_epi8(_mm256_packs_epi16(rest[0], rest[1]), zero);
+    _mm256_storeu_si256(
+        reinterpret_cast<__m256i*>(s), _mm256_blendv_epi8(_mm256_packus_epi16(out[0], out[1]), sv, ties));
+    return uint32_t(_mm256_movemask_epi8(ties));
+}
+
+// The same for 64 bytes.
+__attribute__((target("avx2,avx512f,avx512bw,avx512vnni"))) inline uint64_t MixBlock64(
+    uint8_t* s, const uint8_t* t, const int32_t* pairs)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i bias = _mm512_set1_epi32((1 << (kFixedBits - 1)) + 256);
+    const __m512i fraction = _mm512_set1_epi32(((1 << kFixedBits) - 1) & ~511);
+    const __m512i sv = _mm512_loadu_si512(s), tv = _mm512_loadu_si512(t);
+    const __mmask16 all = 0xFFFF; // the unmasked shift trips a false uninitialised warning in GCC 12
+    __m512i out[2], rest[2];
+    for (int half = 0; half < 2; ++half) {
+        const __m512i s16 = half == 0 ? _mm512_unpacklo_epi8(sv, zero) : _mm512_unpackhi_epi8(sv, zero);
+        const __m512i t16 = half == 0 ? _mm512_unpacklo_epi8(tv, zero) : _mm512_unpackhi_epi8(tv, zero);
+        const __m512i d = _mm512_sub_epi16(s16, t16), d7 = _mm512_slli_epi16(d, 7);
+        const int32_t* w = pairs + 32 * half;
+        const __m512i lo = _mm512_dpwssd_epi32(bias, _mm512_unpacklo_epi16(d7, d), _mm512_loadu_si512(w));
+        const __m512i hi
+            = _mm512_dpwssd_epi32(bias, _mm512_unpackhi_epi16(d7, d), _mm512_loadu_si512(w + 16));
+        rest[half] = _mm512_packs_epi32(_mm512_and_si512(lo, fraction), _mm512_and_si512(hi, fraction));
+        out[half] = _mm512_add_epi16(t16,
+            _mm512_packs_epi32(
+                _mm512_maskz_srai_epi32(all, lo, kFixedBits), _mm512_maskz_srai_epi32(all, hi, kFixedBits)));
+    }
+    const __m512i packed = _mm512_packs_epi16(rest[0], rest[1]);
+    const __mmask64 ties = _mm512_testn_epi8_mask(packed, packed);
+    _mm512_mask_storeu_epi8(s, ~ties, _mm512_packus_epi16(out[0], out[1]));
+    return uint64_t(ties);
+}
+
+// Room for the near-ties of a stretch of up to n bytes: a note per block that has some, then
+// the list of their lanes.
+struct TieScratch {
+    std::vector<TieNote> notes;
+    std::vector<uint32_t> lanes;
+    size_t count = 0;
+    explicit TieScratch(size_t n)
+        : notes(n / 32 + 1)
+        , lanes(n + 8)
+    {
+    }
+    // No branch: most blocks have no near-tie, but which ones do is anybody's guess.
+    void Add(size_t at, uint64_t mask)
+    {
+        notes[count] = {at, mask};
+        count += mask != 0;
+    }
+};
+
+// The 64-byte blocks of MixFixed.
+__attribute__((target("avx2,avx512f,avx512bw,avx512vnni"))) void MixWide(uint8_t* s, const uint8_t* t,
+    size_t n, const int32_t* pairs, bool perByte, ptrdiff_t ahead, TieScratch& ties)
+{
+    for (size_t i = 0; i + 64 <= n; i += 64) {
+        _mm_prefetch(reinterpret_cast<const char*>(s + i + ahead), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(t + i + ahead), _MM_HINT_T0);
+        ties.Add(i, MixBlock64(s + i, t + i, pairs + (perByte ? i : 0)));
+    }
+}
+
+// Mixes n bytes with the pairs of LayPairs (perByte) or 64 copies of one pair; near-ties are
+// then mixed in doubles with weight(j). The same bytes `ahead` further on (the next row) are
+// fetched meanwhile: the mix alone keeps too few reads in flight to use the memory's bandwidth.
+template<class Weight>
+__attribute__((target("avx2"))) void MixFixed(uint8_t* s, const uint8_t* t, size_t n, const int32_t* pairs,
+    bool perByte, ptrdiff_t ahead, TieScratch& ties, Weight&& weight)
+{
+    ties.count = 0;
+    size_t i = FixedWide(n);
+    if (i > 0)
+        MixWide(s, t, i, pairs, perByte, ahead, ties);
+    for (; i + 32 <= n; i += 32) {
+        _mm_prefetch(reinterpret_cast<const char*>(s + i + ahead), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(t + i + ahead), _MM_HINT_T0);
+        ties.Add(i, MixBlock32(s + i, t + i, pairs + (perByte ? i : 0)));
+    }
+    if (i < n) {
+        // Padding lanes have d = 0: never a near-tie.
+        uint8_t sb[32] = {}, tb[32] = {};
+        std::memcpy(sb, s + i, n - i);
+        std::memcpy(tb, t + i, n - i);
+        ties.Add(i, MixBlock32(sb, tb, pairs + (perByte ? i : 0)));
+        std::memcpy(s + i, sb, n - i);
+    }
+    // The lanes go into one list first, eight per note whatever its count (the extra ones are
+    // overwritten), so neither step waits on a mispredicted loop end.
+    uint32_t* lanes = ties.lanes.data();
+    size_t count = 0;
+    for (size_t e = 0; e < ties.count; ++e) {
+        const uint32_t at = uint32_t(ties.notes[e].at);
+        uint64_t mask = ties.notes[e].mask;
+        const size_t bits = size_t(__builtin_popcountll(mask));
+        if (bits > 8) {
+            for (; mask != 0; mask &= mask - 1)
+                lanes[count++] = at + uint32_t(__builtin_ctzll(mask));
+            continue;
+        }
+        for (size_t r = 0; r < 8; ++r, mask &= mask - 1)
+            lanes[count + r] = at + uint32_t(__builtin_ctzll(mask | (uint64_t(1) << 63)));
+        count += bits;
+    }
+    for (size_t l = 0; l < count; ++l) {
+        const size_t j = lanes[l];
+        s[j] = Mix(weight(j), s[j], t[j]);
+    }
+}
+
+// s := t for n bytes, fetching the same bytes `ahead` further on meanwhile: copies of part of a
+// row start too late for the processor to fetch ahead by itself.
+__attribute__((target("avx2"))) void CopyAhead(uint8_t* s, const uint8_t* t, size_t n, ptrdiff_t ahead)
+{
+    size_t i = 0;
+    for (; i + 64 <= n; i += 64) {
+        _mm_prefetch(reinterpret_cast<const char*>(s + i + ahead), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(t + i + ahead), _MM_HINT_T0);
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i + 32));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(s + i), a);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(s + i + 32), b);
+    }
+    std::memcpy(s + i, t + i, n - i);
 }
 #endif
 
@@ -92,39 +257,45 @@ void MixColumns(Bitmap& from, const Bitmap& to, const std::vector<double>& weigh
 #if defined(__x86_64__) && defined(__GNUC__)
     if (HasAvx2()) {
         // Columns fall into stretches of keep, take and mix (the weights are ramps); the mixed
-        // stretches run through the vector mix with per-byte weights worked out once.
+        // stretches run through the fixed-point mix with pairs laid out once per call.
         struct Stretch {
             size_t begin, end; // bytes
             int kind; // 0 keep, 1 take, 2 mix
+            size_t pairs; // first pair of a mixed stretch
         };
         std::vector<Stretch> stretches;
-        std::vector<double> ws(size_t(w) * 3), wt(size_t(w) * 3);
         for (int32_t x = 0; x < w; ++x) {
             const double k = weight[size_t(x)];
             const int kind = k >= 1.0 ? 0 : k <= 0.0 ? 1 : 2;
-            for (size_t c = 0; c < 3; ++c) {
-                ws[size_t(x) * 3 + c] = k;
-                wt[size_t(x) * 3 + c] = 1.0 - k;
-            }
             const size_t at = size_t(x) * 3;
             if (!stretches.empty() && stretches.back().kind == kind)
                 stretches.back().end = at + 3;
             else
-                stretches.push_back({at, at + 3, kind});
+                stretches.push_back({at, at + 3, kind, 0});
         }
+        std::vector<int32_t> pairs;
+        size_t longest = 0;
+        for (Stretch& st : stretches) {
+            if (st.kind != 2)
+                continue;
+            const size_t n = st.end - st.begin;
+            st.pairs = pairs.size();
+            longest = std::max(longest, n);
+            pairs.resize(pairs.size() + FixedPairCount(n));
+            LayPairs(pairs.data() + st.pairs, n, [&](size_t j) { return weight[(st.begin + j) / 3]; });
+        }
+        TieScratch ties(longest);
         for (int32_t y = 0; y < from.Height(); ++y) {
             uint8_t* s = from.Scanline(y);
             const uint8_t* t = to.Scanline(y);
+            const ptrdiff_t ahead = y + 1 < from.Height() ? from.Stride() : 0;
             for (const Stretch& st : stretches) {
-                const size_t n = st.end - st.begin;
                 if (st.kind == 1) {
-                    std::memcpy(s + st.begin, t + st.begin, n);
+                    CopyAhead(s + st.begin, t + st.begin, st.end - st.begin, ahead);
                 } else if (st.kind == 2) {
-                    size_t i = st.begin
-                        + MixBytesAvx2(
-                            s + st.begin, t + st.begin, ws.data() + st.begin, wt.data() + st.begin, n);
-                    for (; i < st.end; ++i)
-                        s[i] = Mix(ws[i], s[i], t[i]);
+                    MixFixed(s + st.begin, t + st.begin, st.end - st.begin, pairs.data() + st.pairs, true,
+                        ahead, ties,
+                        [w = weight.data(), begin = st.begin](size_t j) { return w[(begin + j) / 3]; });
                 }
             }
         }
@@ -154,6 +325,9 @@ void MixColumns(Bitmap& from, const Bitmap& to, const std::vector<double>& weigh
 void MixRows(Bitmap& from, const Bitmap& to, const std::vector<double>& weight)
 {
     const size_t bytes = size_t(from.Width()) * 3;
+#if defined(__x86_64__) && defined(__GNUC__)
+    TieScratch ties(HasAvx2() ? bytes : 0);
+#endif
     for (int32_t y = 0; y < from.Height(); ++y) {
         const double k = weight[size_t(y)];
         uint8_t* s = from.Scanline(y);
@@ -164,12 +338,16 @@ void MixRows(Bitmap& from, const Bitmap& to, const std::vector<double>& weight)
             std::memcpy(s, t, bytes);
             continue;
         }
-        size_t i = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
-        if (HasAvx2())
-            i = MixBytesOneWeightAvx2(s, t, k, bytes);
+        if (HasAvx2()) {
+            int32_t pairs[64];
+            std::fill(pairs, pairs + 64, FixedPair(k));
+            const ptrdiff_t ahead = y + 1 < from.Height() ? from.Stride() : 0;
+            MixFixed(s, t, bytes, pairs, false, ahead, ties, [k](size_t) { return k; });
+            continue;
+        }
 #endif
-        for (; i < bytes; ++i)
+        for (size_t i = 0; i < bytes; ++i)
             s[i] = Mix(k, s[i], t[i]);
     }
 }

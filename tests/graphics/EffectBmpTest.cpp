@@ -370,6 +370,110 @@ TEST(ApplyMorph, RowMixesOfTallPicturesEqualTheFormulaOnRandomPictures)
     }
 }
 
+// The weights of the gradient kinds worked out step by step as described: per column, or per row
+// for a picture taller than wide (`rows`). Columns a kind leaves alone get 1 (the mix is then S).
+std::vector<double> GradientWeights(int kind, int32_t W, int32_t H, double p, bool& rows)
+{
+    auto round = [](double v) { return int32_t(std::nearbyint(v)); };
+    // From `from` to `to` (inclusive): 0 first, then `step` more per element, at most 1.
+    auto ramp = [](std::vector<double>& w, int32_t from, int32_t to, double step) {
+        const int32_t dir = to >= from ? 1 : -1;
+        double v = 0;
+        for (int32_t i = from;; i += dir) {
+            w[size_t(i)] = v;
+            if (i == to)
+                break;
+            v = std::min(1.0, v + step);
+        }
+    };
+    rows = kind == mkGradient && W < H;
+    if (rows) {
+        const int32_t a = round(H * p), b = (H - a - 1) / 2, d = a / 2;
+        const int32_t top = std::max(0, H / 2 - d), bottom = std::min(H - 1, H / 2 + d);
+        std::vector<double> w(size_t(H), 0.0);
+        ramp(w, top, 0, b == 0 ? 0.0 : 1.0 / b);
+        ramp(w, bottom, H - 1, b == 0 ? 0.0 : 1.0 / b);
+        std::fill(w.begin() + top, w.begin() + bottom + 1, 0.0);
+        return w;
+    }
+    std::vector<double> w(size_t(W), 1.0);
+    if (kind == mkGradient) {
+        const int32_t a = round(W * p), b = (W - a) / 2, c = a / 2;
+        const int32_t left = std::max(0, W / 2 - c), right = std::min(W - 1, W / 2 + c);
+        ramp(w, left, 0, b == 0 ? 1.0 : 1.0 / b);
+        ramp(w, right, W - 1, b == 0 ? 1.0 : 1.0 / b);
+        std::fill(w.begin() + left, w.begin() + right + 1, 0.0);
+    } else if (kind == mkLeftGradient) {
+        const int32_t a = std::clamp(round(W * p), 1, W - 1);
+        ramp(w, 0, a, 1.0 / a);
+    } else {
+        const int32_t b = std::clamp(W - round(W * p), 0, W - 1);
+        ramp(w, W - 1, b, 1.0 / (W - b));
+    }
+    return w;
+}
+
+// The vector mixes (fixed point with a double redo of near-ties, whole and part blocks) against
+// the per-channel formula w S + (1 - w) T, rounded half to even, byte for byte. Picture widths
+// leave every length of short end; progress values include ramps of 1/64 and 1/4, whose exact
+// halves tie on every odd difference, and pictures whose channels differ by +-1 (ties wherever
+// w = 1/2) or by a few steps (near-ties for weights close to 1/6, 1/10, ...).
+TEST(ApplyMorph, GradientMixesEqualTheFormulaByteForByte)
+{
+    const uint32_t seed = 517;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    enum Pairs { Random, OneApart, FewApart, Extremes };
+    auto pictures = [&](int32_t W, int32_t H, Pairs pairs, TzpEffectBmp& from, TzpEffectBmp& to) {
+        for (int32_t y = 0; y < H; ++y)
+            for (int32_t x = 0; x < W; ++x)
+                for (size_t c = 0; c < 3; ++c) {
+                    const int t = int(rng() % 256);
+                    int s = int(rng() % 256);
+                    if (pairs == OneApart)
+                        s = t == 0 ? 1 : t == 255 ? 254 : t + (rng() % 2 == 0 ? 1 : -1);
+                    else if (pairs == FewApart)
+                        s = std::clamp(t + int(rng() % 13) - 6, 0, 255);
+                    else if (pairs == Extremes)
+                        s = 255 * int(rng() % 2);
+                    from.Pixels().Scanline(y)[size_t(x) * 3 + c] = uint8_t(s);
+                    to.Pixels().Scanline(y)[size_t(x) * 3 + c] = uint8_t(pairs == Extremes ? 255 - s : t);
+                }
+    };
+    struct Size {
+        int32_t w, h;
+    };
+    // Wide: rows of 6 to 2103 bytes; tall: rows of 3 to 210 bytes mixed with one weight.
+    const Size sizes[] = {{2, 2}, {3, 2}, {11, 3}, {21, 2}, {22, 2}, {23, 3}, {43, 2}, {64, 2}, {100, 2},
+        {107, 2}, {128, 3}, {333, 2}, {701, 2}, {1, 5}, {3, 40}, {22, 61}, {37, 100}, {70, 71}};
+    const double progress[]
+        = {0.0, 0.01, 0.1, 0.25, 0.37, 0.4, 0.5, 0.6, 0.64, 0.75, 0.9, 0.99, 1.0, 0.02, 0.08, 0.3};
+    for (const Size& size : sizes)
+        for (Pairs pairs : {Random, OneApart, FewApart, Extremes}) {
+            TzpEffectBmp from(size.w, size.h), to(size.w, size.h);
+            pictures(size.w, size.h, pairs, from, to);
+            for (int kind : {mkGradient, mkLeftGradient, mkRightGradient})
+                for (double p : progress) {
+                    // The kinds that clamp their column to 1 .. W - 1 are not defined on one column.
+                    if (size.w == 1 && kind != mkGradient)
+                        continue;
+                    bool rows = false;
+                    const std::vector<double> weight = GradientWeights(kind, size.w, size.h, p, rows);
+                    TzpEffectBmp b = from;
+                    ApplyMorph(b, to, kind, p);
+                    for (int32_t y = 0; y < size.h; ++y)
+                        for (int32_t i = 0; i < size.w * 3; ++i) {
+                            const double k = weight[size_t(rows ? y : i / 3)];
+                            const int s = from.Pixels().Scanline(y)[i], t = to.Pixels().Scanline(y)[i];
+                            const int want = std::clamp(int(std::nearbyint(k * s + (1.0 - k) * t)), 0, 255);
+                            ASSERT_EQ(int(b.Pixels().Scanline(y)[i]), want)
+                                << "kind " << kind << " p " << p << " size " << size.w << "x" << size.h
+                                << " pairs " << pairs << " byte " << i << " row " << y << " w " << k;
+                        }
+                }
+        }
+}
+
 TEST(ApplyMorph, DifferentSizesAndOneColumnPicturesAreSafe)
 {
     const TzpEffectBmp to = Solid(5, 5, clWhite);
