@@ -62,6 +62,21 @@ void Bitmap::Reset(int32_t width, int32_t height)
     m_stride = stride;
 }
 
+void Bitmap::Reshape(int32_t width, int32_t height)
+{
+    CheckSize(width, height);
+    const int32_t stride = StrideFor(width, m_format);
+    const size_t bytes = size_t(stride) * size_t(height);
+    if (bytes > m_bits.capacity())
+        m_bits.reserve(bytes); // exactly, as SetSize
+    m_bits.resize(bytes);
+    if (bytes < m_bits.capacity() / 4)
+        m_bits.shrink_to_fit();
+    m_width = width;
+    m_height = height;
+    m_stride = stride;
+}
+
 void Bitmap::SetSize(int32_t width, int32_t height)
 {
     if (width == m_width && height == m_height)

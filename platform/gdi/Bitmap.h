@@ -60,6 +60,9 @@ public:
     void SetSize(int32_t width, int32_t height);
     // A new size with every pixel 0, in the storage the bitmap already has where it is enough.
     void Reset(int32_t width, int32_t height);
+    // A new size in the same storage with the pixels left as they lie (what the old rows leave
+    // there; 0 past the old end): for a bitmap that is painted over completely before use.
+    void Reshape(int32_t width, int32_t height);
     void SetFormat(PixelFormat format);
     void Fill(TColor color, uint8_t alpha = 0xFF);
 

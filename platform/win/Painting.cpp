@@ -236,7 +236,7 @@ Bitmap& Window::Surface()
     else if (surfaceKeep)
         surface.SetSize(w, h);
     else
-        surface.Reset(w, h); // all of it is about to be painted: cleared, not moved
+        surface.Reshape(w, h); // all of it is about to be painted: neither moved nor cleared
     return surface;
 }
 

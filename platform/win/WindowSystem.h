@@ -188,7 +188,7 @@ void InvalidateWhole(Window* w, bool withChildren);
 void InvalidateSurfaceArea(Window* top, const Region& surfaceArea);
 // The window took a new size: its surface follows when next used. keepPixels: the window is not
 // repainted as a whole (SWP_NOREDRAW), so the pixels it has must stay where they are; otherwise
-// every pixel is painted anew and the old ones need not be moved.
+// every pixel is painted anew and the old ones are neither moved nor cleared.
 void ResizeSurface(Window* top, bool keepPixels = true);
 void NotifySurfaceChanged(Window* top, const TRect& surfaceRect);
 Window* FindWindowNeedingPaint();
