@@ -240,11 +240,13 @@ BmpImage Decode(const Layout& l, std::span<const uint8_t> prefix, std::span<cons
     }
 
     if (!l.useMasks) {
-        image.pixels.resize(size_t(l.pixelBytes));
+        // Appended row by row (top first) rather than cleared and then copied over.
+        image.pixels.reserve(size_t(l.pixelBytes));
         for (int32_t y = 0; y < l.height; ++y) {
-            size_t from = size_t(l.topDown ? y : l.height - 1 - y) * l.stride;
-            std::memcpy(image.pixels.data() + size_t(y) * l.stride, rows.data() + from, size_t(l.stride));
+            const uint8_t* from = rows.data() + size_t(l.topDown ? y : l.height - 1 - y) * l.stride;
+            image.pixels.insert(image.pixels.end(), from, from + l.stride);
         }
+        image.pixels.resize(size_t(l.pixelBytes));
         return image;
     }
 
@@ -306,11 +308,16 @@ BmpImage ReadBmp(TStream& stream, const std::string& sourceName)
         image = Decode(
             l, prefix, std::span<const uint8_t>(prefix).subspan(size_t(l.pixelOffset), size_t(l.pixelBytes)));
     } else {
-        // The checks above bound pixelBytes by what the stream holds.
+        // The checks above bound pixelBytes by what the stream holds. Rows already in memory
+        // are decoded where they lie.
         stream.SetPosition(start + int64_t(l.pixelOffset));
-        std::vector<uint8_t> rows(size_t(l.pixelBytes));
-        stream.ReadBuffer(rows.data(), int64_t(rows.size()));
-        image = Decode(l, prefix, rows);
+        if (const std::span<const uint8_t> view = stream.View(int64_t(l.pixelBytes)); !view.empty()) {
+            image = Decode(l, prefix, view);
+        } else {
+            std::vector<uint8_t> rows(size_t(l.pixelBytes));
+            stream.ReadBuffer(rows.data(), int64_t(rows.size()));
+            image = Decode(l, prefix, rows);
+        }
     }
     stream.SetPosition(start + int64_t(l.fileSize));
     return image;

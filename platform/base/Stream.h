@@ -32,6 +32,14 @@ public:
     virtual int64_t Size();
     // Streams that cannot change their size raise EStreamError.
     virtual void SetSize(int64_t newSize);
+    // The next count bytes where they already lie in memory, for a reader that would only copy
+    // them somewhere else; empty when the stream does not hold them in memory or fewer remain.
+    // The position does not move.
+    virtual std::span<const uint8_t> View(int64_t count)
+    {
+        (void)count;
+        return {};
+    }
 
     int64_t Position() { return Seek(0, soFromCurrent); }
     void SetPosition(int64_t position) { Seek(position, soFromBeginning); }
@@ -75,6 +83,12 @@ public:
     int64_t Seek(int64_t offset, TSeekOrigin origin) override;
     int64_t Size() override { return int64_t(m_data.size()); }
     void SetSize(int64_t newSize) override;
+    std::span<const uint8_t> View(int64_t count) override
+    {
+        if (count < 0 || count > int64_t(m_data.size()) - m_position)
+            return {};
+        return std::span<const uint8_t>(m_data).subspan(size_t(m_position), size_t(count));
+    }
 
     void Clear();
     uint8_t* Memory() { return m_data.data(); }
@@ -107,6 +121,12 @@ public:
     int64_t Write(const void*, int64_t) override { return 0; }
     int64_t Seek(int64_t offset, TSeekOrigin origin) override;
     int64_t Size() override { return int64_t(m_bytes.size()); }
+    std::span<const uint8_t> View(int64_t count) override
+    {
+        if (count < 0 || count > int64_t(m_bytes.size()) - m_position)
+            return {};
+        return m_bytes.subspan(size_t(m_position), size_t(count));
+    }
 
 private:
     std::span<const uint8_t> m_bytes;

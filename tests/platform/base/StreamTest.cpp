@@ -108,6 +108,25 @@ TEST(SpanStream, ReadsAViewWithoutCopying)
     EXPECT_EQ(s.Read(&b, 1), 0);
 }
 
+TEST(Streams, ViewShowsTheNextBytesInPlaceOrNothing)
+{
+    const uint8_t bytes[] = {10, 20, 30, 40};
+    TSpanStream span(bytes);
+    TMemoryStream memory(std::vector<uint8_t>(bytes, bytes + 4));
+    for (TStream* s : {static_cast<TStream*>(&span), static_cast<TStream*>(&memory)}) {
+        s->SetPosition(1);
+        const std::span<const uint8_t> v = s->View(3);
+        ASSERT_EQ(v.size(), 3u);
+        EXPECT_EQ(v[0], 20);
+        EXPECT_EQ(v[2], 40);
+        EXPECT_EQ(s->Position(), 1); // a view does not read
+        EXPECT_TRUE(s->View(4).empty()); // more than is left
+        EXPECT_TRUE(s->View(-1).empty());
+        s->SetPosition(9); // past the end
+        EXPECT_TRUE(s->View(1).empty());
+    }
+}
+
 TEST(FileStream, CreateWriteReopenAndModes)
 {
     test::TempDir dir;
