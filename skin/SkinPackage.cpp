@@ -1,5 +1,6 @@
 #include "skin/SkinPackage.h"
 
+#include "platform/base/Adler32.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Stream.h"
@@ -24,19 +25,36 @@ TzpPackageBytes InflateSkinPackage(std::span<const uint8_t> zlib, const std::str
     return out;
 }
 
-void InflateSkinPackageInto(std::span<const uint8_t> zlib, const std::string& source, TzpPackageBytes& out,
-    int64_t maxSize)
+void InflateSkinPackageInto(
+    std::span<const uint8_t> zlib, const std::string& source, TzpPackageBytes& out, int64_t maxSize)
 {
+    auto damaged = [&](const std::string& why) {
+        return EZDecompressionError(source + ": damaged compressed data (" + why + ")");
+    };
+    // The zlib wrapper is read here, as zlib reads it, and the deflate stream inside inflated
+    // raw: the closing Adler-32 is then checked with a vectorised sum instead of zlib's.
+    if (zlib.size() < 2)
+        throw EZDecompressionError(source + ": the compressed data ends too early");
+    const unsigned cmf = zlib[0], flg = zlib[1];
+    if ((cmf * 256 + flg) % 31 != 0)
+        throw damaged("incorrect header check");
+    if ((cmf & 0x0F) != Z_DEFLATED)
+        throw damaged("unknown compression method");
+    if ((cmf >> 4) > 7)
+        throw damaged("invalid window size");
+    if (flg & 0x20)
+        throw damaged("needs a preset dictionary");
+
     z_stream z {};
-    if (inflateInit(&z) != Z_OK)
+    if (inflateInit2(&z, -int(8 + (cmf >> 4))) != Z_OK) // the window the header declares
         throw EZDecompressionError(source + ": cannot start inflating");
     // The output grows geometrically and zlib writes straight into it; a package typically inflates
     // to many times its size (its pictures are stored uncompressed). A reused buffer starts at
     // its whole capacity.
-    out.resize(std::min<size_t>(
-        std::max({zlib.size() * 4, size_t(4096), out.capacity()}), size_t(maxSize) + 1));
-    z.next_in = const_cast<Bytef*>(zlib.data());
-    size_t inLeft = zlib.size();
+    out.resize(
+        std::min<size_t>(std::max({zlib.size() * 4, size_t(4096), out.capacity()}), size_t(maxSize) + 1));
+    z.next_in = const_cast<Bytef*>(zlib.data() + 2);
+    size_t inLeft = zlib.size() - 2;
     size_t produced = 0;
     int rc = Z_OK;
     for (;;) {
@@ -69,10 +87,18 @@ void InflateSkinPackageInto(std::span<const uint8_t> zlib, const std::string& so
             throw EZDecompressionError(source + ": damaged compressed data (" + why + ")");
         }
     }
+    // What the raw stream did not take is the Adler-32 of the inflated bytes, big-endian.
+    const Bytef* trailer = z.next_in;
     inflateEnd(&z);
     if (int64_t(produced) > maxSize)
         throw EZDecompressionError(
             source + ": inflates to more than " + std::to_string(maxSize >> 20) + " MB");
+    if (inLeft < 4)
+        throw EZDecompressionError(source + ": the compressed data ends too early");
+    const uint32_t stored = (uint32_t(trailer[0]) << 24) | (uint32_t(trailer[1]) << 16)
+        | (uint32_t(trailer[2]) << 8) | uint32_t(trailer[3]);
+    if (Adler32(1, std::span<const uint8_t>(out.data(), produced)) != stored)
+        throw damaged("incorrect data check");
     out.resize(produced);
 }
 

@@ -135,6 +135,21 @@ TEST(SkinPackage, DamagedInputRaisesClearErrors)
         cases.push_back({"corrupted stream", z, "pkg"});
     }
     {
+        std::vector<uint8_t> z = good;
+        z.back() ^= 0x01; // the closing checksum
+        cases.push_back({"wrong checksum", z, "incorrect data check"});
+    }
+    {
+        std::vector<uint8_t> z = good;
+        z[1] ^= 0x01;
+        cases.push_back({"wrong header", z, "incorrect header check"});
+    }
+    {
+        std::vector<uint8_t> z = good;
+        z.resize(z.size() - 2); // the stream is whole, its checksum is not
+        cases.push_back({"cut checksum", z, "ends too early"});
+    }
+    {
         test::PackageParts p = SampleParts();
         p.bodyVersion = 4;
         cases.push_back({"body version 4", MakePackage(p), "body version 4"});

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 #include <zlib.h>
 
@@ -217,6 +218,36 @@ TEST(Bitmap, FromBmpImageRejectsShortPixels)
     BmpImage shortImage {4, 4, 24, {}, std::vector<uint8_t>(47)};
     EXPECT_THROW(Bitmap::FromBmpImage(shortImage), EInvalidGraphic);
     EXPECT_THROW(Bitmap::FromBmpImage(std::move(shortImage)), EInvalidGraphic);
+}
+
+TEST(PixelRows, GatherEqualsOnePixelReadsForEveryKindOfColumnMap)
+{
+    // Stretches up and down, mirrored and shuffled maps, rows read up to their last pixel: the
+    // blocked paths must give what reading each pixel alone gives.
+    std::mt19937 random(7);
+    for (PixelFormat f : {PixelFormat::Bgra32, PixelFormat::Bgr24, PixelFormat::Mono1})
+        for (int32_t width : {1, 8, 9, 37, 64}) {
+            const Bitmap b = Pattern(width, 2, f);
+            for (int32_t count : {1, 15, 16, 17, 40, 129})
+                for (int kind = 0; kind < 4; ++kind) {
+                    std::vector<int32_t> xs(static_cast<size_t>(count));
+                    for (int32_t i = 0; i < count; ++i) {
+                        const int32_t up = int32_t(int64_t(i) * width / count); // nearest-pixel map
+                        xs[size_t(i)] = kind == 0 ? up
+                            : kind == 1           ? width - 1 - up
+                            : kind == 2           ? std::min(width - 1, i * 3 % width)
+                                                  : int32_t(random() % uint32_t(width));
+                    }
+                    std::vector<uint32_t> got(static_cast<size_t>(count));
+                    pixelrows::Gather(b, 1, xs.data(), count, got.data());
+                    for (int32_t i = 0; i < count; ++i) {
+                        uint32_t one = 0;
+                        pixelrows::Fetch(b, 1, xs[size_t(i)], 1, &one);
+                        ASSERT_EQ(got[size_t(i)], one) << int(f) << " width " << width << " count " << count
+                                                       << " kind " << kind << " at " << i;
+                    }
+                }
+        }
 }
 
 TEST(PixelRows, Div255IsExactRounding)
