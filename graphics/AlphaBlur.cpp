@@ -3,13 +3,17 @@
 // each pass keeps two running sums and costs the same for any radius. Samples beyond an edge
 // repeat the edge pixel; each pass divides its sum by (r + 1)^2 (through a table for the large
 // radii, by an exact reciprocal for the usual small ones). Up to radius 14 the row pass takes two
-// rows at a time in 16-bit sums.
+// rows at a time in 16-bit sums (four with AVX2). The row scratch is not cleared: every byte is
+// written before it is read.
 
 #include "graphics/AlphaBitmap.h"
 
 #include <algorithm>
 #include <cstring>
-#if defined(__SSE2__)
+#include <memory>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 #include <vector>
@@ -106,6 +110,67 @@ void BlurRowPair(const uint8_t* in0, const uint8_t* in1, int32_t w, int32_t r, f
     }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+bool HasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+struct alignas(32) Lanes16 {
+    __m256i v;
+};
+
+// The pair pass four rows at a time: a pixel of each of rows 0..3 in one vector of sixteen
+// 16-bit sums. The arithmetic, and so every output, is that of BlurRowPair.
+__attribute__((target("avx2"))) void BlurRowQuad(const uint8_t* const in[4], int32_t w, int32_t r,
+    float inverse, uint8_t* const out[4], std::vector<Lanes16>& padStore, std::vector<Lanes16>& boxStore)
+{
+    const size_t padSize = padStore.size(), boxSize = boxStore.size();
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256 half = _mm256_set1_ps(0.5f), scale = _mm256_set1_ps(inverse);
+    for (size_t i = 0; i < padSize; ++i) {
+        const size_t at = 4 * size_t(std::clamp<int64_t>(int64_t(i) - r, 0, w - 1));
+        int32_t p[4];
+        for (int k = 0; k < 4; ++k)
+            std::memcpy(&p[k], in[k] + at, 4);
+        padStore[i].v = _mm256_cvtepu8_epi16(_mm_setr_epi32(p[0], p[1], p[2], p[3]));
+    }
+    __m256i sum = zero;
+    for (int32_t i = 0; i <= r; ++i)
+        sum = _mm256_add_epi16(sum, padStore[size_t(i)].v);
+    const size_t last = padSize - size_t(r) - 1;
+    for (size_t j = 0; j < boxSize; ++j) {
+        boxStore[j].v = sum;
+        if (j < last)
+            sum = _mm256_add_epi16(sum, _mm256_sub_epi16(padStore[j + size_t(r) + 1].v, padStore[j].v));
+    }
+    sum = zero;
+    for (int32_t i = 0; i <= r; ++i)
+        sum = _mm256_add_epi16(sum, boxStore[size_t(i)].v);
+    for (int32_t x = 0; x < w; ++x) {
+        // Lanes 0..7 hold rows 0 and 1, lanes 8..15 rows 2 and 3.
+        const __m256i lo = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(sum));
+        const __m256i hi = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(sum, 1));
+        const __m256i q0
+            = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(lo), half), scale));
+        const __m256i q1
+            = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(hi), half), scale));
+        // 32-bit quotients to bytes: rows 0, 1 from q0 and rows 2, 3 from q1, in order.
+        const __m128i w0 = _mm_packs_epi32(_mm256_castsi256_si128(q0), _mm256_extracti128_si256(q0, 1));
+        const __m128i w1 = _mm_packs_epi32(_mm256_castsi256_si128(q1), _mm256_extracti128_si256(q1, 1));
+        const __m128i bytes = _mm_packus_epi16(w0, w1);
+        int32_t px[4];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px), bytes);
+        for (int k = 0; k < 4; ++k)
+            std::memcpy(out[k] + 4 * size_t(x), &px[k], 4);
+        if (size_t(x) + size_t(r) + 1 < boxSize)
+            sum = _mm256_add_epi16(
+                sum, _mm256_sub_epi16(boxStore[size_t(x) + size_t(r) + 1].v, boxStore[size_t(x)].v));
+    }
+}
+#endif
+
 // Rows into scratch (all four channels of a pixel in one vector of 32-bit sums), then columns
 // back into the pixels, a whole row of running sums at a time. Alpha comes out 255.
 void FastBlur(Bitmap& pixels, int32_t r)
@@ -117,7 +182,9 @@ void FastBlur(Bitmap& pixels, int32_t r)
 
     // Rows: pad(i) = pixel clamp(i - r), box(j) = pad(j) + ... + pad(j + r), out[x] = box(x) +
     // ... + box(x + r); the four channels of a pixel side by side in one vector.
-    std::vector<uint8_t> rows(lanes * size_t(h));
+    // Every byte is written by the row pass before the column pass reads it: not cleared first.
+    const std::unique_ptr<uint8_t[]> rowStore(new uint8_t[lanes * size_t(h)]);
+    uint8_t* const rows = rowStore.get();
     // Pixel sums as four 32-bit lanes each (a vector of __m128i would drop its alignment).
     struct alignas(16) Lanes4 {
         __m128i v;
@@ -136,10 +203,22 @@ void FastBlur(Bitmap& pixels, int32_t r)
         return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(v), zero), zero);
     };
     int32_t y = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (r <= kPairRadius && HasAvx2()) {
+        std::vector<Lanes16> quadPad(padSize), quadBox(boxSize);
+        for (; y + 3 < h; y += 4) {
+            const uint8_t* const in[4] = {
+                pixels.Scanline(y), pixels.Scanline(y + 1), pixels.Scanline(y + 2), pixels.Scanline(y + 3)};
+            uint8_t* const out[4] = {rows + lanes * size_t(y), rows + lanes * size_t(y + 1),
+                rows + lanes * size_t(y + 2), rows + lanes * size_t(y + 3)};
+            BlurRowQuad(in, w, r, inverse, out, quadPad, quadBox);
+        }
+    }
+#endif
     if (r <= kPairRadius) {
         for (; y + 1 < h; y += 2)
-            BlurRowPair(pixels.Scanline(y), pixels.Scanline(y + 1), w, r, inverse,
-                rows.data() + lanes * size_t(y), rows.data() + lanes * size_t(y + 1), pairPad, pairBox);
+            BlurRowPair(pixels.Scanline(y), pixels.Scanline(y + 1), w, r, inverse, rows + lanes * size_t(y),
+                rows + lanes * size_t(y + 1), pairPad, pairBox);
     }
     for (; y < h; ++y) {
         const uint8_t* in = pixels.Scanline(y);
@@ -157,7 +236,7 @@ void FastBlur(Bitmap& pixels, int32_t r)
         sum = zero;
         for (int32_t i = 0; i <= r; ++i)
             sum = _mm_add_epi32(sum, box(size_t(i)));
-        uint8_t* out = rows.data() + lanes * size_t(y);
+        uint8_t* out = rows + lanes * size_t(y);
         for (int32_t x = 0; x < w; ++x) {
             const __m128i q = _mm_cvttps_epi32(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(sum), half), scale));
             const int32_t packed = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(q, q), zero));
@@ -169,8 +248,7 @@ void FastBlur(Bitmap& pixels, int32_t r)
 
     // Columns, the same sums with rows for samples: pad row i is row clamp(i - r); box rows
     // live in a ring of r + 1.
-    auto padRow
-        = [&](int64_t i) { return rows.data() + lanes * size_t(std::clamp<int64_t>(i - r, 0, h - 1)); };
+    auto padRow = [&](int64_t i) { return rows + lanes * size_t(std::clamp<int64_t>(i - r, 0, h - 1)); };
     std::vector<int32_t> s1(lanes, 0), s2(lanes, 0), ring(lanes * size_t(r + 1));
     for (int32_t i = 0; i <= r; ++i) {
         const uint8_t* p = padRow(i);
