@@ -48,18 +48,10 @@ int32_t Bitmap::StrideFor(int32_t width, PixelFormat format)
 void Bitmap::Reset(int32_t width, int32_t height)
 {
     CheckSize(width, height);
-    const int32_t stride = StrideFor(width, m_format);
-    const size_t bytes = size_t(stride) * size_t(height);
-    if (bytes > m_bits.capacity()) {
-        m_bits = std::vector<uint8_t>(bytes, 0);
-    } else {
-        m_bits.assign(bytes, 0);
-        if (bytes < m_bits.capacity() / 4)
-            m_bits.shrink_to_fit();
-    }
-    m_width = width;
-    m_height = height;
-    m_stride = stride;
+    if (size_t(StrideFor(width, m_format)) * size_t(height) > m_bits.capacity())
+        m_bits = {}; // the old pixels need not be carried into the larger storage
+    Reshape(width, height);
+    std::fill(m_bits.begin(), m_bits.end(), uint8_t(0));
 }
 
 void Bitmap::Reshape(int32_t width, int32_t height)
