@@ -250,64 +250,73 @@ void FastBlur(Bitmap& pixels, int32_t r)
     // live in a ring of r + 1.
     auto padRow = [&](int64_t i) { return rows + lanes * size_t(std::clamp<int64_t>(i - r, 0, h - 1)); };
     std::vector<int32_t> s1(lanes, 0), s2(lanes, 0), ring(lanes * size_t(r + 1));
-    for (int32_t i = 0; i <= r; ++i) {
-        const uint8_t* p = padRow(i);
-        for (size_t k = 0; k < lanes; ++k)
-            s1[k] += p[k];
-    }
     const int64_t boxes = int64_t(h) + r, padRows = int64_t(h) + 2 * int64_t(r);
-    // One sweep per box row: store it in the ring, add it to the triangle sums, write the finished
-    // output row and move the box sums on by one pad row.
-    for (int64_t j = 0; j < boxes; ++j) {
-        int32_t* slot = ring.data() + lanes * size_t(j % (r + 1));
-        const bool emit = j >= r, advance = j + r + 1 < padRows;
-        uint8_t* out = emit ? pixels.Scanline(int32_t(j - r)) : nullptr;
-        const int32_t* oldest = ring.data() + lanes * size_t(((j - r) % (r + 1) + (r + 1)) % (r + 1));
-        const uint8_t* add = advance ? padRow(j + r + 1) : nullptr;
-        const uint8_t* sub = advance ? padRow(j) : nullptr;
-        size_t k = 0;
-        for (; k + 16 <= lanes; k += 16) {
-            __m128i q[4] = {zero, zero, zero, zero}, d32[4] = {zero, zero, zero, zero};
-            if (advance) {
-                const __m128i av = _mm_loadu_si128(reinterpret_cast<const __m128i*>(add + k));
-                const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sub + k));
-                const __m128i dlo = _mm_sub_epi16(_mm_unpacklo_epi8(av, zero), _mm_unpacklo_epi8(sv, zero));
-                const __m128i dhi = _mm_sub_epi16(_mm_unpackhi_epi8(av, zero), _mm_unpackhi_epi8(sv, zero));
-                d32[0] = _mm_srai_epi32(_mm_unpacklo_epi16(dlo, dlo), 16);
-                d32[1] = _mm_srai_epi32(_mm_unpackhi_epi16(dlo, dlo), 16);
-                d32[2] = _mm_srai_epi32(_mm_unpacklo_epi16(dhi, dhi), 16);
-                d32[3] = _mm_srai_epi32(_mm_unpackhi_epi16(dhi, dhi), 16);
-            }
-            for (int v = 0; v < 4; ++v) {
-                const size_t at = k + 4 * size_t(v);
-                __m128i* p1 = reinterpret_cast<__m128i*>(s1.data() + at);
-                __m128i* p2 = reinterpret_cast<__m128i*>(s2.data() + at);
-                const __m128i v1 = _mm_loadu_si128(p1);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(slot + at), v1);
-                __m128i v2 = _mm_add_epi32(_mm_loadu_si128(p2), v1);
-                if (emit) {
-                    q[v] = _mm_cvttps_epi32(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(v2), half), scale));
-                    v2 = _mm_sub_epi32(v2, _mm_loadu_si128(reinterpret_cast<const __m128i*>(oldest + at)));
-                }
-                _mm_storeu_si128(p2, v2);
-                if (advance)
-                    _mm_storeu_si128(p1, _mm_add_epi32(v1, d32[v]));
-            }
-            if (emit) {
-                const __m128i bytes
-                    = _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_or_si128(bytes, opaque));
-            }
+    // The columns go in strips a few kilobytes wide, so the sums and the ring of a strip stay in
+    // the first-level cache while every row passes.
+    constexpr size_t kStripLanes = 1024;
+    for (size_t k0 = 0; k0 < lanes; k0 += kStripLanes) {
+        const size_t k1 = std::min(lanes, k0 + kStripLanes);
+        for (int32_t i = 0; i <= r; ++i) {
+            const uint8_t* p = padRow(i);
+            for (size_t k = k0; k < k1; ++k)
+                s1[k] += p[k];
         }
-        for (; k < lanes; ++k) {
-            slot[k] = s1[k];
-            s2[k] += s1[k];
-            if (emit) {
-                out[k] = (k & 3) == 3 ? 255 : quotient(s2[k]);
-                s2[k] -= oldest[k];
+        // One sweep per box row: store it in the ring, add it to the triangle sums, write the
+        // finished output row and move the box sums on by one pad row.
+        for (int64_t j = 0; j < boxes; ++j) {
+            int32_t* slot = ring.data() + lanes * size_t(j % (r + 1));
+            const bool emit = j >= r, advance = j + r + 1 < padRows;
+            uint8_t* out = emit ? pixels.Scanline(int32_t(j - r)) : nullptr;
+            const int32_t* oldest = ring.data() + lanes * size_t(((j - r) % (r + 1) + (r + 1)) % (r + 1));
+            const uint8_t* add = advance ? padRow(j + r + 1) : nullptr;
+            const uint8_t* sub = advance ? padRow(j) : nullptr;
+            size_t k = k0;
+            for (; k + 16 <= k1; k += 16) {
+                __m128i q[4] = {zero, zero, zero, zero}, d32[4] = {zero, zero, zero, zero};
+                if (advance) {
+                    const __m128i av = _mm_loadu_si128(reinterpret_cast<const __m128i*>(add + k));
+                    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sub + k));
+                    const __m128i dlo
+                        = _mm_sub_epi16(_mm_unpacklo_epi8(av, zero), _mm_unpacklo_epi8(sv, zero));
+                    const __m128i dhi
+                        = _mm_sub_epi16(_mm_unpackhi_epi8(av, zero), _mm_unpackhi_epi8(sv, zero));
+                    d32[0] = _mm_srai_epi32(_mm_unpacklo_epi16(dlo, dlo), 16);
+                    d32[1] = _mm_srai_epi32(_mm_unpackhi_epi16(dlo, dlo), 16);
+                    d32[2] = _mm_srai_epi32(_mm_unpacklo_epi16(dhi, dhi), 16);
+                    d32[3] = _mm_srai_epi32(_mm_unpackhi_epi16(dhi, dhi), 16);
+                }
+                for (int v = 0; v < 4; ++v) {
+                    const size_t at = k + 4 * size_t(v);
+                    __m128i* p1 = reinterpret_cast<__m128i*>(s1.data() + at);
+                    __m128i* p2 = reinterpret_cast<__m128i*>(s2.data() + at);
+                    const __m128i v1 = _mm_loadu_si128(p1);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(slot + at), v1);
+                    __m128i v2 = _mm_add_epi32(_mm_loadu_si128(p2), v1);
+                    if (emit) {
+                        q[v] = _mm_cvttps_epi32(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(v2), half), scale));
+                        v2 = _mm_sub_epi32(
+                            v2, _mm_loadu_si128(reinterpret_cast<const __m128i*>(oldest + at)));
+                    }
+                    _mm_storeu_si128(p2, v2);
+                    if (advance)
+                        _mm_storeu_si128(p1, _mm_add_epi32(v1, d32[v]));
+                }
+                if (emit) {
+                    const __m128i bytes
+                        = _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_or_si128(bytes, opaque));
+                }
             }
-            if (advance)
-                s1[k] += int32_t(add[k]) - int32_t(sub[k]);
+            for (; k < k1; ++k) {
+                slot[k] = s1[k];
+                s2[k] += s1[k];
+                if (emit) {
+                    out[k] = (k & 3) == 3 ? 255 : quotient(s2[k]);
+                    s2[k] -= oldest[k];
+                }
+                if (advance)
+                    s1[k] += int32_t(add[k]) - int32_t(sub[k]);
+            }
         }
     }
 }

@@ -281,7 +281,7 @@ TEST(TzpBitmap, BlurEqualsTheTriangleFilterWrittenOut)
     const struct {
         int32_t w, h, r;
     } cases[] = {{23, 17, 1}, {23, 17, 3}, {9, 30, 5}, {1, 6, 2}, {6, 1, 2}, {40, 9, 14}, {40, 8, 15},
-        {70, 3, 64}, {3, 70, 65}};
+        {70, 3, 64}, {3, 70, 65}, {300, 7, 3}, {290, 5, 15}}; // the last two: columns in strips
     for (const auto& c : cases) {
         TzpBitmap b(c.w, c.h);
         for (int32_t y = 0; y < c.h; ++y)
