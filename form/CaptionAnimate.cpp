@@ -45,22 +45,7 @@ TzpSkinAnimateObject::TzpSkinAnimateObject(TzpZephraForm* parent, const TzpDataS
     Morphing = false;
 }
 
-bool TzpSkinAnimateObject::InRestoreState() const
-{
-    if (!Parent)
-        return false;
-    switch (Command) {
-    case zpcmMaximize:
-        return Parent->WindowState() == wsMaximized;
-    case zpcmMinimize:
-        return Parent->WindowState() == wsMinimized
-            && (!Application || Application->MainForm() != Parent->Form());
-    case zpcmRollUp:
-        return Parent->RollUpState;
-    default:
-        return false;
-    }
-}
+bool TzpSkinAnimateObject::InRestoreState() const { return CaptionCommandInRestoreState(Parent, Command); }
 
 TRect TzpSkinAnimateObject::FrameRect(int32_t n) const
 {

@@ -169,22 +169,7 @@ bool TzpSkinStdButtonObject::IsIconButton() const
     return Command == zpcmSysMenu && Parent && Parent->ShowIcon() && SkinRectInAPicture;
 }
 
-bool TzpSkinStdButtonObject::InRestoreState() const
-{
-    if (!Parent)
-        return false;
-    switch (Command) {
-    case zpcmMaximize:
-        return Parent->WindowState() == wsMaximized;
-    case zpcmMinimize:
-        return Parent->WindowState() == wsMinimized
-            && (!Application || Application->MainForm() != Parent->Form());
-    case zpcmRollUp:
-        return Parent->RollUpState;
-    default:
-        return false;
-    }
-}
+bool TzpSkinStdButtonObject::InRestoreState() const { return CaptionCommandInRestoreState(Parent, Command); }
 
 bool TzpSkinStdButtonObject::IsInObject(int32_t X, int32_t Y)
 {
@@ -272,6 +257,23 @@ void TzpSkinStdButtonObject::DoCommand()
 {
     if (Parent)
         RunCaptionCommand(*Parent, Command);
+}
+
+bool CaptionCommandInRestoreState(const TzpZephraForm* form, TzpStdCommand command)
+{
+    if (!form)
+        return false;
+    switch (command) {
+    case zpcmMaximize:
+        return form->WindowState() == wsMaximized;
+    case zpcmMinimize:
+        return form->WindowState() == wsMinimized
+            && (!Application || Application->MainForm() != form->Form());
+    case zpcmRollUp:
+        return form->RollUpState;
+    default:
+        return false;
+    }
 }
 
 void RunCaptionCommand(TzpZephraForm& f, TzpStdCommand command)

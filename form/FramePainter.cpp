@@ -237,6 +237,20 @@ void PaintSkinClientBackground(DC& dc, const TzpSkinData* skin, int32_t clientWi
 
 // ---- 4. The form's entry points ----------------------------------------------------------------
 
+void TzpZephraForm::WithFrameDC(HDC dc, const std::function<void(DC&)>& paint)
+{
+    // Without a context from the caller, the window's own (frame included).
+    std::unique_ptr<WindowDC> own;
+    if (!dc) {
+        if (!Form() || !Form()->HandleAllocated())
+            return;
+        own = GetWindowDC(Form()->Handle());
+        dc = own.get();
+    }
+    if (dc)
+        paint(*dc);
+}
+
 void TzpZephraForm::PaintSkinFrame(HDC dc)
 {
     TCustomForm* form = Form();
@@ -264,15 +278,7 @@ void TzpZephraForm::PaintSkinFrame(HDC dc)
     for (auto& o : ActiveObjects)
         if (o->Visible)
             s.Objects.push_back(o.get());
-    std::unique_ptr<WindowDC> own;
-    if (!dc) {
-        if (!form->HandleAllocated())
-            return;
-        own = GetWindowDC(form->Handle());
-        dc = own.get();
-    }
-    if (dc)
-        SharedPainter().PaintSkinFrame(*dc, s);
+    WithFrameDC(dc, [&](DC& d) { SharedPainter().PaintSkinFrame(d, s); });
 }
 
 void TzpZephraForm::PaintPlainFrame(HDC dc)
@@ -310,15 +316,7 @@ void TzpZephraForm::PaintPlainFrame(HDC dc)
     for (auto& o : ActiveObjects)
         if (o->Visible)
             s.Objects.push_back(o.get());
-    std::unique_ptr<WindowDC> own;
-    if (!dc) {
-        if (!form->HandleAllocated())
-            return;
-        own = GetWindowDC(form->Handle());
-        dc = own.get();
-    }
-    if (dc)
-        SharedPainter().PaintPlainFrame(*dc, s);
+    WithFrameDC(dc, [&](DC& d) { SharedPainter().PaintPlainFrame(d, s); });
 }
 
 void TzpZephraForm::PaintClientBackground(HDC dc)

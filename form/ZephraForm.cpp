@@ -160,18 +160,17 @@ void TzpZephraForm::SetMenusSkinData(TzpSkinData* value)
 void TzpZephraForm::SetBorderIcons(TzpBorderIcons value)
 {
     m_borderIcons = value;
-    if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning))
-        return;
-    if (!ActiveObjects.empty())
-        ApplyBorderIcons();
-    if (!Skinnable)
-        ApplyFormBorderIcons();
-    RepaintFrame();
+    CaptionButtonsChanged();
 }
 
 void TzpZephraForm::SetHideCaptionButtons(bool value)
 {
     m_hideCaptionButtons = value;
+    CaptionButtonsChanged();
+}
+
+void TzpZephraForm::CaptionButtonsChanged()
+{
     if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning))
         return;
     if (!ActiveObjects.empty())

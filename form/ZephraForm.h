@@ -405,6 +405,8 @@ public:
     void CreatePlainButtons();
     void FreeObjects();
     void ApplyBorderIcons();
+    // BorderIcons or HideCaptionButtons changed: the buttons follow and the frame repaints.
+    void CaptionButtonsChanged();
     void MouseOverObjects(int x, int y, bool track);
     void ObjectMouseDown(TMouseButton button, int x, int y);
     void ObjectMouseUp(TMouseButton button, int x, int y);
@@ -434,6 +436,8 @@ public:
     // =============================================================================================
     // Paints the skinned or the plain frame into dc, or into the window DC when dc is null.
     void PaintSkinFrame(HDC dc = nullptr);
+    // Runs paint on dc, or on the window's own context when dc is null (nothing without a window).
+    void WithFrameDC(HDC dc, const std::function<void(DC&)>& paint);
     void PaintPlainFrame(HDC dc = nullptr);
     void PaintClientBackground(HDC dc);
     void PaintObject(TzpActiveSkinObject& object);
