@@ -1,21 +1,24 @@
 #include "skin/SkinControls.h"
 
 #include "platform/vcl/IniFile.h"
+#include "skin/SkinFieldGroups.h"
 #include "skin/SkinIniFields.h"
 
 namespace zp {
 
 // Every field is named by its key, so one macro per format names both.
 #define R(k) v.Rect(#k, k)
-#define P(k) v.Point(#k, k)
 #define I(k, d) v.Integer(#k, k, d)
 #define C(k) v.Color(#k, k, 0)
 #define B(k) v.Boolean(#k, k)
 #define S(k, d) v.String(#k, k, d)
+// A look drawn with one colour left out.
+#define TRANSPARENT_LOOK(look)                                                                               \
+    B(look##transparent);                                                                                    \
+    C(look##transparentcolor)
 #define FONT(prefix)                                                                                         \
-    v.FontName(#prefix "fontname", prefix##fontname);                                                        \
-    v.FontHeight(#prefix "fontheight", prefix##fontheight, 13);                                              \
-    v.FontStyle(#prefix "fontstyle", prefix##fontstyle)
+    VisitFont(v, {#prefix "fontname", #prefix "fontheight", #prefix "fontstyle", #prefix "fontcolor"},       \
+        prefix##fontname, prefix##fontheight, prefix##fontstyle, prefix##fontcolor)
 
 // --- TzpDataSkinControl ---------------------------------------------------------------------------
 
@@ -24,18 +27,9 @@ TzpDataSkinControl::TzpDataSkinControl(std::string sectionName)
 {
 }
 
-void TzpDataSkinControl::LoadFromIni(const TMemIniFile& ini)
-{
-    TzpIniFieldReader reader(ini, SectionName);
-    VisitFields(reader);
-}
+void TzpDataSkinControl::LoadFromIni(const TMemIniFile& ini) { ReadSection(ini, SectionName, *this); }
 
-void TzpDataSkinControl::SaveToIni(TMemIniFile& ini)
-{
-    ini.EraseSection(SectionName);
-    TzpIniFieldWriter writer(ini, SectionName);
-    VisitFields(writer);
-}
+void TzpDataSkinControl::SaveToIni(TMemIniFile& ini) { WriteSection(ini, SectionName, *this); }
 
 void TzpDataSkinControl::VisitFields(TzpSkinFieldVisitor& v)
 {
@@ -47,17 +41,11 @@ void TzpDataSkinControl::VisitFields(TzpSkinFieldVisitor& v)
 void TzpDataSkinCustomControl::VisitFields(TzpSkinFieldVisitor& v)
 {
     TzpDataSkinControl::VisitFields(v);
-    P(lefttoppoint);
-    P(righttoppoint);
-    P(leftbottompoint);
-    P(rightbottompoint);
+    VisitCornerPoints(
+        v, TzpCornerKeys::Frame, lefttoppoint, righttoppoint, leftbottompoint, rightbottompoint);
     R(clientrect);
-    B(leftstretch);
-    B(topstretch);
-    B(rightstretch);
-    B(bottomstretch);
-    B(stretcheffect);
-    v.StretchType("stretchtype", stretchtype);
+    VisitStretchFlags(v, TzpStretchKeyOrder::LeftTopRightBottom, leftstretch, topstretch, rightstretch,
+        bottomstretch, stretcheffect, stretchtype);
 }
 
 // --- buttons --------------------------------------------------------------------------------------
@@ -66,7 +54,6 @@ void TzpDataSkinButtonControl::VisitFields(TzpSkinFieldVisitor& v)
 {
     TzpDataSkinCustomControl::VisitFields(v);
     FONT();
-    C(fontcolor);
     C(activefontcolor);
     C(downfontcolor);
     C(disabledfontcolor);
@@ -76,9 +63,7 @@ void TzpDataSkinButtonControl::VisitFields(TzpSkinFieldVisitor& v)
     R(disabledskinrect);
     B(morphing);
     v.MorphKind("morphkind", morphkind);
-    R(animateskinrect);
-    I(framecount, 0);
-    I(animateinterval, 25);
+    VisitAnimation(v, animateskinrect, framecount, animateinterval);
     B(showfocus);
     R(menumarkerflatrect);
     R(menumarkerrect);
@@ -138,30 +123,24 @@ void TzpDataSkinBevel::VisitFields(TzpSkinFieldVisitor& v)
     C(darkcolor);
 }
 
-void TzpDataSkinTreeView::VisitFields(TzpSkinFieldVisitor& v)
+void TzpDataSkinTextView::VisitFields(TzpSkinFieldVisitor& v)
 {
     TzpDataSkinControl::VisitFields(v);
     FONT();
-    C(fontcolor);
     C(bgcolor);
+}
+
+void TzpDataSkinTreeView::VisitFields(TzpSkinFieldVisitor& v)
+{
+    TzpDataSkinTextView::VisitFields(v);
     R(expandimagerect);
     R(noexpandimagerect);
 }
 
-void TzpDataSkinListView::VisitFields(TzpSkinFieldVisitor& v)
+TzpDataSkinRichEdit::TzpDataSkinRichEdit(std::string sectionName)
+    : TzpDataSkinTextView(std::move(sectionName))
 {
-    TzpDataSkinControl::VisitFields(v);
-    FONT();
-    C(fontcolor);
-    C(bgcolor);
-}
-
-void TzpDataSkinRichEdit::VisitFields(TzpSkinFieldVisitor& v)
-{
-    TzpDataSkinControl::VisitFields(v);
-    FONT();
-    C(fontcolor);
-    C(bgcolor);
+    fontheight = 14;
 }
 
 void TzpDataSkinTabControl::VisitFields(TzpSkinFieldVisitor& v)
@@ -173,22 +152,15 @@ void TzpDataSkinTabControl::VisitFields(TzpSkinFieldVisitor& v)
     R(mouseintabrect);
     R(clientrect);
     I(bgpictureindex, -1);
-    P(lefttoppoint);
-    P(righttoppoint);
-    P(leftbottompoint);
-    P(rightbottompoint);
+    VisitCornerPoints(
+        v, TzpCornerKeys::Frame, lefttoppoint, righttoppoint, leftbottompoint, rightbottompoint);
     I(tableftoffset, 0);
     I(tabrightoffset, 0);
     R(tabsbgrect);
     B(tabstretcheffect);
-    B(leftstretch);
-    B(topstretch);
-    B(rightstretch);
-    B(bottomstretch);
-    B(stretcheffect);
-    v.StretchType("stretchtype", stretchtype);
+    VisitStretchFlags(v, TzpStretchKeyOrder::LeftTopRightBottom, leftstretch, topstretch, rightstretch,
+        bottomstretch, stretcheffect, stretchtype);
     FONT();
-    C(fontcolor);
     C(activefontcolor);
     C(focusfontcolor);
     C(mouseinfontcolor);
@@ -199,11 +171,9 @@ void TzpDataSkinTabControl::VisitFields(TzpSkinFieldVisitor& v)
     R(closebuttonrect);
     R(closebuttonactiverect);
     R(closebuttondownrect);
-    B(buttontransparent);
-    C(buttontransparentcolor);
+    TRANSPARENT_LOOK(button);
     R(dividerrect);
-    B(dividertransparent);
-    C(dividertransparentcolor);
+    TRANSPARENT_LOOK(divider);
     R(mdicloserect);
     R(mdicloseactiverect);
     R(mdiclosedownrect);
@@ -213,8 +183,7 @@ void TzpDataSkinTabControl::VisitFields(TzpSkinFieldVisitor& v)
     R(mdiminrect);
     R(mdiminactiverect);
     R(mdimindownrect);
-    B(mdibuttonstransparent);
-    C(mdibuttonstransparentcolor);
+    TRANSPARENT_LOOK(mdibuttons);
     R(tableftbottomactiverect);
     R(tableftbottomfocusrect);
 }
@@ -235,11 +204,9 @@ void TzpDataSkinGridControl::VisitFields(TzpSkinFieldVisitor& v)
     C(linescolor);
     C(bgcolor);
     FONT();
-    C(fontcolor);
     C(selectfontcolor);
     C(focusfontcolor);
     FONT(fixed);
-    C(fixedfontcolor);
     B(cellstretcheffect);
     B(fixedcellstretcheffect);
     B(showfocus);
@@ -249,7 +216,6 @@ void TzpDataSkinStdLabelControl::VisitFields(TzpSkinFieldVisitor& v)
 {
     TzpDataSkinControl::VisitFields(v);
     FONT();
-    C(fontcolor);
     v.Color("activefontcolor", activefontcolor, 16711680);
 }
 
@@ -266,36 +232,21 @@ void TzpDataSkinUpDownControl::LoadFromIni(const TMemIniFile& ini)
 void TzpDataSkinUpDownControl::VisitFields(TzpSkinFieldVisitor& v)
 {
     TzpDataSkinCustomControl::VisitFields(v);
-    R(upbuttonrect);
-    R(activeupbuttonrect);
-    R(downupbuttonrect);
-    R(downbuttonrect);
-    R(activedownbuttonrect);
-    R(downdownbuttonrect);
+    VisitUpDownButtons(v, upbuttonrect, activeupbuttonrect, downupbuttonrect, downbuttonrect,
+        activedownbuttonrect, downdownbuttonrect);
 }
 
 void TzpDataSkinListBox::VisitFields(TzpSkinFieldVisitor& v)
 {
     TzpDataSkinCustomControl::VisitFields(v);
-    R(itemrect);
-    R(activeitemrect);
-    R(focusitemrect);
-    I(itemleftoffset, 0);
-    I(itemrightoffset, 0);
-    R(itemtextrect);
+    VisitListItems(v, itemrect, activeitemrect, focusitemrect, itemleftoffset, itemrightoffset, itemtextrect);
     FONT();
-    C(fontcolor);
     C(activefontcolor);
     C(focusfontcolor);
     R(captionrect);
     FONT(caption);
-    C(captionfontcolor);
-    R(upbuttonrect);
-    R(activeupbuttonrect);
-    R(downupbuttonrect);
-    R(downbuttonrect);
-    R(activedownbuttonrect);
-    R(downdownbuttonrect);
+    VisitUpDownButtons(v, upbuttonrect, activeupbuttonrect, downupbuttonrect, downbuttonrect,
+        activedownbuttonrect, downdownbuttonrect);
     R(checkbuttonrect);
     R(activecheckbuttonrect);
     R(downcheckbuttonrect);
@@ -319,21 +270,12 @@ void TzpDataSkinComboBox::VisitFields(TzpSkinFieldVisitor& v)
 {
     TzpDataSkinCustomControl::VisitFields(v);
     R(activeskinrect);
-    R(itemrect);
-    R(activeitemrect);
-    R(focusitemrect);
-    I(itemleftoffset, 0);
-    I(itemrightoffset, 0);
-    R(itemtextrect);
+    VisitListItems(v, itemrect, activeitemrect, focusitemrect, itemleftoffset, itemrightoffset, itemtextrect);
     FONT();
-    C(fontcolor);
     C(focusfontcolor);
     C(activefontcolor);
     S(listboxname, "");
-    R(buttonrect);
-    R(activebuttonrect);
-    R(downbuttonrect);
-    R(unenabledbuttonrect);
+    VisitDropButton(v, buttonrect, activebuttonrect, downbuttonrect, unenabledbuttonrect);
     B(itemstretcheffect);
     B(focusitemstretcheffect);
     B(showfocus);
@@ -387,10 +329,8 @@ void TzpDataSkinControlBar::VisitFields(TzpSkinFieldVisitor& v)
     B(itemstretcheffect);
     I(itemoffset1, 3);
     I(itemoffset2, 3);
-    B(itemtransparent);
-    C(itemtransparentcolor);
-    B(griptransparent);
-    C(griptransparentcolor);
+    TRANSPARENT_LOOK(item);
+    TRANSPARENT_LOOK(grip);
 }
 
 void TzpDataSkinSpinEditControl::VisitFields(TzpSkinFieldVisitor& v)
@@ -398,15 +338,10 @@ void TzpDataSkinSpinEditControl::VisitFields(TzpSkinFieldVisitor& v)
     TzpDataSkinCustomControl::VisitFields(v);
     R(activeskinrect);
     FONT();
-    C(fontcolor);
     C(activefontcolor);
     C(disabledfontcolor);
-    R(upbuttonrect);
-    R(activeupbuttonrect);
-    R(downupbuttonrect);
-    R(downbuttonrect);
-    R(activedownbuttonrect);
-    R(downdownbuttonrect);
+    VisitUpDownButtons(v, upbuttonrect, activeupbuttonrect, downupbuttonrect, downbuttonrect,
+        activedownbuttonrect, downdownbuttonrect);
 }
 
 void TzpDataSkinEditControl::VisitFields(TzpSkinFieldVisitor& v)
@@ -414,13 +349,9 @@ void TzpDataSkinEditControl::VisitFields(TzpSkinFieldVisitor& v)
     TzpDataSkinCustomControl::VisitFields(v);
     R(activeskinrect);
     FONT();
-    C(fontcolor);
     C(disabledfontcolor);
     C(activefontcolor);
-    R(buttonrect);
-    R(activebuttonrect);
-    R(downbuttonrect);
-    R(unenabledbuttonrect);
+    VisitDropButton(v, buttonrect, activebuttonrect, downbuttonrect, unenabledbuttonrect);
 }
 
 void TzpDataSkinMemoControl::VisitFields(TzpSkinFieldVisitor& v)
@@ -434,34 +365,27 @@ void TzpDataSkinLabelControl::VisitFields(TzpSkinFieldVisitor& v)
 {
     TzpDataSkinCustomControl::VisitFields(v);
     FONT();
-    C(fontcolor);
 }
 
 void TzpDataSkinScrollBarControl::VisitFields(TzpSkinFieldVisitor& v)
 {
     TzpDataSkinCustomControl::VisitFields(v);
     R(trackarea);
-    R(upbuttonrect);
-    R(activeupbuttonrect);
-    R(downupbuttonrect);
-    R(downbuttonrect);
-    R(activedownbuttonrect);
-    R(downdownbuttonrect);
+    VisitUpDownButtons(v, upbuttonrect, activeupbuttonrect, downupbuttonrect, downbuttonrect,
+        activedownbuttonrect, downdownbuttonrect);
     R(thumbrect);
     R(activethumbrect);
     R(downthumbrect);
     I(thumboffset1, 0);
     I(thumboffset2, 0);
-    B(thumbtransparent);
-    C(thumbtransparentcolor);
+    TRANSPARENT_LOOK(thumb);
     B(thumbstretcheffect);
     I(thumbminsize, 0);
     I(thumbminpagesize, 0);
     R(glyphrect);
     R(activeglyphrect);
     R(downglyphrect);
-    B(glyphtransparent);
-    C(glyphtransparentcolor);
+    TRANSPARENT_LOOK(glyph);
 }
 
 void TzpDataSkinTrackBarControl::VisitFields(TzpSkinFieldVisitor& v)
@@ -472,16 +396,14 @@ void TzpDataSkinTrackBarControl::VisitFields(TzpSkinFieldVisitor& v)
     R(buttonrect);
     R(activebuttonrect);
     B(vertical);
-    B(buttontransparent);
-    C(buttontransparentcolor);
+    TRANSPARENT_LOOK(button);
 }
 
 void TzpDataSkinSplitterControl::VisitFields(TzpSkinFieldVisitor& v)
 {
     TzpDataSkinCustomControl::VisitFields(v);
     R(gripperrect);
-    B(grippertransparent);
-    C(grippertransparentcolor);
+    TRANSPARENT_LOOK(gripper);
 }
 
 void TzpDataSkinGaugeControl::VisitFields(TzpSkinFieldVisitor& v)
@@ -493,9 +415,7 @@ void TzpDataSkinGaugeControl::VisitFields(TzpSkinFieldVisitor& v)
     I(endoffset, 0);
     B(vertical);
     FONT();
-    C(fontcolor);
-    B(progresstransparent);
-    C(progresstransparentcolor);
+    TRANSPARENT_LOOK(progress);
     B(progressstretch);
     R(animationskinrect);
     I(animationcountframes, 0);
@@ -541,9 +461,7 @@ void TzpDataSkinExPanelControl::VisitFields(TzpSkinFieldVisitor& v)
     R(vrestorebuttondownrect);
     R(captionrect);
     FONT();
-    C(fontcolor);
-    B(buttonstransparent);
-    C(buttonstransparentcolor);
+    TRANSPARENT_LOOK(buttons);
 }
 
 void TzpDataSkinPanelControl::VisitFields(TzpSkinFieldVisitor& v)
@@ -553,7 +471,6 @@ void TzpDataSkinPanelControl::VisitFields(TzpSkinFieldVisitor& v)
     R(captionrect);
     v.Alignment("alignment", alignment);
     FONT();
-    C(fontcolor);
     R(checkimagerect);
     R(uncheckimagerect);
     R(markframerect);
@@ -562,20 +479,17 @@ void TzpDataSkinPanelControl::VisitFields(TzpSkinFieldVisitor& v)
     I(frameleftoffset, 0);
     I(framerightoffset, 0);
     R(gripperrect);
-    B(grippertransparent);
-    C(grippertransparentcolor);
+    TRANSPARENT_LOOK(gripper);
     R(buttonrect);
     R(buttonactiverect);
     R(buttondownrect);
-    B(buttontransparent);
-    C(buttontransparentcolor);
+    TRANSPARENT_LOOK(button);
 }
 
 void TzpDataSkinCheckRadioControl::VisitFields(TzpSkinFieldVisitor& v)
 {
     TzpDataSkinCustomControl::VisitFields(v);
     FONT();
-    C(fontcolor);
     C(activefontcolor);
     C(unenabledfontcolor);
     C(framefontcolor);
@@ -595,11 +509,11 @@ void TzpDataSkinCheckRadioControl::VisitFields(TzpSkinFieldVisitor& v)
 }
 
 #undef R
-#undef P
 #undef I
 #undef C
 #undef B
 #undef S
+#undef TRANSPARENT_LOOK
 #undef FONT
 
 // --- factory --------------------------------------------------------------------------------------

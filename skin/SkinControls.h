@@ -4,8 +4,10 @@
 // order (base class first), and LoadFromIni / SaveToIni walk that list.
 //
 //   TzpDataSkinControl                 "pictureindex", "maskpictureindex", "skinrect"
-//     TzpDataSkinBevel, ...TreeView, ...Slider, ...ListView, ...RichEdit, ...MainMenuBar,
-//     ...TabControl, ...GridControl, ...StdLabelControl
+//     TzpDataSkinBevel, ...Slider, ...MainMenuBar, ...TabControl, ...GridControl,
+//     ...StdLabelControl
+//     TzpDataSkinTextView              + font and colours
+//       ...TreeView, ...ListView, ...RichEdit
 //     TzpDataSkinCustomControl         + nine-part geometry (corner points, client rect, stretch)
 //       ...AppMenu, ...ControlBar, ...UpDownControl, ...ComboBox, ...ScrollBarControl,
 //       ...SpinEditControl, ...LabelControl, ...SplitterControl, ...GaugeControl,
@@ -47,10 +49,7 @@ public:
 };
 
 class TzpDataSkinCustomControl : public TzpDataSkinControl {
-    ZP_CLASS(TzpDataSkinCustomControl, TzpDataSkinControl)
-public:
-    using TzpDataSkinControl::TzpDataSkinControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinCustomControl, TzpDataSkinControl)
 
     // Relative to the top-left corner of "skinrect".
     TPoint lefttoppoint, righttoppoint, leftbottompoint, rightbottompoint;
@@ -61,10 +60,7 @@ public:
 };
 
 class TzpDataSkinButtonControl : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinButtonControl, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinButtonControl, TzpDataSkinCustomControl)
 
     ZP_SKIN_FONT_FIELDS
     TColor fontcolor = 0, activefontcolor = 0, downfontcolor = 0, disabledfontcolor = 0;
@@ -85,19 +81,13 @@ public:
 };
 
 class TzpDataSkinMenuButtonControl : public TzpDataSkinButtonControl {
-    ZP_CLASS(TzpDataSkinMenuButtonControl, TzpDataSkinButtonControl)
-public:
-    using TzpDataSkinButtonControl::TzpDataSkinButtonControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinMenuButtonControl, TzpDataSkinButtonControl)
 
     TRect trackbuttonrect;
 };
 
 class TzpDataSkinMainMenuBar : public TzpDataSkinControl {
-    ZP_CLASS(TzpDataSkinMainMenuBar, TzpDataSkinControl)
-public:
-    using TzpDataSkinControl::TzpDataSkinControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinMainMenuBar, TzpDataSkinControl)
 
     TRect itemsrect;
     // Names of object descriptions.
@@ -107,21 +97,15 @@ public:
 };
 
 class TzpDataSkinUpDownControl : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinUpDownControl, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinUpDownControl, TzpDataSkinCustomControl)
     void LoadFromIni(const TMemIniFile& ini) override;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
 
     TRect upbuttonrect, activeupbuttonrect, downupbuttonrect, downbuttonrect;
     TRect activedownbuttonrect, downdownbuttonrect;
 };
 
 class TzpDataSkinListBox : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinListBox, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinListBox, TzpDataSkinCustomControl)
 
     TRect itemrect, activeitemrect, focusitemrect;
     int32_t itemleftoffset = 0, itemrightoffset = 0;
@@ -144,19 +128,13 @@ public:
 };
 
 class TzpDataSkinCheckListBox : public TzpDataSkinListBox {
-    ZP_CLASS(TzpDataSkinCheckListBox, TzpDataSkinListBox)
-public:
-    using TzpDataSkinListBox::TzpDataSkinListBox;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinCheckListBox, TzpDataSkinListBox)
 
     TRect itemcheckrect, checkimagerect, uncheckimagerect;
 };
 
 class TzpDataSkinComboBox : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinComboBox, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinComboBox, TzpDataSkinCustomControl)
 
     TRect activeskinrect, itemrect, activeitemrect, focusitemrect;
     int32_t itemleftoffset = 0, itemrightoffset = 0;
@@ -169,10 +147,7 @@ public:
 };
 
 class TzpDataSkinAppMenu : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinAppMenu, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinAppMenu, TzpDataSkinCustomControl)
 
     int32_t bgpictureindex = -1;
     bool bgstretcheffect = false;
@@ -197,10 +172,7 @@ public:
 };
 
 class TzpDataSkinControlBar : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinControlBar, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinControlBar, TzpDataSkinCustomControl)
 
     TRect itemrect;
     int32_t bgpictureindex = -1;
@@ -215,10 +187,7 @@ public:
 };
 
 class TzpDataSkinSlider : public TzpDataSkinControl {
-    ZP_CLASS(TzpDataSkinSlider, TzpDataSkinControl)
-public:
-    using TzpDataSkinControl::TzpDataSkinControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinSlider, TzpDataSkinControl)
 
     TColor bgcolor = 0;
     TRect hrulerrect, hthumbrect, vrulerrect, vthumbrect;
@@ -227,53 +196,40 @@ public:
 };
 
 class TzpDataSkinBevel : public TzpDataSkinControl {
-    ZP_CLASS(TzpDataSkinBevel, TzpDataSkinControl)
-public:
-    using TzpDataSkinControl::TzpDataSkinControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinBevel, TzpDataSkinControl)
 
     TColor lightcolor = 0, darkcolor = 0;
 };
 
 // Tree view, list view and rich edit share one set of keys.
-class TzpDataSkinTreeView : public TzpDataSkinControl {
-    ZP_CLASS(TzpDataSkinTreeView, TzpDataSkinControl)
-public:
-    using TzpDataSkinControl::TzpDataSkinControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+class TzpDataSkinTextView : public TzpDataSkinControl {
+    ZP_SKIN_DESCRIPTION(TzpDataSkinTextView, TzpDataSkinControl)
 
     ZP_SKIN_FONT_FIELDS
     TColor fontcolor = 0, bgcolor = 0;
+};
+
+class TzpDataSkinTreeView : public TzpDataSkinTextView {
+    ZP_SKIN_DESCRIPTION(TzpDataSkinTreeView, TzpDataSkinTextView)
+
     TRect expandimagerect, noexpandimagerect;
 };
 
-class TzpDataSkinListView : public TzpDataSkinControl {
-    ZP_CLASS(TzpDataSkinListView, TzpDataSkinControl)
+class TzpDataSkinListView : public TzpDataSkinTextView {
+    ZP_CLASS(TzpDataSkinListView, TzpDataSkinTextView)
 public:
-    using TzpDataSkinControl::TzpDataSkinControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
-
-    ZP_SKIN_FONT_FIELDS
-    TColor fontcolor = 0, bgcolor = 0;
+    using TzpDataSkinTextView::TzpDataSkinTextView;
 };
 
-class TzpDataSkinRichEdit : public TzpDataSkinControl {
-    ZP_CLASS(TzpDataSkinRichEdit, TzpDataSkinControl)
+class TzpDataSkinRichEdit : public TzpDataSkinTextView {
+    ZP_CLASS(TzpDataSkinRichEdit, TzpDataSkinTextView)
 public:
-    using TzpDataSkinControl::TzpDataSkinControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
-
-    std::string fontname = "Tahoma";
-    int32_t fontheight = 14; // read with the usual default of 13
-    TzpFontStyles fontstyle;
-    TColor fontcolor = 0, bgcolor = 0;
+    // Starts at a font height of 14, though an absent key reads as the usual 13.
+    explicit TzpDataSkinRichEdit(std::string sectionName);
 };
 
 class TzpDataSkinTabControl : public TzpDataSkinControl {
-    ZP_CLASS(TzpDataSkinTabControl, TzpDataSkinControl)
-public:
-    using TzpDataSkinControl::TzpDataSkinControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinTabControl, TzpDataSkinControl)
 
     TRect tabrect, activetabrect, focustabrect, mouseintabrect;
     TRect clientrect;
@@ -304,10 +260,7 @@ public:
 };
 
 class TzpDataSkinGridControl : public TzpDataSkinControl {
-    ZP_CLASS(TzpDataSkinGridControl, TzpDataSkinControl)
-public:
-    using TzpDataSkinControl::TzpDataSkinControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinGridControl, TzpDataSkinControl)
 
     TRect fixedcellrect, selectcellrect, focuscellrect;
     int32_t fixedcellleftoffset = 0, fixedcellrightoffset = 0;
@@ -326,10 +279,7 @@ public:
 };
 
 class TzpDataSkinSpinEditControl : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinSpinEditControl, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinSpinEditControl, TzpDataSkinCustomControl)
 
     TRect activeskinrect;
     ZP_SKIN_FONT_FIELDS
@@ -339,10 +289,7 @@ public:
 };
 
 class TzpDataSkinEditControl : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinEditControl, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinEditControl, TzpDataSkinCustomControl)
 
     TRect activeskinrect;
     ZP_SKIN_FONT_FIELDS
@@ -351,19 +298,13 @@ public:
 };
 
 class TzpDataSkinMemoControl : public TzpDataSkinEditControl {
-    ZP_CLASS(TzpDataSkinMemoControl, TzpDataSkinEditControl)
-public:
-    using TzpDataSkinEditControl::TzpDataSkinEditControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinMemoControl, TzpDataSkinEditControl)
 
     TColor bgcolor = 0, activebgcolor = 0;
 };
 
 class TzpDataSkinStdLabelControl : public TzpDataSkinControl {
-    ZP_CLASS(TzpDataSkinStdLabelControl, TzpDataSkinControl)
-public:
-    using TzpDataSkinControl::TzpDataSkinControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinStdLabelControl, TzpDataSkinControl)
 
     ZP_SKIN_FONT_FIELDS
     TColor fontcolor = 0;
@@ -371,20 +312,14 @@ public:
 };
 
 class TzpDataSkinLabelControl : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinLabelControl, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinLabelControl, TzpDataSkinCustomControl)
 
     ZP_SKIN_FONT_FIELDS
     TColor fontcolor = 0;
 };
 
 class TzpDataSkinScrollBarControl : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinScrollBarControl, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinScrollBarControl, TzpDataSkinCustomControl)
 
     TRect trackarea, upbuttonrect, activeupbuttonrect, downupbuttonrect;
     TRect downbuttonrect, activedownbuttonrect, downdownbuttonrect, thumbrect;
@@ -400,10 +335,7 @@ public:
 };
 
 class TzpDataSkinTrackBarControl : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinTrackBarControl, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinTrackBarControl, TzpDataSkinCustomControl)
 
     TRect activeskinrect, trackarea, buttonrect, activebuttonrect;
     bool vertical = false, buttontransparent = false;
@@ -411,10 +343,7 @@ public:
 };
 
 class TzpDataSkinSplitterControl : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinSplitterControl, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinSplitterControl, TzpDataSkinCustomControl)
 
     TRect gripperrect;
     bool grippertransparent = false;
@@ -422,10 +351,7 @@ public:
 };
 
 class TzpDataSkinGaugeControl : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinGaugeControl, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinGaugeControl, TzpDataSkinCustomControl)
 
     TRect progressarea, progressrect;
     int32_t beginoffset = 0, endoffset = 0;
@@ -443,19 +369,13 @@ public:
 };
 
 class TzpDataSkinScrollBoxControl : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinScrollBoxControl, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinScrollBoxControl, TzpDataSkinCustomControl)
 
     int32_t bgpictureindex = -1;
 };
 
 class TzpDataSkinExPanelControl : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinExPanelControl, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinExPanelControl, TzpDataSkinCustomControl)
 
     TRect rollhskinrect, rollvskinrect;
     int32_t rollleftoffset = 0, rollrightoffset = 0, rolltopoffset = 0, rollbottomoffset = 0;
@@ -471,10 +391,7 @@ public:
 };
 
 class TzpDataSkinPanelControl : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinPanelControl, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinPanelControl, TzpDataSkinCustomControl)
 
     int32_t bgpictureindex = -1;
     TRect captionrect;
@@ -493,10 +410,7 @@ public:
 };
 
 class TzpDataSkinCheckRadioControl : public TzpDataSkinCustomControl {
-    ZP_CLASS(TzpDataSkinCheckRadioControl, TzpDataSkinCustomControl)
-public:
-    using TzpDataSkinCustomControl::TzpDataSkinCustomControl;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinCheckRadioControl, TzpDataSkinCustomControl)
 
     ZP_SKIN_FONT_FIELDS
     TColor fontcolor = 0, activefontcolor = 0, unenabledfontcolor = 0, framefontcolor = 0;
@@ -511,7 +425,7 @@ public:
 
 // The description class of a "[SKINCONTROLS]" type keyword; null for an unknown keyword.
 std::unique_ptr<TzpDataSkinControl> CreateSkinControl(std::string_view type, std::string sectionName);
-// The type keyword of a description's class; empty for the two base classes.
+// The type keyword of a description's class; empty for the base classes.
 std::string_view SkinControlTypeOf(const TzpDataSkinControl& control);
 
 } // namespace zp

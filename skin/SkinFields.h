@@ -30,4 +30,12 @@ public:
     virtual void Command(const char* key, TzpStdCommand& value) = 0;
 };
 
+// Opens a description class derived from Base: its class info, its base's constructors and its
+// own field list. Leaves the access public.
+#define ZP_SKIN_DESCRIPTION(Self, Base)                                                                      \
+    ZP_CLASS(Self, Base)                                                                                     \
+public:                                                                                                      \
+    using Base::Base;                                                                                        \
+    void VisitFields(TzpSkinFieldVisitor& v) override;
+
 } // namespace zp

@@ -18,6 +18,13 @@ bool TzpIniFieldReader::Find(const char* key, std::string& value) const
     return value != kAbsent;
 }
 
+template<class T>
+void TzpIniFieldReader::Read(const char* key, T& value, T (*parse)(std::string_view), T fallback)
+{
+    std::string text;
+    value = Find(key, text) ? parse(text) : fallback;
+}
+
 void TzpIniFieldReader::Integer(const char* key, int32_t& value, int32_t fallback)
 {
     std::string text;
@@ -29,11 +36,7 @@ void TzpIniFieldReader::Color(const char* key, TColor& value, TColor fallback)
     Integer(key, value, fallback);
 }
 
-void TzpIniFieldReader::Boolean(const char* key, bool& value)
-{
-    std::string text;
-    value = Find(key, text) && ParseSkinBoolean(text);
-}
+void TzpIniFieldReader::Boolean(const char* key, bool& value) { Read(key, value, ParseSkinBoolean, false); }
 
 void TzpIniFieldReader::String(const char* key, std::string& value, const char* fallback)
 {
@@ -50,50 +53,29 @@ void TzpIniFieldReader::FontHeight(const char* key, int32_t& value, int32_t fall
 
 void TzpIniFieldReader::FontStyle(const char* key, TzpFontStyles& value)
 {
-    std::string text;
-    value = Find(key, text) ? ParseSkinFontStyle(text) : TzpFontStyles {};
+    Read(key, value, ParseSkinFontStyle, TzpFontStyles {});
 }
-
-void TzpIniFieldReader::Point(const char* key, TPoint& value)
-{
-    std::string text;
-    value = Find(key, text) ? ParseSkinPoint(text) : TPoint {};
-}
-
-void TzpIniFieldReader::Rect(const char* key, TRect& value)
-{
-    std::string text;
-    value = Find(key, text) ? ParseSkinRect(text) : TRect {};
-}
-
+void TzpIniFieldReader::Point(const char* key, TPoint& value) { Read(key, value, ParseSkinPoint, TPoint {}); }
+void TzpIniFieldReader::Rect(const char* key, TRect& value) { Read(key, value, ParseSkinRect, TRect {}); }
 void TzpIniFieldReader::Alignment(const char* key, TzpAlignment& value)
 {
-    std::string text;
-    value = Find(key, text) ? ParseSkinAlignment(text) : zptaCenter;
+    Read(key, value, ParseSkinAlignment, zptaCenter);
 }
-
 void TzpIniFieldReader::StretchType(const char* key, TzpStretchType& value)
 {
-    std::string text;
-    value = Find(key, text) ? ParseSkinStretchType(text) : zpstFull;
+    Read(key, value, ParseSkinStretchType, zpstFull);
 }
-
 void TzpIniFieldReader::MorphKind(const char* key, TzpMorphKind& value)
 {
-    std::string text;
-    value = Find(key, text) ? ParseSkinMorphKind(text) : zpmkDefault;
+    Read(key, value, ParseSkinMorphKind, zpmkDefault);
 }
-
 void TzpIniFieldReader::InactiveEffect(const char* key, TzpInactiveEffect& value)
 {
-    std::string text;
-    value = Find(key, text) ? ParseSkinInactiveEffect(text) : zpieBrightness;
+    Read(key, value, ParseSkinInactiveEffect, zpieBrightness);
 }
-
 void TzpIniFieldReader::Command(const char* key, TzpStdCommand& value)
 {
-    std::string text;
-    value = Find(key, text) ? ParseSkinCommand(text) : zpcmDefault;
+    Read(key, value, ParseSkinCommand, zpcmDefault);
 }
 
 // --- writing ------------------------------------------------------------------------------------

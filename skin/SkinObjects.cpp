@@ -3,6 +3,7 @@
 #include "platform/vcl/IniFile.h"
 #include "skin/SkinAlphaBitmaps.h"
 #include "skin/SkinContent.h"
+#include "skin/SkinFieldGroups.h"
 #include "skin/SkinIniFields.h"
 
 namespace zp {
@@ -14,18 +15,9 @@ TzpDataSkinObject::TzpDataSkinObject(std::string sectionName)
 {
 }
 
-void TzpDataSkinObject::LoadFromIni(const TMemIniFile& ini)
-{
-    TzpIniFieldReader reader(ini, SectionName);
-    VisitFields(reader);
-}
+void TzpDataSkinObject::LoadFromIni(const TMemIniFile& ini) { ReadSection(ini, SectionName, *this); }
 
-void TzpDataSkinObject::SaveToIni(TMemIniFile& ini)
-{
-    ini.EraseSection(SectionName);
-    TzpIniFieldWriter writer(ini, SectionName);
-    VisitFields(writer);
-}
+void TzpDataSkinObject::SaveToIni(TMemIniFile& ini) { WriteSection(ini, SectionName, *this); }
 
 void TzpDataSkinObject::AfterLoad(const TzpSkin&) { }
 
@@ -66,15 +58,19 @@ void TzpDataSkinButton::VisitFields(TzpSkinFieldVisitor& v)
 
 void TzpDataSkinButton::AfterLoad(const TzpSkin& skin)
 {
+    BuildAlphaLooks(skin, {&skinrect, &activeskinrect, &downrect, &inactiveskinrect},
+        {&AlphaNormal, &AlphaActive, &AlphaDown, &AlphaInactive});
+}
+
+void TzpDataSkinButton::BuildAlphaLooks(const TzpSkin& skin, std::array<const TRect*, 4> rects,
+    std::array<std::unique_ptr<TzpSkinAlphaBitmap>*, 4> looks)
+{
     // The alpha looks exist only for a frame drawn on a full layered border.
     const bool build = skin.LayerFrame.HasPicture() && skin.LayerFrame.fullborder;
-    auto make = [&](const TRect& rect, int32_t maskIndex) {
-        return build ? BuildButtonAlphaBitmap(skin, activepictureindex, rect, maskIndex) : nullptr;
-    };
-    AlphaNormal = make(skinrect, alphamaskpictureindex);
-    AlphaActive = make(activeskinrect, alphamaskactivepictureindex);
-    AlphaDown = make(downrect, alphamaskactivepictureindex);
-    AlphaInactive = make(inactiveskinrect, alphamaskinactivepictureindex);
+    const int32_t masks[4] = {alphamaskpictureindex, alphamaskactivepictureindex, alphamaskactivepictureindex,
+        alphamaskinactivepictureindex};
+    for (size_t i = 0; i < 4; ++i)
+        *looks[i] = build ? BuildButtonAlphaBitmap(skin, activepictureindex, *rects[i], masks[i]) : nullptr;
 }
 
 // --- TzpDataSkinStdButton -------------------------------------------------------------------------
@@ -92,6 +88,17 @@ void FillRestoreHint(std::string& restorehint, const std::string& hint, TzpStdCo
         restorehint = "Restore";
 }
 
+// The looks a caption button shows while its command is reversed.
+void VisitRestoreLooks(TzpSkinFieldVisitor& v, TRect& restorerect, TRect& restoreactiverect,
+    TRect& restoredownrect, TRect& restoreinactiverect, std::string& restorehint)
+{
+    v.Rect("restorerect", restorerect);
+    v.Rect("restoreactiverect", restoreactiverect);
+    v.Rect("restoredownrect", restoredownrect);
+    v.Rect("restoreinactiverect", restoreinactiverect);
+    v.String("restorehint", restorehint, "");
+}
+
 } // namespace
 
 void TzpDataSkinStdButton::LoadFromIni(const TMemIniFile& ini)
@@ -104,24 +111,14 @@ void TzpDataSkinStdButton::VisitFields(TzpSkinFieldVisitor& v)
 {
     TzpDataSkinButton::VisitFields(v);
     v.Command("command", command);
-    v.Rect("restorerect", restorerect);
-    v.Rect("restoreactiverect", restoreactiverect);
-    v.Rect("restoredownrect", restoredownrect);
-    v.Rect("restoreinactiverect", restoreinactiverect);
-    v.String("restorehint", restorehint, "");
+    VisitRestoreLooks(v, restorerect, restoreactiverect, restoredownrect, restoreinactiverect, restorehint);
 }
 
 void TzpDataSkinStdButton::AfterLoad(const TzpSkin& skin)
 {
     TzpDataSkinButton::AfterLoad(skin);
-    const bool build = skin.LayerFrame.HasPicture() && skin.LayerFrame.fullborder;
-    auto make = [&](const TRect& rect, int32_t maskIndex) {
-        return build ? BuildButtonAlphaBitmap(skin, activepictureindex, rect, maskIndex) : nullptr;
-    };
-    AlphaRestoreNormal = make(restorerect, alphamaskpictureindex);
-    AlphaRestoreActive = make(restoreactiverect, alphamaskactivepictureindex);
-    AlphaRestoreDown = make(restoredownrect, alphamaskactivepictureindex);
-    AlphaRestoreInactive = make(restoreinactiverect, alphamaskinactivepictureindex);
+    BuildAlphaLooks(skin, {&restorerect, &restoreactiverect, &restoredownrect, &restoreinactiverect},
+        {&AlphaRestoreNormal, &AlphaRestoreActive, &AlphaRestoreDown, &AlphaRestoreInactive});
 }
 
 // --- TzpDataSkinAnimate ---------------------------------------------------------------------------
@@ -142,11 +139,7 @@ void TzpDataSkinAnimate::VisitFields(TzpSkinFieldVisitor& v)
     v.Integer("timerinterval", timerinterval, 50);
     v.Command("command", command);
     v.Rect("downskinrect", downskinrect);
-    v.Rect("restorerect", restorerect);
-    v.Rect("restoreactiverect", restoreactiverect);
-    v.Rect("restoredownrect", restoredownrect);
-    v.Rect("restoreinactiverect", restoreinactiverect);
-    v.String("restorehint", restorehint, "");
+    VisitRestoreLooks(v, restorerect, restoreactiverect, restoredownrect, restoreinactiverect, restorehint);
 }
 
 // --- TzpDataSkinMenuItem --------------------------------------------------------------------------
@@ -173,18 +166,13 @@ void TzpDataSkinMenuItem::VisitFields(TzpSkinFieldVisitor& v)
     v.Integer("dividerrightoffset", dividerrightoffset, 0);
     v.Rect("textrect", textrect);
     v.Rect("imagerect", imagerect);
-    v.FontName("fontname", fontname);
-    v.FontHeight("fontheight", fontheight, 13);
-    v.FontStyle("fontstyle", fontstyle);
-    v.Color("fontcolor", fontcolor, 0);
+    VisitFont(v, kFontKeys, fontname, fontheight, fontstyle, fontcolor);
     v.Color("activefontcolor", activefontcolor, 0);
     v.Color("unenabledfontcolor", unenabledfontcolor, 0);
     v.Boolean("stretcheffect", stretcheffect);
     v.Boolean("inactivestretcheffect", inactivestretcheffect);
     v.Boolean("dividerstretcheffect", dividerstretcheffect);
-    v.Rect("animateskinrect", animateskinrect);
-    v.Integer("framecount", framecount, 0);
-    v.Integer("animateinterval", animateinterval, 25);
+    VisitAnimation(v, animateskinrect, framecount, animateinterval);
     v.Boolean("inactiveanimation", inactiveanimation);
     v.Boolean("useimagecolor", useimagecolor);
     v.Color("imagecolor", imagecolor, 0);
@@ -207,17 +195,12 @@ void TzpDataSkinMainMenuItem::VisitFields(TzpSkinFieldVisitor& v)
     v.Integer("itemrightoffset", itemrightoffset, 0);
     v.Rect("downrect", downrect);
     v.Rect("textrect", textrect);
-    v.FontName("fontname", fontname);
-    v.FontHeight("fontheight", fontheight, 13);
-    v.FontStyle("fontstyle", fontstyle);
-    v.Color("fontcolor", fontcolor, 0);
+    VisitFont(v, kFontKeys, fontname, fontheight, fontstyle, fontcolor);
     v.Color("activefontcolor", activefontcolor, 0);
     v.Color("downfontcolor", downfontcolor, 0);
     v.Color("unenabledfontColor", unenabledfontcolor, 0); // the capital C is how skins spell it
     v.Boolean("stretcheffect", stretcheffect);
-    v.Rect("animateskinrect", animateskinrect);
-    v.Integer("framecount", framecount, 0);
-    v.Integer("animateinterval", animateinterval, 25);
+    VisitAnimation(v, animateskinrect, framecount, animateinterval);
     v.Boolean("inactiveanimation", inactiveanimation);
 }
 
@@ -227,10 +210,7 @@ void TzpDataSkinCaption::VisitFields(TzpSkinFieldVisitor& v)
 {
     TzpDataSkinObject::VisitFields(v);
     v.Rect("textrect", textrect);
-    v.FontName("fontname", fontname);
-    v.FontHeight("fontheight", fontheight, 13);
-    v.FontStyle("fontstyle", fontstyle);
-    v.Color("fontcolor", fontcolor, 0);
+    VisitFont(v, kFontKeys, fontname, fontheight, fontstyle, fontcolor);
     v.Color("activefontcolor", activefontcolor, 0);
     v.Alignment("alignment", alignment);
     v.Boolean("light", light);
@@ -245,9 +225,7 @@ void TzpDataSkinCaption::VisitFields(TzpSkinFieldVisitor& v)
     v.Integer("frameleftoffset", frameleftoffset, 0);
     v.Integer("framerightoffset", framerightoffset, 0);
     v.Boolean("stretcheffect", stretcheffect);
-    v.Rect("animateskinrect", animateskinrect);
-    v.Integer("framecount", framecount, 0);
-    v.Integer("animateinterval", animateinterval, 25);
+    VisitAnimation(v, animateskinrect, framecount, animateinterval);
     v.Boolean("inactiveanimation", inactiveanimation);
     v.Boolean("fullframe", fullframe);
     v.Boolean("vistagloweffect", vistagloweffect);

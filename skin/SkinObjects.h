@@ -20,6 +20,7 @@
 #include "platform/vcl/Persistent.h"
 #include "skin/SkinFields.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -63,17 +64,11 @@ public:
 };
 
 class TzpDataUserObject : public TzpDataSkinObject {
-    ZP_CLASS(TzpDataUserObject, TzpDataSkinObject)
-public:
-    using TzpDataSkinObject::TzpDataSkinObject;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataUserObject, TzpDataSkinObject)
 };
 
 class TzpDataSkinButton : public TzpDataSkinObject {
-    ZP_CLASS(TzpDataSkinButton, TzpDataSkinObject)
-public:
-    using TzpDataSkinObject::TzpDataSkinObject;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinButton, TzpDataSkinObject)
     void AfterLoad(const TzpSkin& skin) override;
 
     TRect downrect, disableskinrsect; // "disableskinrsect" is spelled so in skins
@@ -83,14 +78,17 @@ public:
 
     // Built by AfterLoad only while the skin has a full layered border; null otherwise.
     std::unique_ptr<TzpSkinAlphaBitmap> AlphaNormal, AlphaActive, AlphaDown, AlphaInactive;
+
+protected:
+    // Cuts the normal, active, down and inactive alpha looks from four rectangles of the active
+    // picture (null unless the skin has a full layered border).
+    void BuildAlphaLooks(const TzpSkin& skin, std::array<const TRect*, 4> rects,
+        std::array<std::unique_ptr<TzpSkinAlphaBitmap>*, 4> looks);
 };
 
 class TzpDataSkinStdButton : public TzpDataSkinButton {
-    ZP_CLASS(TzpDataSkinStdButton, TzpDataSkinButton)
-public:
-    using TzpDataSkinButton::TzpDataSkinButton;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinStdButton, TzpDataSkinButton)
     void LoadFromIni(const TMemIniFile& ini) override;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
     void AfterLoad(const TzpSkin& skin) override;
 
     TzpStdCommand command = zpcmDefault;
@@ -108,11 +106,8 @@ public:
 };
 
 class TzpDataSkinAnimate : public TzpDataSkinObject {
-    ZP_CLASS(TzpDataSkinAnimate, TzpDataSkinObject)
-public:
-    using TzpDataSkinObject::TzpDataSkinObject;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinAnimate, TzpDataSkinObject)
     void LoadFromIni(const TMemIniFile& ini) override;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
 
     int32_t countframes = 1;
     bool cycle = false;
@@ -124,11 +119,8 @@ public:
 };
 
 class TzpDataSkinMenuItem : public TzpDataSkinObject {
-    ZP_CLASS(TzpDataSkinMenuItem, TzpDataSkinObject)
-public:
-    using TzpDataSkinObject::TzpDataSkinObject;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinMenuItem, TzpDataSkinObject)
     void LoadFromIni(const TMemIniFile& ini) override;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
 
     int32_t itemleftoffset = 0, itemrightoffset = 0;
     TRect dividerrect;
@@ -151,10 +143,7 @@ public:
 };
 
 class TzpDataSkinMainMenuItem : public TzpDataSkinObject {
-    ZP_CLASS(TzpDataSkinMainMenuItem, TzpDataSkinObject)
-public:
-    using TzpDataSkinObject::TzpDataSkinObject;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinMainMenuItem, TzpDataSkinObject)
 
     int32_t itemleftoffset = 0, itemrightoffset = 0;
     TRect downrect, textrect;
@@ -176,10 +165,7 @@ public:
 };
 
 class TzpDataSkinCaption : public TzpDataSkinObject {
-    ZP_CLASS(TzpDataSkinCaption, TzpDataSkinObject)
-public:
-    using TzpDataSkinObject::TzpDataSkinObject;
-    void VisitFields(TzpSkinFieldVisitor& v) override;
+    ZP_SKIN_DESCRIPTION(TzpDataSkinCaption, TzpDataSkinObject)
 
     TRect textrect;
     std::string fontname = "Tahoma";

@@ -3,6 +3,7 @@
 #include "platform/vcl/IniFile.h"
 #include "skin/SkinAlphaBitmaps.h"
 #include "skin/SkinContent.h"
+#include "skin/SkinFieldGroups.h"
 #include "skin/SkinIniFields.h"
 
 #include <algorithm>
@@ -24,26 +25,18 @@ void TzpSkinVersionInfo::VisitFields(TzpSkinFieldVisitor& v)
 
 void TzpSkinFormInfo::VisitFields(TzpSkinFieldVisitor& v)
 {
-    v.Point("lefttoppoint", lefttoppoint);
-    v.Point("righttoppoint", righttoppoint);
-    v.Point("leftbottompoint", leftbottompoint);
-    v.Point("rightbottompoint", rightbottompoint);
+    VisitCornerPoints(
+        v, TzpCornerKeys::Frame, lefttoppoint, righttoppoint, leftbottompoint, rightbottompoint);
     v.Rect("clientrect", clientrect);
     v.Integer("bgpictureindex", bgpictureindex, -1);
     v.Integer("mdibgpictureindex", mdibgpictureindex, -1);
-    v.Boolean("leftstretch", leftstretch);
-    v.Boolean("rightstretch", rightstretch);
-    v.Boolean("topstretch", topstretch);
-    v.Boolean("bottomstretch", bottomstretch);
-    v.Boolean("stretcheffect", stretcheffect);
-    v.StretchType("stretchtype", stretchtype);
+    VisitStretchFlags(v, TzpStretchKeyOrder::LeftRightTopBottom, leftstretch, topstretch, rightstretch,
+        bottomstretch, stretcheffect, stretchtype);
     v.Boolean("mdibgstretcheffect", mdibgstretcheffect);
     v.StretchType("mdibgstretchtype", mdibgstretchtype);
     v.Rect("maskrectarea", maskrectarea);
-    v.Point("hittestlefttoppoint", hittestlefttoppoint);
-    v.Point("hittestrighttoppoint", hittestrighttoppoint);
-    v.Point("hittestleftbottompoint", hittestleftbottompoint);
-    v.Point("hittestrightbottompoint", hittestrightbottompoint);
+    VisitCornerPoints(v, TzpCornerKeys::HitTest, hittestlefttoppoint, hittestrighttoppoint,
+        hittestleftbottompoint, hittestrightbottompoint);
     v.Rect("buttonsrect", buttonsrect);
     v.Rect("captionrect", captionrect);
     v.Integer("buttonsoffset", buttonsoffset, 0);
@@ -60,8 +53,7 @@ void TzpSkinFormInfo::VisitFields(TzpSkinFieldVisitor& v)
 
 void TzpSkinFormInfo::LoadFromIni(const TMemIniFile& ini, bool hasMask)
 {
-    TzpIniFieldReader reader(ini, "FORMINFO");
-    VisitFields(reader);
+    ReadSection(ini, "FORMINFO", *this);
 
     if (hasMask) {
         // The shaped area always covers the client area.
@@ -97,69 +89,39 @@ void TzpSkinFormInfo::LoadFromIni(const TMemIniFile& ini, bool hasMask)
     }
 }
 
-// --- [POPUPWINDOW] --------------------------------------------------------------------------------
+// --- [POPUPWINDOW], [HINTWINDOW] ------------------------------------------------------------------
 
-void TzpDataSkinPopupWindow::LoadFromIni(const TMemIniFile& ini)
-{
-    TzpIniFieldReader reader(ini, "POPUPWINDOW");
-    VisitFields(reader);
-}
-
-void TzpDataSkinPopupWindow::VisitFields(TzpSkinFieldVisitor& v)
+void TzpDataSkinWindowFrame::VisitFields(TzpSkinFieldVisitor& v)
 {
     v.Integer("windowpictureindex", windowpictureindex, -1);
     v.Integer("maskpictureindex", maskpictureindex, -1);
-    v.Point("lefttoppoint", lefttoppoint);
-    v.Point("righttoppoint", righttoppoint);
-    v.Point("leftbottompoint", leftbottompoint);
-    v.Point("rightbottompoint", rightbottompoint);
+    VisitCornerPoints(
+        v, TzpCornerKeys::Frame, lefttoppoint, righttoppoint, leftbottompoint, rightbottompoint);
+    VisitInnerFields(v);
+    VisitStretchFlags(v, TzpStretchKeyOrder::LeftRightTopBottom, leftstretch, topstretch, rightstretch,
+        bottomstretch, stretcheffect, stretchtype);
+}
+
+void TzpDataSkinPopupWindow::LoadFromIni(const TMemIniFile& ini) { ReadSection(ini, "POPUPWINDOW", *this); }
+
+void TzpDataSkinPopupWindow::VisitInnerFields(TzpSkinFieldVisitor& v)
+{
     v.Rect("itemsrect", itemsrect);
     v.Color("scrollmarkercolor", scrollmarkercolor, 0);
     v.Color("scrollmarkeractivecolor", scrollmarkeractivecolor, 0);
-    v.Boolean("leftstretch", leftstretch);
-    v.Boolean("rightstretch", rightstretch);
-    v.Boolean("topstretch", topstretch);
-    v.Boolean("bottomstretch", bottomstretch);
-    v.Boolean("stretcheffect", stretcheffect);
-    v.StretchType("stretchtype", stretchtype);
 }
 
-// --- [HINTWINDOW] ---------------------------------------------------------------------------------
+void TzpDataSkinHintWindow::LoadFromIni(const TMemIniFile& ini) { ReadSection(ini, "HINTWINDOW", *this); }
 
-void TzpDataSkinHintWindow::LoadFromIni(const TMemIniFile& ini)
+void TzpDataSkinHintWindow::VisitInnerFields(TzpSkinFieldVisitor& v)
 {
-    TzpIniFieldReader reader(ini, "HINTWINDOW");
-    VisitFields(reader);
-}
-
-void TzpDataSkinHintWindow::VisitFields(TzpSkinFieldVisitor& v)
-{
-    v.Integer("windowpictureindex", windowpictureindex, -1);
-    v.Integer("maskpictureindex", maskpictureindex, -1);
-    v.Point("lefttoppoint", lefttoppoint);
-    v.Point("righttoppoint", righttoppoint);
-    v.Point("leftbottompoint", leftbottompoint);
-    v.Point("rightbottompoint", rightbottompoint);
     v.Rect("clientrect", clientrect);
-    v.FontName("fontname", fontname);
-    v.FontHeight("fontheight", fontheight, 13);
-    v.FontStyle("fontstyle", fontstyle);
-    v.Color("fontcolor", fontcolor, 0);
-    v.Boolean("leftstretch", leftstretch);
-    v.Boolean("rightstretch", rightstretch);
-    v.Boolean("topstretch", topstretch);
-    v.Boolean("bottomstretch", bottomstretch);
-    v.Boolean("stretcheffect", stretcheffect);
-    v.StretchType("stretchtype", stretchtype);
+    VisitFont(v, kFontKeys, fontname, fontheight, fontstyle, fontcolor);
 }
 
 // --- [LAYERFRAME] ---------------------------------------------------------------------------------
 
-void TzpDataSkinLayerFrame::LoadFromIni(const TMemIniFile& ini)
-{
-    TzpIniFieldReader reader(ini, "LAYERFRAME");
-    VisitFields(reader);
-}
+void TzpDataSkinLayerFrame::LoadFromIni(const TMemIniFile& ini) { ReadSection(ini, "LAYERFRAME", *this); }
 
 void TzpDataSkinLayerFrame::VisitFields(TzpSkinFieldVisitor& v)
 {
@@ -167,10 +129,8 @@ void TzpDataSkinLayerFrame::VisitFields(TzpSkinFieldVisitor& v)
     v.Integer("maskpictureindex", maskpictureindex, -1);
     v.Integer("inactivepictureindex", inactivepictureindex, -1);
     v.Integer("inactivemaskpictureindex", inactivemaskpictureindex, -1);
-    v.Point("lefttoppoint", lefttoppoint);
-    v.Point("righttoppoint", righttoppoint);
-    v.Point("leftbottompoint", leftbottompoint);
-    v.Point("rightbottompoint", rightbottompoint);
+    VisitCornerPoints(
+        v, TzpCornerKeys::Frame, lefttoppoint, righttoppoint, leftbottompoint, rightbottompoint);
     v.Rect("clientrect", clientrect);
     v.Integer("alphablendvalue", alphablendvalue, 255);
     v.Integer("inactivealphablendvalue", inactivealphablendvalue, 255);
@@ -179,10 +139,8 @@ void TzpDataSkinLayerFrame::VisitFields(TzpSkinFieldVisitor& v)
     v.Boolean("fullborder", fullborder);
     v.Integer("hittestsize", hittestsize, 0);
     v.Rect("captionrect", captionrect);
-    v.Point("hittestlefttoppoint", hittestlefttoppoint);
-    v.Point("hittestrighttoppoint", hittestrighttoppoint);
-    v.Point("hittestleftbottompoint", hittestleftbottompoint);
-    v.Point("hittestrightbottompoint", hittestrightbottompoint);
+    VisitCornerPoints(v, TzpCornerKeys::HitTest, hittestlefttoppoint, hittestrighttoppoint,
+        hittestleftbottompoint, hittestrightbottompoint);
     v.Rect("buttonsrect", buttonsrect);
     v.Rect("sysmenubuttonrect", sysmenubuttonrect);
     v.Boolean("fullstretch", fullstretch);
@@ -221,8 +179,7 @@ void TzpSkinColors::Reset()
 void TzpSkinColors::LoadFromIni(const TMemIniFile& ini)
 {
     Reset();
-    TzpIniFieldReader reader(ini, "SKINCOLORS");
-    VisitFields(reader);
+    ReadSection(ini, "SKINCOLORS", *this);
 }
 
 void TzpSkinColors::VisitFields(TzpSkinFieldVisitor& v)

@@ -53,37 +53,49 @@ struct TzpSkinFormInfo {
     void LoadFromIni(const TMemIniFile& ini, bool hasMask);
 };
 
-class TzpDataSkinPopupWindow : public TObject {
-    ZP_CLASS(TzpDataSkinPopupWindow, TObject)
+// A window cut into nine parts from its own picture: the popup menu and the hint window. Their
+// keys open with the picture indexes and the corner points and close with the stretch flags;
+// each lists its own keys in between (VisitInnerFields).
+class TzpDataSkinWindowFrame : public TObject {
+    ZP_CLASS(TzpDataSkinWindowFrame, TObject)
 public:
-    void LoadFromIni(const TMemIniFile& ini);
     void VisitFields(TzpSkinFieldVisitor& v);
 
     int32_t windowpictureindex = -1, maskpictureindex = -1;
     TPoint lefttoppoint, righttoppoint, leftbottompoint, rightbottompoint;
-    TRect itemsrect;
-    TColor scrollmarkercolor = 0, scrollmarkeractivecolor = 0;
     bool leftstretch = false, rightstretch = false, topstretch = false, bottomstretch = false;
     bool stretcheffect = false;
     TzpStretchType stretchtype = zpstFull;
+
+protected:
+    virtual void VisitInnerFields(TzpSkinFieldVisitor& v) = 0;
 };
 
-class TzpDataSkinHintWindow : public TObject {
-    ZP_CLASS(TzpDataSkinHintWindow, TObject)
+class TzpDataSkinPopupWindow : public TzpDataSkinWindowFrame {
+    ZP_CLASS(TzpDataSkinPopupWindow, TzpDataSkinWindowFrame)
 public:
     void LoadFromIni(const TMemIniFile& ini);
-    void VisitFields(TzpSkinFieldVisitor& v);
 
-    int32_t windowpictureindex = -1, maskpictureindex = -1;
-    TPoint lefttoppoint, righttoppoint, leftbottompoint, rightbottompoint;
+    TRect itemsrect;
+    TColor scrollmarkercolor = 0, scrollmarkeractivecolor = 0;
+
+protected:
+    void VisitInnerFields(TzpSkinFieldVisitor& v) override;
+};
+
+class TzpDataSkinHintWindow : public TzpDataSkinWindowFrame {
+    ZP_CLASS(TzpDataSkinHintWindow, TzpDataSkinWindowFrame)
+public:
+    void LoadFromIni(const TMemIniFile& ini);
+
     TRect clientrect;
     std::string fontname = "Tahoma";
     int32_t fontheight = 13;
     TzpFontStyles fontstyle;
     TColor fontcolor = 0;
-    bool leftstretch = false, rightstretch = false, topstretch = false, bottomstretch = false;
-    bool stretcheffect = false;
-    TzpStretchType stretchtype = zpstFull;
+
+protected:
+    void VisitInnerFields(TzpSkinFieldVisitor& v) override;
 };
 
 class TzpDataSkinLayerFrame : public TObject {
