@@ -4,8 +4,6 @@
 
 #include "skin/zpSkinData.h"
 
-#include "PairedRatio.h"
-
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -119,7 +117,7 @@ void BM_SkinLoad(benchmark::State& state)
     stored.SetPackage(f.zlib);
     TzpSkinData data(nullptr);
     std::vector<uint8_t> out(f.bodySize);
-    PairedRatio times;
+    double engineTotal = 0, inflateTotal = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         data.LoadFromStoredSkin(stored);
@@ -131,10 +129,13 @@ void BM_SkinLoad(benchmark::State& state)
         benchmark::ClobberMemory();
         auto t2 = Clock::now();
         const double e = std::chrono::duration<double>(t1 - t0).count();
-        times.Add(e, std::chrono::duration<double>(t2 - t1).count());
+        engineTotal += e;
+        inflateTotal += std::chrono::duration<double>(t2 - t1).count();
         state.SetIterationTime(e);
     }
-    times.Report(state, 1.3, "inflate");
+    state.counters["ratio"] = engineTotal / inflateTotal;
+    state.counters["goal"] = 1.3;
+    state.counters["inflate_us"] = inflateTotal / double(state.iterations()) * 1e6;
     state.counters["body_MB"] = double(f.bodySize) / (1 << 20);
     state.counters["package_MB"] = double(f.zlib.size()) / (1 << 20);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bodySize));
