@@ -3,8 +3,8 @@
 // each pass keeps two running sums and costs the same for any radius. Samples beyond an edge
 // repeat the edge pixel; each pass divides its sum by (r + 1)^2 (through a table for the large
 // radii, by an exact reciprocal for the usual small ones). Up to radius 14 the row pass takes two
-// rows at a time in 16-bit sums (four with AVX2). The row scratch is not cleared: every byte is
-// written before it is read.
+// rows at a time in 16-bit sums (four with AVX2); the column pass keeps four sums per vector
+// (eight with AVX2). The row scratch is not cleared: every byte is written before it is read.
 
 #include "graphics/AlphaBitmap.h"
 
@@ -171,6 +171,48 @@ __attribute__((target("avx2"))) void BlurRowQuad(const uint8_t* const in[4], int
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// One step of the column pass over lanes [k, end) in blocks of 32, the arithmetic of the SSE2
+// blocks below with eight 32-bit sums per vector; returns where it stopped.
+__attribute__((target("avx2"))) size_t ColumnBlocksAvx2(size_t k, size_t end, int32_t* s1, int32_t* s2,
+    int32_t* slot, const int32_t* oldest, const uint8_t* add, const uint8_t* sub, uint8_t* out, float inverse)
+{
+    const __m256 half = _mm256_set1_ps(0.5f), scale = _mm256_set1_ps(inverse);
+    const __m256i opaque = _mm256_set1_epi32(int32_t(0xFF000000u));
+    for (; k + 32 <= end; k += 32) {
+        __m256i q[4];
+        for (int v = 0; v < 4; ++v) {
+            const size_t at = k + 8 * size_t(v);
+            auto* p1 = reinterpret_cast<__m256i*>(s1 + at);
+            auto* p2 = reinterpret_cast<__m256i*>(s2 + at);
+            const __m256i v1 = _mm256_loadu_si256(p1);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(slot + at), v1);
+            __m256i v2 = _mm256_add_epi32(_mm256_loadu_si256(p2), v1);
+            if (out) {
+                q[v] = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(v2), half), scale));
+                v2 = _mm256_sub_epi32(v2, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(oldest + at)));
+            }
+            _mm256_storeu_si256(p2, v2);
+            if (add)
+                _mm256_storeu_si256(p1,
+                    _mm256_add_epi32(v1,
+                        _mm256_sub_epi32(
+                            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(add + at))),
+                            _mm256_cvtepu8_epi32(
+                                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sub + at))))));
+        }
+        if (out) {
+            // Packing works within 128-bit halves; the permutations put the lanes back in order.
+            const __m256i w01 = _mm256_permute4x64_epi64(_mm256_packs_epi32(q[0], q[1]), 0xD8);
+            const __m256i w23 = _mm256_permute4x64_epi64(_mm256_packs_epi32(q[2], q[3]), 0xD8);
+            const __m256i b = _mm256_permute4x64_epi64(_mm256_packus_epi16(w01, w23), 0xD8);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_or_si256(b, opaque));
+        }
+    }
+    return k;
+}
+#endif
+
 // Rows into scratch (all four channels of a pixel in one vector of 32-bit sums), then columns
 // back into the pixels, a whole row of running sums at a time. Alpha comes out 255.
 void FastBlur(Bitmap& pixels, int32_t r)
@@ -271,6 +313,10 @@ void FastBlur(Bitmap& pixels, int32_t r)
             const uint8_t* add = advance ? padRow(j + r + 1) : nullptr;
             const uint8_t* sub = advance ? padRow(j) : nullptr;
             size_t k = k0;
+#if defined(__x86_64__) && defined(__GNUC__)
+            if (HasAvx2())
+                k = ColumnBlocksAvx2(k, k1, s1.data(), s2.data(), slot, oldest, add, sub, out, inverse);
+#endif
             for (; k + 16 <= k1; k += 16) {
                 __m128i q[4] = {zero, zero, zero, zero}, d32[4] = {zero, zero, zero, zero};
                 if (advance) {
