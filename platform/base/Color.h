@@ -17,13 +17,10 @@ constexpr bool IsSystemColor(TColor c) { return c < 0; }
 // Packed 32-bit pixel as it sits in a 32-bit bitmap: B, G, R, A in memory order.
 constexpr uint32_t ColorToPixel(TColor c, uint8_t alpha = 0xFF)
 {
-    return uint32_t(GetBValue(c)) | (uint32_t(GetGValue(c)) << 8) | (uint32_t(GetRValue(c)) << 16) |
-           (uint32_t(alpha) << 24);
+    return uint32_t(GetBValue(c)) | (uint32_t(GetGValue(c)) << 8) | (uint32_t(GetRValue(c)) << 16)
+        | (uint32_t(alpha) << 24);
 }
-constexpr TColor PixelToColor(uint32_t px)
-{
-    return RGB(uint8_t(px >> 16), uint8_t(px >> 8), uint8_t(px));
-}
+constexpr TColor PixelToColor(uint32_t px) { return RGB(uint8_t(px >> 16), uint8_t(px >> 8), uint8_t(px)); }
 
 // System colour indices (the low byte of a negative TColor).
 enum SystemColorIndex : int {

@@ -12,13 +12,27 @@ struct TPoint {
     int32_t y = 0;
 
     constexpr TPoint() = default;
-    constexpr TPoint(int32_t ax, int32_t ay) : x(ax), y(ay) {}
+    constexpr TPoint(int32_t ax, int32_t ay)
+        : x(ax)
+        , y(ay)
+    {
+    }
 
     constexpr TPoint Translated(int32_t dx, int32_t dy) const { return {x + dx, y + dy}; }
     constexpr TPoint operator+(TPoint o) const { return {x + o.x, y + o.y}; }
     constexpr TPoint operator-(TPoint o) const { return {x - o.x, y - o.y}; }
-    constexpr TPoint& operator+=(TPoint o) { x += o.x; y += o.y; return *this; }
-    constexpr TPoint& operator-=(TPoint o) { x -= o.x; y -= o.y; return *this; }
+    constexpr TPoint& operator+=(TPoint o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr TPoint& operator-=(TPoint o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const TPoint&) const = default;
 };
 
@@ -27,7 +41,11 @@ struct TSize {
     int32_t cy = 0;
 
     constexpr TSize() = default;
-    constexpr TSize(int32_t w, int32_t h) : cx(w), cy(h) {}
+    constexpr TSize(int32_t w, int32_t h)
+        : cx(w)
+        , cy(h)
+    {
+    }
     constexpr bool operator==(const TSize&) const = default;
 };
 
@@ -38,10 +56,24 @@ struct TRect {
     int32_t bottom = 0;
 
     constexpr TRect() = default;
-    constexpr TRect(int32_t l, int32_t t, int32_t r, int32_t b) : left(l), top(t), right(r), bottom(b) {}
+    constexpr TRect(int32_t l, int32_t t, int32_t r, int32_t b)
+        : left(l)
+        , top(t)
+        , right(r)
+        , bottom(b)
+    {
+    }
     constexpr TRect(TPoint topLeft, TPoint bottomRight)
-        : left(topLeft.x), top(topLeft.y), right(bottomRight.x), bottom(bottomRight.y) {}
-    static constexpr TRect FromSize(int32_t x, int32_t y, int32_t w, int32_t h) { return {x, y, x + w, y + h}; }
+        : left(topLeft.x)
+        , top(topLeft.y)
+        , right(bottomRight.x)
+        , bottom(bottomRight.y)
+    {
+    }
+    static constexpr TRect FromSize(int32_t x, int32_t y, int32_t w, int32_t h)
+    {
+        return {x, y, x + w, y + h};
+    }
 
     constexpr int32_t Width() const { return right - left; }
     constexpr int32_t Height() const { return bottom - top; }
@@ -49,7 +81,10 @@ struct TRect {
     constexpr TPoint TopLeft() const { return {left, top}; }
     constexpr TPoint BottomRight() const { return {right, bottom}; }
     constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
-    constexpr bool Contains(TPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    constexpr bool Contains(TPoint p) const
+    {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
     constexpr bool Contains(const TRect& r) const
     {
         return r.IsEmpty() || (r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom);
@@ -57,14 +92,21 @@ struct TRect {
     constexpr bool Intersects(const TRect& r) const { return !Intersected(r).IsEmpty(); }
 
     // Copying forms.
-    constexpr TRect Translated(int32_t dx, int32_t dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    constexpr TRect Translated(int32_t dx, int32_t dy) const
+    {
+        return {left + dx, top + dy, right + dx, bottom + dy};
+    }
     constexpr TRect Translated(TPoint d) const { return Translated(d.x, d.y); }
-    constexpr TRect Inflated(int32_t dx, int32_t dy) const { return {left - dx, top - dy, right + dx, bottom + dy}; }
+    constexpr TRect Inflated(int32_t dx, int32_t dy) const
+    {
+        return {left - dx, top - dy, right + dx, bottom + dy};
+    }
     // The common part; empty rectangles come back as (0, 0, 0, 0) so that equality stays meaningful.
     constexpr TRect Intersected(const TRect& r) const
     {
-        TRect out{std::max(left, r.left), std::max(top, r.top), std::min(right, r.right), std::min(bottom, r.bottom)};
-        return out.IsEmpty() ? TRect{} : out;
+        TRect out {std::max(left, r.left), std::max(top, r.top), std::min(right, r.right),
+            std::min(bottom, r.bottom)};
+        return out.IsEmpty() ? TRect {} : out;
     }
     // The smallest rectangle holding both; an empty operand does not count.
     constexpr TRect United(const TRect& r) const
@@ -73,7 +115,8 @@ struct TRect {
             return *this;
         if (IsEmpty())
             return r;
-        return {std::min(left, r.left), std::min(top, r.top), std::max(right, r.right), std::max(bottom, r.bottom)};
+        return {std::min(left, r.left), std::min(top, r.top), std::max(right, r.right),
+            std::max(bottom, r.bottom)};
     }
 
     // Mutating forms.

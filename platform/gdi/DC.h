@@ -28,9 +28,9 @@ enum BkMode : int { TRANSPARENT = 1, OPAQUE = 2 };
 // Raster operations of the block copies that the Parts use.
 enum RasterOp : uint32_t {
     SRCCOPY = 0x00CC0020,
-    SRCPAINT = 0x00EE0086,   // dst | src
-    SRCAND = 0x008800C6,     // dst & src
-    SRCINVERT = 0x00660046,  // dst ^ src
+    SRCPAINT = 0x00EE0086, // dst | src
+    SRCAND = 0x008800C6, // dst & src
+    SRCINVERT = 0x00660046, // dst ^ src
     NOTSRCCOPY = 0x00330008,
     PATCOPY = 0x00F00021,
     DSTINVERT = 0x00550009,
@@ -76,8 +76,8 @@ struct Brush {
 
 class DC {
 public:
-    DC();                               // a memory DC with no bitmap selected
-    explicit DC(Bitmap* target);        // a memory DC with target selected
+    DC(); // a memory DC with no bitmap selected
+    explicit DC(Bitmap* target); // a memory DC with target selected
     DC(const DC&) = delete;
     DC& operator=(const DC&) = delete;
     ~DC();
@@ -99,11 +99,11 @@ public:
         BkMode bkMode = OPAQUE;
         TPoint penPos;
     };
-    int SaveDC();              // returns the new saved level (1, 2, ...)
+    int SaveDC(); // returns the new saved level (1, 2, ...)
     bool RestoreDC(int level); // level < 0: relative (-1 = the last saved)
     const State& CurrentState() const { return m_state; }
 
-    TPoint SetWindowOrg(TPoint org);   // returns the previous origin
+    TPoint SetWindowOrg(TPoint org); // returns the previous origin
     TPoint WindowOrg() const { return m_state.windowOrg; }
     TPoint SetViewportOrg(TPoint org);
     TPoint ViewportOrg() const { return m_state.viewportOrg; }
@@ -112,7 +112,7 @@ public:
     // Clipping. The system clip is set by the window system (device coordinates, absolute).
     void SetSystemClip(std::optional<Region> clip) { m_systemClip = std::move(clip); }
     const std::optional<Region>& SystemClip() const { return m_systemClip; }
-    RegionKind SelectClipRgn(const Region* region);          // nullptr removes the clip region
+    RegionKind SelectClipRgn(const Region* region); // nullptr removes the clip region
     RegionKind IntersectClipRect(const TRect& logical);
     RegionKind ExcludeClipRect(const TRect& logical);
     RegionKind OffsetClipRgn(int32_t dx, int32_t dy);
@@ -141,14 +141,14 @@ public:
     // Colours may be system colours; they are resolved through the system colour table.
     void FillRect(const TRect& r, TColor color);
     void FillRect(const TRect& r) { FillRect(r, m_state.brush.color); } // with the brush
-    void FrameRect(const TRect& r, TColor color);                      // one-pixel frame inside r
-    void Rectangle(const TRect& r);     // pen outline inside r, brush fill (unless clear)
+    void FrameRect(const TRect& r, TColor color); // one-pixel frame inside r
+    void Rectangle(const TRect& r); // pen outline inside r, brush fill (unless clear)
     void FillRegion(const Region& logical, TColor color);
     void MoveTo(TPoint p);
-    void LineTo(TPoint p);              // the end point is not drawn, as the window system does
+    void LineTo(TPoint p); // the end point is not drawn, as the window system does
     void Polyline(std::span<const TPoint> points);
     void SetPixel(TPoint p, TColor color);
-    TColor GetPixel(TPoint p) const;    // clNone outside the target
+    TColor GetPixel(TPoint p) const; // clNone outside the target
 
     // Block copy of a w x h rectangle from src at srcPos to dst at dstRect.topLeft.
     void BitBlt(const TRect& dst, const DC& src, TPoint srcPos, RasterOp rop = SRCCOPY);
@@ -159,15 +159,15 @@ public:
     void TransparentBlt(const TRect& dst, const DC& src, const TRect& srcRect, TColor colorKey);
     // Source-over blend of a 32-bit source: constant alpha (0..255) times, with perPixelAlpha,
     // the source's own premultiplied alpha. Stretches with nearest pixels when the sizes differ.
-    void AlphaBlend(const TRect& dst, const DC& src, const TRect& srcRect, uint8_t constantAlpha,
-                    bool perPixelAlpha);
+    void AlphaBlend(
+        const TRect& dst, const DC& src, const TRect& srcRect, uint8_t constantAlpha, bool perPixelAlpha);
     // Whole-bitmap conveniences (the canvas's Draw / StretchDraw).
     void DrawBitmap(TPoint p, const Bitmap& bitmap);
     void StretchDrawBitmap(const TRect& dst, const Bitmap& bitmap);
     // Blends color into the target through an 8-bit coverage mask (0 = untouched, 255 = color)
     // whose top-left lands at the logical point p, clipped like every primitive. Text uses it.
-    void BlendMask(TPoint p, const uint8_t* coverage, int32_t width, int32_t height, int32_t stride,
-                   TColor color);
+    void BlendMask(
+        TPoint p, const uint8_t* coverage, int32_t width, int32_t height, int32_t stride, TColor color);
 
     // --- text (Text.cpp) --------------------------------------------------------------------
     // Draws (or, with DT_CALCRECT, only measures and updates r) as the window system's

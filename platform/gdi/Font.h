@@ -27,7 +27,7 @@ struct FontSpec {
 };
 
 struct TextMetrics {
-    int32_t height = 0;          // ascent + descent
+    int32_t height = 0; // ascent + descent
     int32_t ascent = 0;
     int32_t descent = 0;
     int32_t internalLeading = 0; // height - em size
