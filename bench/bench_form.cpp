@@ -21,6 +21,8 @@
 #include "platform/win/MessageQueue.h"
 #include "skin/zpSkinData.h"
 
+#include "PairedRatio.h"
+
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -43,7 +45,7 @@ constexpr size_t kWindowBytes = size_t(kW) * kH * 4;
 template<class Engine> void CompareWithMemcpy(benchmark::State& state, double goal, Engine&& engine)
 {
     std::vector<uint8_t> from(kWindowBytes, 0x5A), to(kWindowBytes, 0);
-    double engineTotal = 0, limitTotal = 0;
+    PairedRatio times;
     for (auto _ : state) {
         auto t0 = Clock::now();
         engine();
@@ -54,13 +56,10 @@ template<class Engine> void CompareWithMemcpy(benchmark::State& state, double go
         benchmark::ClobberMemory();
         auto t2 = Clock::now();
         const double e = std::chrono::duration<double>(t1 - t0).count();
-        engineTotal += e;
-        limitTotal += std::chrono::duration<double>(t2 - t1).count();
+        times.Add(e, std::chrono::duration<double>(t2 - t1).count());
         state.SetIterationTime(e);
     }
-    state.counters["ratio"] = engineTotal / limitTotal;
-    state.counters["goal"] = goal;
-    state.counters["limit_us"] = limitTotal / double(state.iterations()) * 1e6;
+    times.Report(state, goal);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kWindowBytes));
 }
 
@@ -155,7 +154,7 @@ void BM_SkinSwitch(benchmark::State& state)
     std::vector<uint8_t> out[2];
     for (int k = 0; k < 2; ++k)
         out[k].resize(InflateSkinPackage(packages[k]->Package(), "bench").size());
-    double engineTotal = 0, inflateTotal = 0;
+    PairedRatio times;
     int turn = 0;
     for (auto _ : state) {
         TzpCompressedStoredSkin& next = *packages[turn];
@@ -170,14 +169,11 @@ void BM_SkinSwitch(benchmark::State& state)
         benchmark::ClobberMemory();
         auto t2 = Clock::now();
         const double e = std::chrono::duration<double>(t1 - t0).count();
-        engineTotal += e;
-        inflateTotal += std::chrono::duration<double>(t2 - t1).count();
+        times.Add(e, std::chrono::duration<double>(t2 - t1).count());
         state.SetIterationTime(e);
         turn ^= 1;
     }
-    state.counters["ratio"] = engineTotal / inflateTotal;
-    state.counters["goal"] = 3;
-    state.counters["inflate_us"] = inflateTotal / double(state.iterations()) * 1e6;
+    times.Report(state, 3, "inflate_us");
     Application->Reset(); // the forms go before their skin data and the screen
 }
 

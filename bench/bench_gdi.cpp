@@ -4,6 +4,8 @@
 
 #include "platform/gdi/DC.h"
 
+#include "PairedRatio.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -28,12 +30,12 @@ Bitmap Filled(int32_t w, int32_t h, uint32_t seed)
 }
 
 // Runs engine() and the memcpy baseline alternately; reports the engine's time as the iteration
-// time and the ratio of the totals.
+// time and the ratio of the totals (PairedRatio.h).
 template<class Engine> void Compare(benchmark::State& state, double goal, Engine&& engine)
 {
     const size_t bytes = size_t(kW) * kH * 4;
     std::vector<uint8_t> from(bytes, 0x5A), to(bytes);
-    double engineTotal = 0, copyTotal = 0;
+    PairedRatio times;
     for (auto _ : state) {
         auto t0 = Clock::now();
         engine();
@@ -43,13 +45,10 @@ template<class Engine> void Compare(benchmark::State& state, double goal, Engine
         benchmark::ClobberMemory();
         auto t2 = Clock::now();
         const double e = std::chrono::duration<double>(t1 - t0).count();
-        engineTotal += e;
-        copyTotal += std::chrono::duration<double>(t2 - t1).count();
+        times.Add(e, std::chrono::duration<double>(t2 - t1).count());
         state.SetIterationTime(e);
     }
-    state.counters["ratio"] = engineTotal / copyTotal;
-    state.counters["goal"] = goal;
-    state.counters["memcpy_us"] = copyTotal / double(state.iterations()) * 1e6;
+    times.Report(state, goal, "memcpy_us");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 

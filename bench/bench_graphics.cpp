@@ -26,6 +26,8 @@
 #include "graphics/zpEffects.h"
 #include "graphics/zpUtils.h"
 
+#include "PairedRatio.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -53,7 +55,7 @@ Bitmap Noise(int32_t w, int32_t h, PixelFormat format, uint32_t seed)
 template<class Engine, class Limit>
 void CompareWith(benchmark::State& state, size_t bytes, double goal, Engine&& engine, Limit&& limit)
 {
-    double engineTotal = 0, limitTotal = 0;
+    PairedRatio times;
     for (auto _ : state) {
         auto t0 = Clock::now();
         engine();
@@ -63,14 +65,10 @@ void CompareWith(benchmark::State& state, size_t bytes, double goal, Engine&& en
         benchmark::ClobberMemory();
         auto t2 = Clock::now();
         const double e = std::chrono::duration<double>(t1 - t0).count();
-        engineTotal += e;
-        limitTotal += std::chrono::duration<double>(t2 - t1).count();
+        times.Add(e, std::chrono::duration<double>(t2 - t1).count());
         state.SetIterationTime(e);
     }
-    state.counters["ratio"] = engineTotal / limitTotal;
-    if (goal > 0)
-        state.counters["goal"] = goal;
-    state.counters["limit_us"] = limitTotal / double(state.iterations()) * 1e6;
+    times.Report(state, goal);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 

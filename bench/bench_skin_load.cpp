@@ -4,6 +4,8 @@
 
 #include "skin/zpSkinData.h"
 
+#include "PairedRatio.h"
+
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -117,7 +119,7 @@ void BM_SkinLoad(benchmark::State& state)
     stored.SetPackage(f.zlib);
     TzpSkinData data(nullptr);
     std::vector<uint8_t> out(f.bodySize);
-    double engineTotal = 0, inflateTotal = 0;
+    PairedRatio times;
     for (auto _ : state) {
         auto t0 = Clock::now();
         data.LoadFromStoredSkin(stored);
@@ -129,13 +131,10 @@ void BM_SkinLoad(benchmark::State& state)
         benchmark::ClobberMemory();
         auto t2 = Clock::now();
         const double e = std::chrono::duration<double>(t1 - t0).count();
-        engineTotal += e;
-        inflateTotal += std::chrono::duration<double>(t2 - t1).count();
+        times.Add(e, std::chrono::duration<double>(t2 - t1).count());
         state.SetIterationTime(e);
     }
-    state.counters["ratio"] = engineTotal / inflateTotal;
-    state.counters["goal"] = 1.3;
-    state.counters["inflate_us"] = inflateTotal / double(state.iterations()) * 1e6;
+    times.Report(state, 1.3, "inflate_us");
     state.counters["body_MB"] = double(f.bodySize) / (1 << 20);
     state.counters["package_MB"] = double(f.zlib.size()) / (1 << 20);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bodySize));

@@ -6,6 +6,8 @@
 // Needs a display: without one (or without the X11 backend in the build) each benchmark is
 // skipped with a message.
 
+#include "PairedRatio.h"
+
 #include <benchmark/benchmark.h>
 
 #ifdef ZP_HAVE_X11
@@ -74,7 +76,7 @@ void BM_X11Present(benchmark::State& state)
     Scene scene;
     const size_t bytes = size_t(kW) * kH * 4;
     std::vector<uint8_t> from(bytes, 0x5A), to(bytes);
-    double presentTotal = 0, copyTotal = 0;
+    PairedRatio times;
     for (auto _ : state) {
         state.PauseTiming();
         scene.Resize();
@@ -87,13 +89,10 @@ void BM_X11Present(benchmark::State& state)
         benchmark::ClobberMemory();
         const auto t2 = Clock::now();
         const double p = std::chrono::duration<double>(t1 - t0).count();
-        presentTotal += p;
-        copyTotal += std::chrono::duration<double>(t2 - t1).count();
+        times.Add(p, std::chrono::duration<double>(t2 - t1).count());
         state.SetIterationTime(p);
     }
-    state.counters["ratio"] = presentTotal / copyTotal;
-    state.counters["goal"] = 3.0;
-    state.counters["memcpy_us"] = copyTotal / double(state.iterations()) * 1e6;
+    times.Report(state, 3.0, "memcpy_us");
     state.counters["shm"] = scene.backend->SharedMemoryInUse() ? 1 : 0;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
