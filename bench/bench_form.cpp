@@ -14,7 +14,7 @@
 //                 is read, every form re-skins (geometry, region, caption objects, layered
 //                 border) and repaints; against a bare inflate of the same package           3
 
-#include "form/FramePainter.h"
+#include "form/frame/FramePainter.h"
 #include "form/ZephraForm.h"
 #include "platform/backends/headless/HeadlessScreen.h"
 #include "platform/vcl/Forms.h"

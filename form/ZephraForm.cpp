@@ -9,7 +9,7 @@
 
 #include "form/ZephraForm.h"
 
-#include "form/CaptionObjects.h"
+#include "form/caption/CaptionObjects.h"
 #include "form/SkinComponent.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/GraphicsObjects.h"

@@ -4,7 +4,7 @@
 
 // The framework first: Xlib's macros (None, Bool, KeyPress) would clash with its names.
 #include "demo/Unit1.h"
-#include "form/CaptionObjects.h"
+#include "form/caption/CaptionObjects.h"
 #include "form/ZephraForm.h"
 #include "platform/backends/auto/DefaultBackend.h"
 #include "platform/backends/headless/HeadlessScreen.h"

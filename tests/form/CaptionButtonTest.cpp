@@ -8,8 +8,8 @@
 
 #include "FormCoreFixture.h"
 
-#include "form/CaptionObjects.h"
-#include "form/FramePainter.h"
+#include "form/caption/CaptionObjects.h"
+#include "form/frame/FramePainter.h"
 #include "graphics/LayerWindow.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Input.h"

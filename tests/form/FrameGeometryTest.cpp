@@ -6,7 +6,7 @@
 
 #include "FormCoreFixture.h"
 #include "FrameRegionReference.h"
-#include "form/CaptionObjects.h"
+#include "form/caption/CaptionObjects.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // and magnetic snapping of a drag by the layered border's caption.
 
 #include "FormCoreFixture.h"
-#include "form/CaptionObjects.h"
-#include "form/LayeredBorder.h"
+#include "form/caption/CaptionObjects.h"
+#include "form/layered/LayeredBorder.h"
 #include "platform/win/MessageQueue.h"
 #include "skin/SkinData.h"
 

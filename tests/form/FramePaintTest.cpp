@@ -10,8 +10,8 @@
 
 #include "FormCoreFixture.h"
 
-#include "form/CaptionObjects.h"
-#include "form/FramePainter.h"
+#include "form/caption/CaptionObjects.h"
+#include "form/frame/FramePainter.h"
 #include "platform/win/Activation.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Painting.h"

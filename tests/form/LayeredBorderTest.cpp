@@ -4,9 +4,9 @@
 // windows, an inactive opacity of 150) and glacier ("fullborder": the top band carries the
 // caption and its buttons, the rim and caption take the mouse).
 
-#include "form/LayeredBorder.h"
+#include "form/layered/LayeredBorder.h"
 #include "FormCoreFixture.h"
-#include "form/CaptionObjects.h"
+#include "form/caption/CaptionObjects.h"
 
 namespace zp::test {
 namespace {

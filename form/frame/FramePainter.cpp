@@ -10,10 +10,10 @@
 // the window with one block copy while the client area is clipped out: the window never shows a
 // half-drawn frame, and the client area is never drawn over.
 
-#include "form/FramePainter.h"
+#include "form/frame/FramePainter.h"
 
-#include "form/CaptionObjects.h"
-#include "form/FrameEffects.h"
+#include "form/caption/CaptionObjects.h"
+#include "form/frame/FrameEffects.h"
 #include "form/ZephraForm.h"
 #include "graphics/SkinBlit.h"
 #include "graphics/SkinText.h"

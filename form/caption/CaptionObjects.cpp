@@ -25,9 +25,9 @@
 //
 // The caption object is never hot: its Active is the drawn active state of the frame.
 
-#include "form/CaptionObjects.h"
+#include "form/caption/CaptionObjects.h"
 
-#include "form/FramePainter.h"
+#include "form/frame/FramePainter.h"
 #include "form/ZephraForm.h"
 #include "graphics/AlphaBitmap.h"
 #include "graphics/LayerWindow.h"

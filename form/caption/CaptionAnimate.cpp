@@ -7,9 +7,9 @@
 // TimerInterval, then starts counting at 25 again: a frame lasts TimerInterval rounded up to a
 // multiple of 25 ms (40 ms -> 50 ms). The timer stops when no object counted or stepped.
 
-#include "form/CaptionObjects.h"
+#include "form/caption/CaptionObjects.h"
 
-#include "form/FramePainter.h"
+#include "form/frame/FramePainter.h"
 #include "form/ZephraForm.h"
 #include "graphics/LayerWindow.h"
 #include "platform/vcl/Application.h"

@@ -7,9 +7,9 @@
 // close may free the form); the others carry out the command first so that the button is drawn
 // in the look of the new window state.
 
-#include "form/CaptionObjects.h"
+#include "form/caption/CaptionObjects.h"
 
-#include "form/FramePainter.h"
+#include "form/frame/FramePainter.h"
 #include "form/ZephraForm.h"
 #include "graphics/LayerWindow.h"
 #include "platform/vcl/Application.h"

@@ -7,10 +7,10 @@
 //   3. Animated object
 //   4. Caption: image, text, plate, effects
 
-#include "form/CaptionObjects.h"
+#include "form/caption/CaptionObjects.h"
 
-#include "form/FrameEffects.h"
-#include "form/FramePainter.h"
+#include "form/frame/FrameEffects.h"
+#include "form/frame/FramePainter.h"
 #include "form/ZephraForm.h"
 #include "graphics/AlphaBitmap.h"
 #include "graphics/SkinBlit.h"

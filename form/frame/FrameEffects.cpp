@@ -1,5 +1,5 @@
 // Picture-in, picture-out effects for the frame painter.
-#include "form/FrameEffects.h"
+#include "form/frame/FrameEffects.h"
 
 #include "graphics/zpEffects.h"
 

@@ -10,7 +10,7 @@
 
 #include "form/ZephraForm.h"
 
-#include "form/FrameRegion.h"
+#include "form/frame/FrameRegion.h"
 #include "graphics/SystemServices.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"

@@ -1,4 +1,4 @@
-#include "form/FrameRegion.h"
+#include "form/frame/FrameRegion.h"
 
 #include "graphics/zpUtils.h"
 

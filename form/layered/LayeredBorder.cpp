@@ -5,9 +5,9 @@
 //   TzpFormLayerWindow             hit testing, mouse input, drag steps
 //   TzpZephraForm's border block   the form component's side of the contract
 
-#include "form/LayeredBorder.h"
+#include "form/layered/LayeredBorder.h"
 
-#include "form/CaptionObjects.h"
+#include "form/caption/CaptionObjects.h"
 #include "form/ZephraForm.h"
 #include "graphics/LayerWindow.h"
 #include "graphics/SkinBlit.h"
