@@ -33,6 +33,7 @@
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Set.h"
 #include "platform/win/Types.h"
+#include "skin/SkinValues.h"
 
 #include <functional>
 #include <memory>
@@ -90,17 +91,6 @@ enum class TzpBorderIcon { biSystemMenu, biMinimize, biMaximize, biRollUp, biMin
 using TzpBorderIcons = TSet<TzpBorderIcon>;
 enum TzpPositionInMonitor { zppDefault, zppScreenCenter, zppDesktopCenter };
 enum TzpClientInActiveEffect { zpieSemiTransparent, zpieBlur };
-
-// The caption object's command ("command" key of an object description).
-enum TzpObjectCommand {
-    cmClose = 0,
-    cmMaximize = 1,
-    cmMinimize = 2,
-    cmSysMenu = 3,
-    cmDefault = 4,
-    cmRollUp = 5,
-    cmMinimizeToTray = 6,
-};
 
 // Kind of the bounds kept around a skin change.
 enum class TzpSavedBoundsKind { None, Plain, AroundBorder };
@@ -377,19 +367,23 @@ public:
     void CallPrevious(TMessage& message);
 
     // =============================================================================================
-    // Window states and commands (FormCommands.cpp)
+    // Window states (states/WindowStates.cpp) and commands (states/WindowCommands.cpp)
     // =============================================================================================
+    // The state a caller asks for goes through SetWindowState (the published property) or
+    // ExecuteCommand; both end in ChangeState, which alone moves the form between the states.
     void ChangeState(TWindowState value);
-    void Maximize();
-    void Restore();
-    void Minimize();
     void ToggleRollUp(bool value);
     void MinimizeToTray(); // seam: the tray icon comes later
     void RestoreFromTray();
+    // The one path of the window commands: caption buttons, caption double clicks, keys and the
+    // system menu carry theirs out here (close, maximize or restore, minimize or restore, roll up
+    // or down, minimize to tray; the system menu opens at the press instead).
+    void ExecuteCommand(TzpStdCommand command);
     // A double click on the caption.
     void CaptionDoubleClick();
-    // The command of a caption button (close, maximize, minimize, roll up, tray).
-    void ExecuteCommand(TzpObjectCommand command);
+    // The command's button shows its restore look: maximize on a maximized form, minimize on a
+    // minimized one (not the main form), roll-up on a rolled-up one.
+    bool CommandInRestoreState(TzpStdCommand command) const;
     void CloseForm();
     // Seams for the skinned popups and system menu (come with the popups).
     void PopupSystemMenu(int x, int y);
@@ -425,7 +419,7 @@ public:
         bool visible = false;
         bool skinRectInAPicture = false;
         bool captionObject = false;
-        TzpObjectCommand command = cmDefault;
+        TzpStdCommand command = zpcmDefault;
         TRect skinRect;
     };
     static TzpObjectLayoutInfo ObjectLayoutInfo(const TzpActiveSkinObject& object);
@@ -486,6 +480,10 @@ private:
     void PostProcess(TMessage& m);
     void NCPaint(HDC dc);
     void ApplyFormBorderIcons();
+    // The states' own moves; only ChangeState calls them.
+    void Maximize();
+    void Restore();
+    void Minimize();
 
     TCustomForm* m_form = nullptr;
     TWndMethod m_previousWindowProc;

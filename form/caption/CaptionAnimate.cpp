@@ -9,8 +9,8 @@
 
 #include "form/caption/CaptionObjects.h"
 
-#include "form/frame/FramePainter.h"
 #include "form/ZephraForm.h"
+#include "form/frame/FramePainter.h"
 #include "graphics/LayerWindow.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Timer.h"
@@ -45,7 +45,7 @@ TzpSkinAnimateObject::TzpSkinAnimateObject(TzpZephraForm* parent, const TzpDataS
     Morphing = false;
 }
 
-bool TzpSkinAnimateObject::InRestoreState() const { return CaptionCommandInRestoreState(Parent, Command); }
+bool TzpSkinAnimateObject::InRestoreState() const { return Parent && Parent->CommandInRestoreState(Command); }
 
 TRect TzpSkinAnimateObject::FrameRect(int32_t n) const
 {
@@ -151,7 +151,7 @@ void TzpSkinAnimateObject::DblClick()
 void TzpSkinAnimateObject::DoCommand()
 {
     if (Parent)
-        RunCaptionCommand(*Parent, Command);
+        Parent->ExecuteCommand(Command);
 }
 
 void TzpSkinAnimateObject::OpenMenu(TMenuItem* item)

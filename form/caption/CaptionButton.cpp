@@ -9,8 +9,8 @@
 
 #include "form/caption/CaptionObjects.h"
 
-#include "form/frame/FramePainter.h"
 #include "form/ZephraForm.h"
+#include "form/frame/FramePainter.h"
 #include "graphics/LayerWindow.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Menus.h"
@@ -169,7 +169,10 @@ bool TzpSkinStdButtonObject::IsIconButton() const
     return Command == zpcmSysMenu && Parent && Parent->ShowIcon() && SkinRectInAPicture;
 }
 
-bool TzpSkinStdButtonObject::InRestoreState() const { return CaptionCommandInRestoreState(Parent, Command); }
+bool TzpSkinStdButtonObject::InRestoreState() const
+{
+    return Parent && Parent->CommandInRestoreState(Command);
+}
 
 bool TzpSkinStdButtonObject::IsInObject(int32_t X, int32_t Y)
 {
@@ -256,56 +259,7 @@ void TzpSkinStdButtonObject::DblClick()
 void TzpSkinStdButtonObject::DoCommand()
 {
     if (Parent)
-        RunCaptionCommand(*Parent, Command);
-}
-
-bool CaptionCommandInRestoreState(const TzpZephraForm* form, TzpStdCommand command)
-{
-    if (!form)
-        return false;
-    switch (command) {
-    case zpcmMaximize:
-        return form->WindowState() == wsMaximized;
-    case zpcmMinimize:
-        return form->WindowState() == wsMinimized
-            && (!Application || Application->MainForm() != form->Form());
-    case zpcmRollUp:
-        return form->RollUpState;
-    default:
-        return false;
-    }
-}
-
-void RunCaptionCommand(TzpZephraForm& f, TzpStdCommand command)
-{
-    switch (command) {
-    case zpcmClose:
-        // The mouse tracking ends before the window changes under the mouse.
-        f.MouseOverObjects(-1, -1, false);
-        f.CloseForm();
-        break;
-    case zpcmMaximize:
-        f.MouseOverObjects(-1, -1, false);
-        f.SetWindowState(f.WindowState() == wsMaximized ? wsNormal : wsMaximized);
-        break;
-    case zpcmMinimize:
-        f.MouseOverObjects(-1, -1, false);
-        if (f.AlwaysMinimizeToTray)
-            f.MinimizeToTray();
-        else
-            f.SetWindowState(f.WindowState() == wsMinimized ? wsNormal : wsMinimized);
-        break;
-    case zpcmRollUp:
-        f.ToggleRollUp(!f.RollUpState);
-        break;
-    case zpcmMinimizeToTray:
-        f.MouseOverObjects(-1, -1, false);
-        f.MinimizeToTray();
-        break;
-    case zpcmSysMenu:
-    case zpcmDefault:
-        break;
-    }
+        Parent->ExecuteCommand(Command);
 }
 
 } // namespace zp

@@ -27,8 +27,8 @@
 
 #include "form/caption/CaptionObjects.h"
 
-#include "form/frame/FramePainter.h"
 #include "form/ZephraForm.h"
+#include "form/frame/FramePainter.h"
 #include "graphics/AlphaBitmap.h"
 #include "graphics/LayerWindow.h"
 #include "graphics/SystemServices.h"
@@ -316,10 +316,10 @@ TzpZephraForm::TzpObjectLayoutInfo TzpZephraForm::ObjectLayoutInfo(const TzpActi
     info.captionObject = IsCaption(&object);
     if (auto* b = dynamic_cast<const TzpSkinStdButtonObject*>(&object)) {
         info.rowButton = true;
-        info.command = TzpObjectCommand(b->Command);
+        info.command = b->Command;
     } else if (auto* a = dynamic_cast<const TzpSkinAnimateObject*>(&object)) {
         info.rowButton = true;
-        info.command = TzpObjectCommand(a->Command);
+        info.command = a->Command;
     }
     return info;
 }

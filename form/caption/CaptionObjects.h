@@ -248,11 +248,4 @@ public:
     int32_t TextInset = 0;
 };
 
-// Carries out a window command of a caption button: close, maximize or restore, minimize or
-// restore, roll up or down, minimize to tray (the system menu opens at the press instead).
-void RunCaptionCommand(TzpZephraForm& form, TzpStdCommand command);
-// The command's button shows its restore look: maximize on a maximized form, minimize on a
-// minimized one (not the main form), roll-up on a rolled-up one. False without a form.
-bool CaptionCommandInRestoreState(const TzpZephraForm* form, TzpStdCommand command);
-
 } // namespace zp

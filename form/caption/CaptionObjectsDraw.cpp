@@ -9,9 +9,9 @@
 
 #include "form/caption/CaptionObjects.h"
 
+#include "form/ZephraForm.h"
 #include "form/frame/FrameEffects.h"
 #include "form/frame/FramePainter.h"
-#include "form/ZephraForm.h"
 #include "graphics/AlphaBitmap.h"
 #include "graphics/SkinBlit.h"
 #include "graphics/SkinText.h"

@@ -185,27 +185,27 @@ void TzpZephraForm::ArrangeObjects()
     if (row.IsEmpty())
         return;
     const int top = row.top;
-    auto qualifies = [&](size_t i, TzpObjectCommand command) {
+    auto qualifies = [&](size_t i, TzpStdCommand command) {
         return info[i].rowButton && info[i].visible && info[i].skinRectInAPicture
             && info[i].command == command;
     };
     auto sizeOf = [&](size_t i) {
-        if (info[i].command == cmSysMenu && m_showIcon)
+        if (info[i].command == zpcmSysMenu && m_showIcon)
             return SmallIconSize();
         return TSize {info[i].skinRect.Width(), info[i].skinRect.Height()};
     };
-    auto firstOf = [&](TzpObjectCommand command) -> int {
+    auto firstOf = [&](TzpStdCommand command) -> int {
         for (size_t i = 0; i < info.size(); ++i)
             if (qualifies(i, command))
                 return int(i);
         return -1;
     };
     std::vector<size_t> order;
-    for (TzpObjectCommand c : {cmClose, cmMaximize, cmMinimize, cmRollUp, cmMinimizeToTray})
+    for (TzpStdCommand c : {zpcmClose, zpcmMaximize, zpcmMinimize, zpcmRollUp, zpcmMinimizeToTray})
         if (int i = firstOf(c); i >= 0)
             order.push_back(size_t(i));
     for (size_t i = 0; i < info.size(); ++i)
-        if (qualifies(i, cmDefault))
+        if (qualifies(i, zpcmDefault))
             order.push_back(i);
     int captionIndex = -1;
     for (size_t i = 0; i < info.size(); ++i)
@@ -213,7 +213,7 @@ void TzpZephraForm::ArrangeObjects()
             captionIndex = int(i);
             break;
         }
-    const int sysMenu = firstOf(cmSysMenu);
+    const int sysMenu = firstOf(zpcmSysMenu);
 
     if (!fi.buttonsinleft) {
         int x = row.right;
@@ -260,7 +260,7 @@ void TzpZephraForm::ArrangePlainObjects()
     for (auto& o : ActiveObjects)
         info.push_back(ObjectLayoutInfo(*o));
     int x = W - kPlainBorder;
-    for (TzpObjectCommand c : {cmClose, cmMaximize, cmMinimize, cmRollUp, cmMinimizeToTray})
+    for (TzpStdCommand c : {zpcmClose, zpcmMaximize, zpcmMinimize, zpcmRollUp, zpcmMinimizeToTray})
         for (size_t i = 0; i < info.size(); ++i)
             if (info[i].command == c && info[i].visible && info[i].rowButton) {
                 ObjectRectOf(*ActiveObjects[i]) = {x - s, 4, x, 4 + s};
@@ -270,7 +270,7 @@ void TzpZephraForm::ArrangePlainObjects()
     PlainCaptionRect.right = x;
     x = kPlainBorder;
     for (size_t i = 0; i < info.size(); ++i)
-        if (info[i].command == cmSysMenu && info[i].visible && info[i].rowButton) {
+        if (info[i].command == zpcmSysMenu && info[i].visible && info[i].rowButton) {
             const TSize sz = m_showIcon ? SmallIconSize() : TSize {s, s};
             ObjectRectOf(*ActiveObjects[i]) = {x, 4, x + sz.cx, 4 + sz.cy};
             x += sz.cx;

@@ -83,7 +83,7 @@ protected:
     }
     TPoint Screen(TPoint windowPt) const { return {form->Left() + windowPt.x, form->Top() + windowPt.y}; }
     // The middle of the caption button that carries command.
-    TPoint ButtonCentre(TzpObjectCommand command)
+    TPoint ButtonCentre(TzpStdCommand command)
     {
         for (auto& object : form->zpZephraForm1->ActiveObjects) {
             const auto info = TzpZephraForm::ObjectLayoutInfo(*object);
@@ -132,14 +132,14 @@ TEST_F(DemoX11Test, MovedSizedMaximizedAndRestoredWithTheMouse)
 
     // Maximized and restored by the caption button.
     const TRect normal = form->BoundsRect();
-    Xdotool("mousemove " + At(ButtonCentre(cmMaximize)) + " click 1");
+    Xdotool("mousemove " + At(ButtonCentre(zpcmMaximize)) + " click 1");
     EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState == wsMaximized; }));
     Settle();
     // The work area, less the pixel kept free when it is as large as the monitor.
     const TRect work = zf.MonitorArea(true);
     EXPECT_TRUE(work.Contains(form->BoundsRect()) && form->BoundsRect().Contains(work.Inflated(-1, -1)))
         << form->Left() << ", " << form->Top() << ", " << form->Width() << " x " << form->Height();
-    Xdotool("mousemove " + At(ButtonCentre(cmMaximize)) + " click 1");
+    Xdotool("mousemove " + At(ButtonCentre(zpcmMaximize)) + " click 1");
     EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState == wsNormal; }));
     Settle();
     EXPECT_EQ(form->BoundsRect(), normal);

@@ -92,14 +92,28 @@ TEST_F(FormCommands, CaptionButtonsCarryOutTheirCommands)
 {
     MakeForm("obsidian", 500, 400);
     const TRect normal = form->BoundsRect();
-    zf->ExecuteCommand(cmMaximize);
+    ClickButton(zpcmMaximize);
     EXPECT_EQ(zf->ActualWindowState, wsMaximized);
-    zf->ExecuteCommand(cmMaximize);
+    EXPECT_EQ(zf->WindowState(), wsMaximized);
+    ClickButton(zpcmMaximize);
     EXPECT_EQ(form->BoundsRect(), normal);
-    zf->ExecuteCommand(cmRollUp);
+    ClickButton(zpcmRollUp);
     EXPECT_TRUE(zf->RollUpState);
-    zf->ExecuteCommand(cmRollUp);
+    ClickButton(zpcmRollUp);
     EXPECT_EQ(form->BoundsRect(), normal);
+    // The minimize button of a form that is not the main form puts it into a bottom slot.
+    TForm* second = Application->CreateForm<TForm>();
+    second->SetBounds(200, 200, 400, 300);
+    auto* z2 = new TzpZephraForm(second);
+    z2->SetSkinData(skinData);
+    second->Show();
+    std::swap(form, second);
+    std::swap(zf, z2);
+    ClickButton(zpcmMinimize);
+    EXPECT_EQ(zf->ActualWindowState, wsMinimized);
+    EXPECT_EQ(form->Top() + form->Height(), 760);
+    ClickButton(zpcmClose);
+    EXPECT_FALSE(form->Visible());
 }
 
 TEST_F(FormCommands, FormLoadedMaximizedIsMaximizedByTheComponent)

@@ -49,6 +49,23 @@ protected:
     {
         return SendMessage(Handle(), WM_NCHITTEST, 0, PointToLParam(Screen(windowPt)));
     }
+    // The place (window coordinates) of the visible caption button that carries command.
+    TRect ButtonRect(TzpStdCommand command) const
+    {
+        for (auto& object : zf->ActiveObjects) {
+            const auto info = TzpZephraForm::ObjectLayoutInfo(*object);
+            if (info.rowButton && info.command == command && info.visible)
+                return TzpZephraForm::ObjectRectOf(*object);
+        }
+        ADD_FAILURE() << "no visible caption button with command " << int(command);
+        return {};
+    }
+    // A click in the middle of that button, as a user makes it.
+    void ClickButton(TzpStdCommand command)
+    {
+        const TRect r = ButtonRect(command);
+        screen.Click(Screen({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+    }
 
     headless::HeadlessScreen screen;
     TForm* form = nullptr;

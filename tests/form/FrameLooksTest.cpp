@@ -4,6 +4,7 @@
 
 #include "FormCoreFixture.h"
 #include "form/caption/CaptionObjects.h"
+#include "form/frame/FrameEffects.h"
 #include "form/layered/LayeredBorder.h"
 #include "platform/win/MessageQueue.h"
 #include "skin/SkinData.h"
@@ -189,6 +190,71 @@ TEST_F(FrameLooks, BorderCaptionDragSnapsTheRimToTheWorkArea)
     const int left = form->Left();
     screen.Drag(again, again + TPoint(-(rimLeft() - 3), 0));
     EXPECT_EQ(form->Left(), left - (left - m.left - 3));
+}
+
+// Regression: `zpskin render --maximized` placed the form over the work area without putting it
+// into the maximized state, so its maximize button kept the normal look. A maximized form, active
+// or not, maximized by the command or shown maximized, shows the restore look there.
+TEST_F(FrameLooks, MaximizedFormsShowTheRestoreLookAtTheMaximizeButton)
+{
+    for (const char* skin : {"obsidian", "glacier", "classic"}) {
+        for (bool shownMaximized : {false, true}) {
+            SCOPED_TRACE(
+                std::string(skin) + (shownMaximized ? ", shown maximized" : ", maximized by its command"));
+            if (shownMaximized) {
+                TForm* f = Application->CreateForm<TForm>();
+                f->SetBounds(100, 100, 500, 400);
+                zf = new TzpZephraForm(f);
+                skinData = new TzpSkinData(f);
+                skinData->SetShowLayeredBorders(false);
+                LoadSkin(skin);
+                zf->SetSkinData(skinData);
+                zf->SetWindowState(wsMaximized); // before the first show
+                f->Show();
+                form = f;
+            } else {
+                MakeForm(skin);
+                zf->ExecuteCommand(zpcmMaximize);
+            }
+            ASSERT_EQ(form->BoundsRect(), TRect(0, 0, 1280, 760));
+            auto* button = dynamic_cast<TzpSkinStdButtonObject*>(CaptionButton(zpcmMaximize));
+            ASSERT_NE(button, nullptr);
+            ASSERT_FALSE(button->RestoreRect.IsEmpty());
+            for (bool active : {true, false}) {
+                HWND other = nullptr;
+                if (!active) {
+                    RegisterClass(WNDCLASS {0, DefWindowProc, clBtnFace, "FrameLooksOther"});
+                    other = CreateWindowEx(
+                        WS_EX_TOOLWINDOW, "FrameLooksOther", "", WS_POPUP, 1200, 0, 8, 8, nullptr);
+                    ShowWindow(other, SW_SHOW);
+                    SetActiveWindow(other);
+                }
+                const TRect look = !active && !button->RestoreInActiveRect.IsEmpty()
+                    ? button->RestoreInActiveRect
+                    : button->RestoreRect;
+                const TRect at = button->ObjectRect;
+                ASSERT_EQ(at.Size(), look.Size());
+                // The look as the frame shows it: through the skin's inactive effect when it asks.
+                Bitmap expected(look.Width(), look.Height(), PixelFormat::Bgr24);
+                for (int y = 0; y < look.Height(); ++y)
+                    for (int x = 0; x < look.Width(); ++x)
+                        expected.SetPixel(x, y, button->ActivePicture->GetPixel(look.left + x, look.top + y));
+                const TzpSkinFormInfo& fi = skinData->FormInfo();
+                if (!active && fi.autorenderinginactiveimage)
+                    expected = frame::WithInactiveEffect(expected, int(fi.inactiveeffect));
+                const Bitmap shown = screen.Capture();
+                int differing = 0;
+                for (int y = 0; y < at.Height(); ++y)
+                    for (int x = 0; x < at.Width(); ++x)
+                        differing += shown.GetPixel(form->Left() + at.left + x, form->Top() + at.top + y)
+                            != expected.GetPixel(x, y);
+                EXPECT_EQ(differing, 0) << (active ? "active" : "inactive");
+                if (other)
+                    DestroyWindow(other);
+            }
+            Application->Reset();
+        }
+    }
 }
 
 } // namespace

@@ -108,9 +108,9 @@ Bitmap RenderFormPicture(const RenderOptions& o, TRect& formRect)
     Settle(screen);
 
     if (o.maximized)
-        skinned->Maximize();
+        skinned->ExecuteCommand(zpcmMaximize);
     if (o.rolledUp)
-        skinned->ToggleRollUp(true);
+        skinned->ExecuteCommand(zpcmRollUp);
     HWND other = nullptr;
     if (o.inactive) {
         // Another window takes the activation; it is left out of the picture.

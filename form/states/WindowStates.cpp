@@ -1,12 +1,10 @@
-// Window states and commands of the skinned form. While the frame is skinned the form's own
-// WindowState stays wsNormal: maximize, minimize and restore are carried out with SetBounds, and
-// the roll-up state (the form shrunk to its caption) is added.
+// Window states of the skinned form. While the frame is skinned the form's own WindowState stays
+// wsNormal: maximize, minimize and restore are carried out with SetBounds, and the roll-up state
+// (the form shrunk to its caption) is added. Commands that lead here: WindowCommands.cpp.
 //
 //   1. WindowState and ChangeState
 //   2. Maximize, restore, minimize
 //   3. Roll-up
-//   4. Caption double click, caption-button commands, shortcuts
-//   5. Seams for the skinned popups, system menu and tray
 
 #include "form/ZephraForm.h"
 
@@ -199,135 +197,6 @@ void TzpZephraForm::ToggleRollUp(bool value)
     }
     if (OnChangeRollUpState)
         OnChangeRollUpState(this);
-}
-
-// ---- 4. Commands ---------------------------------------------------------------------------------
-
-void TzpZephraForm::CaptionDoubleClick()
-{
-    const bool resizable = IsResizable();
-    if (resizable && ActualWindowState == wsMinimized)
-        SetWindowState(wsNormal);
-    else if (resizable && ActualWindowState != wsMaximized && !RollUpState
-        && m_borderIcons.Contains(TzpBorderIcon::biMaximize))
-        SetWindowState(wsMaximized);
-    else if (resizable && ActualWindowState == wsMaximized && !MaxRollUpState)
-        SetWindowState(wsNormal);
-    else
-        ToggleRollUp(!RollUpState);
-}
-
-void TzpZephraForm::ExecuteCommand(TzpObjectCommand command)
-{
-    switch (command) {
-    case cmClose:
-        MouseOverObjects(-1, -1, false);
-        CloseForm();
-        break;
-    case cmMaximize:
-        MouseOverObjects(-1, -1, false);
-        SetWindowState(ActualWindowState == wsMaximized ? wsNormal : wsMaximized);
-        break;
-    case cmMinimize:
-        MouseOverObjects(-1, -1, false);
-        if (AlwaysMinimizeToTray)
-            MinimizeToTray();
-        else
-            SetWindowState(ActualWindowState == wsMinimized ? wsNormal : wsMinimized);
-        break;
-    case cmRollUp:
-        ToggleRollUp(!RollUpState);
-        break;
-    case cmMinimizeToTray:
-        MouseOverObjects(-1, -1, false);
-        MinimizeToTray();
-        break;
-    case cmSysMenu:
-    case cmDefault:
-        break;
-    }
-}
-
-void TzpZephraForm::CloseForm() { m_form->Close(); }
-
-void TzpZephraForm::HandleShortCut(TWMKey& msg, bool& handled)
-{
-    if (OnShortCut) {
-        OnShortCut(msg, handled);
-        if (handled)
-            return;
-    }
-    const bool altOnly
-        = GetKeyState(VK_MENU) < 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_SHIFT) >= 0;
-    if (altOnly && msg.CharCode == VK_SPACE) {
-        // The system menu opens at the system-menu button.
-        TPoint at = m_form->BoundsRect().TopLeft();
-        for (auto& o : ActiveObjects) {
-            const TzpObjectLayoutInfo info = ObjectLayoutInfo(*o);
-            if (info.rowButton && info.command == cmSysMenu) {
-                at = ObjectRectOf(*o).TopLeft() + m_form->BoundsRect().TopLeft();
-                at.y += ObjectRectOf(*o).Height();
-                break;
-            }
-        }
-        PopupSystemMenu(at.x, at.y);
-        ShortcutLatch = false;
-        handled = true;
-        return;
-    }
-    if (ShortcutLatch) {
-        ShortcutLatch = false;
-        handled = false;
-    }
-    // FIXME: the skinned main menu bar and a custom SystemMenu take their accelerators here.
-}
-
-// ---- 5. Seams ------------------------------------------------------------------------------------
-
-void TzpZephraForm::MinimizeToTray()
-{
-    // FIXME: needs the tray icon component; without one the command does nothing.
-}
-
-void TzpZephraForm::RestoreFromTray() { }
-
-void TzpZephraForm::PopupSystemMenu(int, int)
-{
-    // FIXME: the skinned system menu comes with the skinned popups.
-    EnterMenuMode();
-    CloseSkinMenus();
-}
-
-void TzpZephraForm::EnterMenuMode()
-{
-    if (!MenuOpen) {
-        MenuOpen = true;
-        if (OnSkinMenuOpen)
-            OnSkinMenuOpen(this);
-    }
-}
-
-void TzpZephraForm::CloseSkinMenus()
-{
-    if (MenuLayerManager())
-        HideLayerManagers();
-    const bool wasOpen = MenuOpen;
-    MenuOpen = false;
-    if (wasOpen && OnSkinMenuClose)
-        OnSkinMenuClose(this);
-    if (MainMenuMode) {
-        MainMenuMode = false;
-        if (OnMainMenuExit)
-            OnMainMenuExit(this);
-    }
-}
-
-void TzpZephraForm::LeaveMainMenuMode()
-{
-    MainMenuMode = false;
-    CloseSkinMenus();
-    if (OnMainMenuExit)
-        OnMainMenuExit(this);
 }
 
 } // namespace zp
