@@ -121,8 +121,6 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
             handled = true;
         } else if (Skinnable) {
             const TPoint p = ScreenToFrame(LParamToPoint(m.LParam));
-            if (!HasSkin())
-                ArrangePlainObjects();
             m.Result = HasSkin() ? HitTestSkin(p) : HitTestPlain(p);
             if (m.Result == kHitObject && !MouseLeaveTimer->Enabled()) {
                 MouseOverObjects(p.x, p.y, true);
@@ -270,6 +268,7 @@ void TzpZephraForm::HandleSize(TMessage& m)
             RefreshFrame();
         }
     } else if (Skinnable && m_form->HandleAllocated()) {
+        UpdateLayout();
         UpdateRegion();
         SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
     }
@@ -335,8 +334,10 @@ void TzpZephraForm::HandleSizing(TMessage& m)
     FrameWidth = std::max(r->Width(), GetMinWidth());
     FrameHeight = std::max(r->Height(), GetMinHeight());
     if (!HasSkin()) {
-        if (Skinnable)
+        if (Skinnable) {
+            UpdateLayout();
             UpdateRegion();
+        }
         return;
     }
     if (!Skinnable)

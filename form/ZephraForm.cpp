@@ -9,8 +9,8 @@
 
 #include "form/ZephraForm.h"
 
-#include "form/caption/CaptionObjects.h"
 #include "form/SkinComponent.h"
+#include "form/caption/CaptionObjects.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/GraphicsObjects.h"
 #include "platform/vcl/Picture.h"
@@ -69,6 +69,8 @@ TzpZephraForm::TzpZephraForm(TComponent* owner)
     m_form->SetAutoScroll(false);
 
     CreateLayers();
+    // The plain frame's buttons until a skin comes.
+    CreatePlainButtons();
 
     if (!ComponentState().Contains(csDesigning)) {
         m_previousWindowProc = m_form->WindowProc();
@@ -177,14 +179,17 @@ void TzpZephraForm::CaptionButtonsChanged()
         ApplyBorderIcons();
     if (!Skinnable)
         ApplyFormBorderIcons();
+    UpdateLayout();
     RepaintFrame();
 }
 
 void TzpZephraForm::SetShowIcon(bool value)
 {
     m_showIcon = value;
-    if (!ComponentState().Contains(csLoading) && !ComponentState().Contains(csDesigning))
+    if (!ComponentState().Contains(csLoading) && !ComponentState().Contains(csDesigning)) {
+        UpdateLayout();
         RepaintFrame();
+    }
 }
 
 void TzpZephraForm::SetDefCaptionFont(TFont* value)
@@ -380,9 +385,10 @@ void TzpZephraForm::ApplySkin()
         if (!PreviewMode)
             BorderLoadSkin();
     } else {
-        FreeObjects();
+        CreatePlainButtons();
         FrameWidth = m_form->Width();
         FrameHeight = m_form->Height();
+        UpdateLayout();
         UpdateRegion();
     }
     ApplyFormBorderIcons();

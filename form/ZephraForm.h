@@ -24,6 +24,7 @@
 // Every member that another piece implements is declared here, in its block, so the three pieces
 // code against one contract.
 
+#include "form/frame/FrameLayout.h"
 #include "platform/base/Geometry.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Region.h"
@@ -261,10 +262,8 @@ public:
     // The window region was set by UpdateRegion (the window owns it).
     bool FrameRegion = false;
 
-    // Scaled frame geometry, window coordinates (ComputeFrameGeometry).
-    TPoint ScaledLeftTop, ScaledRightTop, ScaledLeftBottom, ScaledRightBottom;
-    TRect ScaledClientRect, ScaledCaptionRect, ScaledButtonsRect, ScaledMaskRect;
-    TPoint ScaledHitLeftTop, ScaledHitRightTop, ScaledHitLeftBottom, ScaledHitRightBottom;
+    // The skinned frame's layout for its present size, window coordinates (ComputeFrameGeometry).
+    const TzpFrameLayout& Layout() const { return m_layout; }
     // Plain frame geometry (no skin): caption rectangle in window coordinates.
     TRect PlainCaptionRect;
 
@@ -284,6 +283,9 @@ public:
     int PlainCaptionHeight() const; // 19, or 15 for tool windows
     int PlainButtonSize() const; // 17, or 13 for tool windows
 
+    // The frame's layout and the caption objects' places for the present skin, size and
+    // buttons; run whenever one of them changes, never by painting.
+    void UpdateLayout();
     void ComputeFrameGeometry();
     TRect MapSkinRect(const TRect& r) const;
     void ArrangeObjects();
@@ -295,7 +297,7 @@ public:
     TPoint ScreenToFrame(TPoint screen) const;
     LRESULT HitTestSkin(TPoint p);
     LRESULT HitTestPlain(TPoint p);
-    // A point outside ScaledMaskRect lies on a black pixel of its mask band.
+    // A point outside the layout's mask rectangle lies on a black pixel of its mask band.
     bool InsideShape(TPoint q) const;
     // P is in the rectangle of a caption object (the caption, in hit-testing terms).
     bool PointInCaption(TPoint p) const;
@@ -423,6 +425,11 @@ public:
         TRect skinRect;
     };
     static TzpObjectLayoutInfo ObjectLayoutInfo(const TzpActiveSkinObject& object);
+    // The window buttons of the caption row in the row's order, each the first object of its
+    // command that qualifies (then the user's buttons, when asked), sized by sizeOf; the frame and
+    // the layered border both lay out their rows from it.
+    std::vector<TzpRowButton> RowButtons(const std::function<bool(const TzpObjectLayoutInfo&)>& qualifies,
+        bool withUserButtons, const std::function<TSize(const TzpObjectLayoutInfo&)>& sizeOf);
     static TRect& ObjectRectOf(TzpActiveSkinObject& object);
 
     // =============================================================================================
@@ -504,6 +511,7 @@ private:
 
     // Made by CreateLayers and freed by DestroyLayers (LayeredBorder.cpp).
     TzpFormLayerBorder* m_layerBorder = nullptr;
+    TzpFrameLayout m_layout;
     TzpLayerManager* m_glowLayerManager = nullptr;
     TzpLayerManager* m_menuLayerManager = nullptr;
 

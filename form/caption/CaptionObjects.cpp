@@ -227,7 +227,7 @@ void TzpActiveSkinObject::ShowGlowThrough(int manager)
     if (form->FormStyle() == fsMDIChild) {
         const TPoint origin = form->ClientOrigin();
         const TPoint shift = Parent->HasSkin()
-            ? Parent->ScaledClientRect.TopLeft()
+            ? Parent->Layout().client.TopLeft()
             : TPoint(kPlainBorder, Parent->PlainCaptionHeight() + kPlainBorder);
         r.Translate(origin.x - shift.x, origin.y - shift.y);
     } else {
@@ -571,7 +571,7 @@ void TzpZephraForm::MouseLeaveTimerTick()
     const int w = FrameWidth > 0 ? FrameWidth : form->Width();
     const int h = FrameHeight > 0 ? FrameHeight : form->Height();
     const TRect client = HasSkin()
-        ? ScaledClientRect
+        ? Layout().client
         : TRect(kPlainBorder, PlainCaptionHeight() + kPlainBorder, w - kPlainBorder, h - kPlainBorder);
     if (!client.Contains(p))
         MouseOverObjects(p.x, p.y, true);

@@ -10,6 +10,8 @@
 
 #include "form/ZephraForm.h"
 
+#include "form/caption/CaptionObjects.h"
+#include "form/frame/FrameLayout.h"
 #include "form/frame/FrameRegion.h"
 #include "graphics/SystemServices.h"
 #include "platform/vcl/Forms.h"
@@ -24,9 +26,9 @@ namespace zp {
 
 namespace {
 
-bool IsToolWindow(TFormBorderStyle s) { return s == bsToolWindow || s == bsSizeToolWin; }
+TSize PictureSize(const Bitmap& b) { return {b.Width(), b.Height()}; }
 
-TPoint Shift(TPoint p, int dx, int dy) { return {p.x + dx, p.y + dy}; }
+bool IsToolWindow(TFormBorderStyle s) { return s == bsToolWindow || s == bsSizeToolWin; }
 
 // Black (RGB 0, 0, 0) pixels are inside the shape; a pixel outside the band is not.
 bool BandBlack(const Bitmap& band, int x, int y)
@@ -34,16 +36,6 @@ bool BandBlack(const Bitmap& band, int x, int y)
     if (band.IsEmpty() || x < 0 || y < 0 || x >= band.Width() || y >= band.Height())
         return false;
     return (band.GetPixel(x, y) & 0xFFFFFF) == 0;
-}
-
-TSize SmallIconSize()
-{
-    int w = GetSystemMetrics(SM_CXSMICON), h = GetSystemMetrics(SM_CYSMICON);
-    if (w == 0)
-        w = GetSystemMetrics(SM_CXSIZE);
-    if (h == 0)
-        h = GetSystemMetrics(SM_CYSIZE);
-    return {w, h};
 }
 
 } // namespace
@@ -97,71 +89,51 @@ void TzpZephraForm::ComputeFrameGeometry()
         FrameWidth = m_form->Width();
     if (FrameHeight == 0)
         FrameHeight = m_form->Height();
-    const TzpSkinFormInfo& fi = m_skinData->FormInfo();
-    const int PW = m_skinData->Picture().Width(), PH = m_skinData->Picture().Height();
-    const int dx = FrameWidth - PW, dy = FrameHeight - PH;
-
-    ScaledLeftTop = fi.lefttoppoint;
-    ScaledRightTop = Shift(fi.righttoppoint, dx, 0);
-    ScaledLeftBottom = Shift(fi.leftbottompoint, 0, dy);
-    ScaledRightBottom = Shift(fi.rightbottompoint, dx, dy);
-    ScaledClientRect = fi.clientrect;
-    ScaledClientRect.right += dx;
-    ScaledClientRect.bottom += dy;
-    ScaledCaptionRect = fi.captionrect;
-    if (!ScaledCaptionRect.IsEmpty())
-        ScaledCaptionRect.right += dx;
-    ScaledButtonsRect = fi.buttonsrect;
-    // Buttons in the right half follow the right edge; those in the left half stay.
-    if (!ScaledButtonsRect.IsEmpty() && ScaledButtonsRect.left > PW / 2)
-        ScaledButtonsRect.Translate(dx, 0);
-    ScaledHitLeftTop = fi.hittestlefttoppoint;
-    ScaledHitRightTop = Shift(fi.hittestrighttoppoint, dx, 0);
-    ScaledHitLeftBottom = Shift(fi.hittestleftbottompoint, 0, dy);
-    ScaledHitRightBottom = Shift(fi.hittestrightbottompoint, dx, dy);
-    ScaledMaskRect = fi.maskrectarea;
-    ScaledMaskRect.right += dx;
-    ScaledMaskRect.bottom += dy;
+    m_layout = ComputeFrameLayout(
+        m_skinData->FormInfo(), PictureSize(m_skinData->Picture()), FrameWidth, FrameHeight);
 }
 
 TRect TzpZephraForm::MapSkinRect(const TRect& r) const
 {
     if (!HasSkin())
         return r;
-    const TzpSkinFormInfo& fi = m_skinData->FormInfo();
-    const int PW = m_skinData->Picture().Width(), PH = m_skinData->Picture().Height();
-    const int dx = (FrameWidth ? FrameWidth : m_form->Width()) - PW;
-    const int dy = (FrameHeight ? FrameHeight : m_form->Height()) - PH;
-    const TRect LT {0, 0, fi.lefttoppoint.x, fi.lefttoppoint.y};
-    const TRect RT {fi.righttoppoint.x, 0, PW, fi.righttoppoint.y};
-    const TRect LB {0, fi.leftbottompoint.y, fi.leftbottompoint.x, PH};
-    const TRect RB {fi.rightbottompoint.x, fi.rightbottompoint.y, PW, PH};
-    const TPoint tl {r.left, r.top}, br {r.right, r.bottom};
-    auto inside = [&](const TRect& z) { return z.Contains(tl) && z.Contains(br); };
-    TRect out = r;
-    if (inside(LT))
-        return out;
-    if (inside(RT)) {
-        out.Translate(dx, 0);
-    } else if (inside(LB)) {
-        out.Translate(0, dy);
-    } else if (inside(RB)) {
-        out.Translate(dx, dy);
-    } else if (LT.Contains(tl) && RB.Contains(br)) {
-        out.right += dx;
-        out.bottom += dy;
-    } else if (LT.Contains(tl) && RT.Contains(br)) {
-        out.right += dx;
-    } else if (LB.Contains(tl) && RB.Contains(br)) {
-        out.right += dx;
-        out.Translate(0, dy);
-    } else if (LT.Contains(tl) && LB.Contains(br)) {
-        out.bottom += dy;
-    } else if (RT.Contains(tl) && RB.Contains(br)) {
-        out.Translate(dx, 0);
-        out.bottom += dy;
+    return zp::MapSkinRect(m_skinData->FormInfo(), PictureSize(m_skinData->Picture()),
+        FrameWidth ? FrameWidth : m_form->Width(), FrameHeight ? FrameHeight : m_form->Height(), r);
+}
+
+std::vector<TzpRowButton> TzpZephraForm::RowButtons(
+    const std::function<bool(const TzpObjectLayoutInfo&)>& qualifies, bool withUserButtons,
+    const std::function<TSize(const TzpObjectLayoutInfo&)>& sizeOf)
+{
+    std::vector<TzpObjectLayoutInfo> info;
+    info.reserve(ActiveObjects.size());
+    for (auto& o : ActiveObjects)
+        info.push_back(ObjectLayoutInfo(*o));
+    std::vector<TzpRowButton> row;
+    auto add = [&](size_t i) {
+        row.push_back({info[i].command, sizeOf(info[i]), &ActiveObjects[i]->ObjectRect});
+    };
+    for (TzpStdCommand c : {zpcmClose, zpcmMaximize, zpcmMinimize, zpcmRollUp, zpcmMinimizeToTray})
+        for (size_t i = 0; i < info.size(); ++i)
+            if (info[i].rowButton && info[i].command == c && qualifies(info[i])) {
+                add(i);
+                break;
+            }
+    if (withUserButtons)
+        for (size_t i = 0; i < info.size(); ++i)
+            if (info[i].rowButton && info[i].command == zpcmDefault && qualifies(info[i]))
+                add(i);
+    return row;
+}
+
+void TzpZephraForm::UpdateLayout()
+{
+    if (HasSkin()) {
+        ComputeFrameGeometry();
+        ArrangeObjects();
+    } else {
+        ArrangePlainObjects();
     }
-    return out;
 }
 
 void TzpZephraForm::ArrangeObjects()
@@ -173,80 +145,56 @@ void TzpZephraForm::ArrangeObjects()
         return;
     const TzpSkinFormInfo& fi = m_skinData->FormInfo();
     const int offset = fi.buttonsoffset;
+    const TRect& buttons = m_layout.buttons;
+    const TRect& caption = m_layout.caption;
 
-    std::vector<TzpObjectLayoutInfo> info;
-    info.reserve(ActiveObjects.size());
-    for (auto& o : ActiveObjects) {
-        info.push_back(ObjectLayoutInfo(*o));
-        if (!info.back().skinRectInAPicture)
-            ObjectRectOf(*o) = MapSkinRect(info.back().skinRect);
+    int captionIndex = -1, sysMenu = -1;
+    for (size_t i = 0; i < ActiveObjects.size(); ++i) {
+        const TzpObjectLayoutInfo info = ObjectLayoutInfo(*ActiveObjects[i]);
+        if (!info.skinRectInAPicture)
+            ActiveObjects[i]->ObjectRect = MapSkinRect(info.skinRect);
+        if (info.captionObject && captionIndex < 0)
+            captionIndex = int(i);
+        if (info.rowButton && info.visible && info.skinRectInAPicture && info.command == zpcmSysMenu
+            && sysMenu < 0)
+            sysMenu = int(i);
     }
-    const TRect row = !ScaledButtonsRect.IsEmpty() ? ScaledButtonsRect : ScaledCaptionRect;
+    const TRect row = !buttons.IsEmpty() ? buttons : caption;
     if (row.IsEmpty())
         return;
-    const int top = row.top;
-    auto qualifies = [&](size_t i, TzpStdCommand command) {
-        return info[i].rowButton && info[i].visible && info[i].skinRectInAPicture
-            && info[i].command == command;
-    };
-    auto sizeOf = [&](size_t i) {
-        if (info[i].command == zpcmSysMenu && m_showIcon)
+    auto sizeOf = [&](const TzpObjectLayoutInfo& info) {
+        if (info.command == zpcmSysMenu && m_showIcon)
             return SmallIconSize();
-        return TSize {info[i].skinRect.Width(), info[i].skinRect.Height()};
+        return info.skinRect.Size();
     };
-    auto firstOf = [&](TzpStdCommand command) -> int {
-        for (size_t i = 0; i < info.size(); ++i)
-            if (qualifies(i, command))
-                return int(i);
-        return -1;
-    };
-    std::vector<size_t> order;
-    for (TzpStdCommand c : {zpcmClose, zpcmMaximize, zpcmMinimize, zpcmRollUp, zpcmMinimizeToTray})
-        if (int i = firstOf(c); i >= 0)
-            order.push_back(size_t(i));
-    for (size_t i = 0; i < info.size(); ++i)
-        if (qualifies(i, zpcmDefault))
-            order.push_back(i);
-    int captionIndex = -1;
-    for (size_t i = 0; i < info.size(); ++i)
-        if (info[i].captionObject) {
-            captionIndex = int(i);
-            break;
-        }
-    const int sysMenu = firstOf(zpcmSysMenu);
+    const auto order
+        = RowButtons([](const TzpObjectLayoutInfo& info) { return info.visible && info.skinRectInAPicture; },
+            true, sizeOf);
+    TRect* captionRect = captionIndex >= 0 ? &ActiveObjects[size_t(captionIndex)]->ObjectRect : nullptr;
 
     if (!fi.buttonsinleft) {
-        int x = row.right;
-        for (size_t i : order) {
-            const TSize s = sizeOf(i);
-            ObjectRectOf(*ActiveObjects[i]) = {x - s.cx, top, x, top + s.cy};
-            x -= offset + s.cx;
-        }
-        if (ScaledButtonsRect.IsEmpty() && captionIndex >= 0)
-            ObjectRectOf(*ActiveObjects[size_t(captionIndex)]).right = x + offset;
-        x = ScaledCaptionRect.left;
+        int x = LayOutButtonRow(order, row.right, row.top, offset, false);
+        if (buttons.IsEmpty() && captionRect)
+            captionRect->right = x + offset;
+        x = caption.left;
         if (sysMenu >= 0) {
-            const TSize s = sizeOf(size_t(sysMenu));
-            const int t = ScaledCaptionRect.top + ScaledCaptionRect.Height() / 2 - s.cy / 2;
-            ObjectRectOf(*ActiveObjects[size_t(sysMenu)]) = {x, t, x + s.cx, t + s.cy};
+            const TSize s = sizeOf(ObjectLayoutInfo(*ActiveObjects[size_t(sysMenu)]));
+            const int t = caption.top + caption.Height() / 2 - s.cy / 2;
+            ActiveObjects[size_t(sysMenu)]->ObjectRect = {x, t, x + s.cx, t + s.cy};
             x += offset + s.cx;
         }
-        if (captionIndex >= 0)
-            ObjectRectOf(*ActiveObjects[size_t(captionIndex)]).left = x - offset;
+        if (captionRect)
+            captionRect->left = x - offset;
     } else {
-        int x = row.left;
-        auto place = [&](size_t i) {
-            const TSize s = sizeOf(i);
-            ObjectRectOf(*ActiveObjects[i]) = {x, top, x + s.cx, top + s.cy};
-            x += offset + s.cx;
-        };
-        for (size_t i : order)
-            place(i);
-        if (ScaledButtonsRect.IsEmpty()) {
-            if (sysMenu >= 0)
-                place(size_t(sysMenu));
-            if (captionIndex >= 0)
-                ObjectRectOf(*ActiveObjects[size_t(captionIndex)]).left = x + offset;
+        int x = LayOutButtonRow(order, row.left, row.top, offset, true);
+        if (buttons.IsEmpty()) {
+            if (sysMenu >= 0) {
+                TzpRowButton b {zpcmSysMenu, sizeOf(ObjectLayoutInfo(*ActiveObjects[size_t(sysMenu)])),
+                    &ActiveObjects[size_t(sysMenu)]->ObjectRect};
+                x = LayOutButtonRow({b}, x, row.top, offset, true);
+            }
+            if (captionRect)
+                captionRect->left = x + offset;
         }
     }
 }
@@ -256,26 +204,21 @@ void TzpZephraForm::ArrangePlainObjects()
     const int W = FrameWidth ? FrameWidth : m_form->Width();
     const int s = PlainButtonSize();
     PlainCaptionRect = {kPlainBorder, kPlainBorder, W - kPlainBorder, PlainCaptionHeight()};
-    std::vector<TzpObjectLayoutInfo> info;
-    for (auto& o : ActiveObjects)
-        info.push_back(ObjectLayoutInfo(*o));
-    int x = W - kPlainBorder;
-    for (TzpStdCommand c : {zpcmClose, zpcmMaximize, zpcmMinimize, zpcmRollUp, zpcmMinimizeToTray})
-        for (size_t i = 0; i < info.size(); ++i)
-            if (info[i].command == c && info[i].visible && info[i].rowButton) {
-                ObjectRectOf(*ActiveObjects[i]) = {x - s, 4, x, 4 + s};
-                x -= s;
-                break;
-            }
-    PlainCaptionRect.right = x;
-    x = kPlainBorder;
-    for (size_t i = 0; i < info.size(); ++i)
-        if (info[i].command == zpcmSysMenu && info[i].visible && info[i].rowButton) {
+    const auto order = RowButtons([](const TzpObjectLayoutInfo& info) { return info.visible; }, false,
+        [s](const TzpObjectLayoutInfo&) {
+            return TSize {s, s};
+        });
+    PlainCaptionRect.right = LayOutButtonRow(order, W - kPlainBorder, 4, 0, false);
+    int x = kPlainBorder;
+    for (auto& o : ActiveObjects) {
+        const TzpObjectLayoutInfo info = ObjectLayoutInfo(*o);
+        if (info.command == zpcmSysMenu && info.visible && info.rowButton) {
             const TSize sz = m_showIcon ? SmallIconSize() : TSize {s, s};
-            ObjectRectOf(*ActiveObjects[i]) = {x, 4, x + sz.cx, 4 + sz.cy};
+            o->ObjectRect = {x, 4, x + sz.cx, 4 + sz.cy};
             x += sz.cx;
             break;
         }
+    }
     PlainCaptionRect.left = x;
 }
 
@@ -327,7 +270,7 @@ TPoint TzpZephraForm::ScreenToFrame(TPoint screen) const
     if (m_form->FormStyle() == fsMDIChild) {
         TPoint p = m_form->ScreenToClient(screen);
         if (HasSkin())
-            return {p.x + ScaledClientRect.left, p.y + ScaledClientRect.top};
+            return {p.x + m_layout.client.left, p.y + m_layout.client.top};
         return {p.x + kPlainBorder, p.y + PlainCaptionHeight() + kPlainBorder};
     }
     return {screen.x - m_form->Left(), screen.y - m_form->Top()};
@@ -356,7 +299,7 @@ LRESULT TzpZephraForm::HitTestSkin(TPoint p)
     const int W = m_form->Width(), H = m_form->Height();
     const bool minimized = ActualWindowState == wsMinimized;
     if (!RollUpState && !minimized) {
-        if (MouseObject != -1 && !PointInCaption(p) && !ScaledClientRect.Contains(p) && !InSizeMove)
+        if (MouseObject != -1 && !PointInCaption(p) && !m_layout.client.Contains(p) && !InSizeMove)
             return kHitObject;
         if (ActualWindowState != wsMaximized && IsResizable()) {
             const int b = m_skinData->FormInfo().borderwidth;
@@ -366,33 +309,35 @@ LRESULT TzpZephraForm::HitTestSkin(TPoint p)
                 const TRect whole {0, 0, W, H};
                 for (TPoint q : probes)
                     onBorder = onBorder || !whole.Contains(q);
-            } else if (!ScaledMaskRect.Contains(p)) {
+            } else if (!m_layout.mask.Contains(p)) {
                 for (TPoint q : probes)
                     onBorder = onBorder || !InsideShape(q);
             }
             if (!onBorder) {
-                if (ScaledClientRect.Contains(p))
+                if (m_layout.client.Contains(p))
                     return HTCLIENT;
                 return PointInCaption(p) ? LRESULT(HTCAPTION) : kHitObject;
             }
-            if (p.x <= ScaledHitLeftTop.x && p.y <= ScaledHitLeftTop.y)
+            if (p.x <= m_layout.hitLeftTop.x && p.y <= m_layout.hitLeftTop.y)
                 return HTTOPLEFT;
-            if (p.x >= ScaledHitRightTop.x && p.y <= ScaledHitRightTop.y)
+            if (p.x >= m_layout.hitRightTop.x && p.y <= m_layout.hitRightTop.y)
                 return HTTOPRIGHT;
-            if (p.x <= ScaledHitLeftBottom.x && p.y >= ScaledHitLeftBottom.y)
+            if (p.x <= m_layout.hitLeftBottom.x && p.y >= m_layout.hitLeftBottom.y)
                 return HTBOTTOMLEFT;
-            if (p.x >= ScaledHitRightBottom.x && p.y >= ScaledHitRightBottom.y)
+            if (p.x >= m_layout.hitRightBottom.x && p.y >= m_layout.hitRightBottom.y)
                 return HTBOTTOMRIGHT;
-            if (TRect {ScaledHitLeftTop.x, 0, ScaledHitRightTop.x, ScaledClientRect.top}.Contains(p))
+            if (TRect {m_layout.hitLeftTop.x, 0, m_layout.hitRightTop.x, m_layout.client.top}.Contains(p))
                 return HTTOP;
-            if (TRect {ScaledHitLeftBottom.x, ScaledClientRect.bottom, ScaledHitRightBottom.x, H}.Contains(p))
+            if (TRect {m_layout.hitLeftBottom.x, m_layout.client.bottom, m_layout.hitRightBottom.x, H}
+                    .Contains(p))
                 return HTBOTTOM;
-            if (TRect {0, ScaledHitLeftTop.y, ScaledClientRect.left, ScaledHitLeftBottom.y}.Contains(p))
+            if (TRect {0, m_layout.hitLeftTop.y, m_layout.client.left, m_layout.hitLeftBottom.y}.Contains(p))
                 return HTLEFT;
-            if (TRect {ScaledClientRect.right, ScaledHitRightTop.y, W, ScaledHitRightBottom.y}.Contains(p))
+            if (TRect {m_layout.client.right, m_layout.hitRightTop.y, W, m_layout.hitRightBottom.y}.Contains(
+                    p))
                 return HTRIGHT;
         }
-        if (ScaledClientRect.Contains(p))
+        if (m_layout.client.Contains(p))
             return HTCLIENT;
     }
     return PointInCaption(p) ? LRESULT(HTCAPTION) : kHitObject;
@@ -400,7 +345,7 @@ LRESULT TzpZephraForm::HitTestSkin(TPoint p)
 
 bool TzpZephraForm::InsideShape(TPoint q) const
 {
-    const TRect& m = ScaledMaskRect;
+    const TRect& m = m_layout.mask;
     if (q.y <= m.top)
         return BandBlack(MaskBandTop, q.x, q.y);
     if (q.y < m.bottom) {
@@ -525,11 +470,11 @@ void TzpZephraForm::UpdateRegion()
     in.P_LB = fi.leftbottompoint;
     in.P_RB = fi.rightbottompoint;
     in.C = fi.maskrectarea;
-    in.Q_LT = ScaledLeftTop;
-    in.Q_RT = ScaledRightTop;
-    in.Q_LB = ScaledLeftBottom;
-    in.Q_RB = ScaledRightBottom;
-    in.D = ScaledMaskRect;
+    in.Q_LT = m_layout.leftTop;
+    in.Q_RT = m_layout.rightTop;
+    in.Q_LB = m_layout.leftBottom;
+    in.Q_RB = m_layout.rightBottom;
+    in.D = m_layout.mask;
     in.AW = FrameWidth;
     Region region = BuildFrameMaskRegion(in, MaskBandTop, MaskBandBottom, MaskBandLeft, MaskBandRight);
     setRegion(std::move(region));
@@ -539,10 +484,8 @@ void TzpZephraForm::RefreshFrame()
 {
     if (ComponentState().Contains(csDesigning) || !HasSkin())
         return;
-    if (Skinnable) {
-        ComputeFrameGeometry();
-        ArrangeObjects();
-    }
+    if (Skinnable)
+        UpdateLayout();
     if (PaintHoldDepth > 0) {
         HeldRegion = HeldFramePaint = true;
     } else {

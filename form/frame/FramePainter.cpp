@@ -12,9 +12,9 @@
 
 #include "form/frame/FramePainter.h"
 
+#include "form/ZephraForm.h"
 #include "form/caption/CaptionObjects.h"
 #include "form/frame/FrameEffects.h"
-#include "form/ZephraForm.h"
 #include "graphics/SkinBlit.h"
 #include "graphics/SkinText.h"
 #include "graphics/zpUtils.h"
@@ -102,11 +102,11 @@ void TzpFramePainter::PaintSkinFrame(DC& dc, const TzpFrameSnapshot& s)
         = s.DrawnActive || skin.InactivePicture().IsEmpty() ? skin.Picture() : skin.InactivePicture();
     if (source.IsEmpty())
         return;
-    const TRect& client = s.ScaledClientRect;
+    const TRect& client = s.Layout.client;
     Bitmap top, bottom, left, right;
     ComposeSkinBorderBands(source, source.Bounds(), fi.lefttoppoint, fi.righttoppoint, fi.leftbottompoint,
-        fi.rightbottompoint, fi.clientrect, s.ScaledLeftTop, s.ScaledRightTop, s.ScaledLeftBottom,
-        s.ScaledRightBottom, client, s.FrameWidth, s.FrameHeight, fi.leftstretch, fi.topstretch,
+        fi.rightbottompoint, fi.clientrect, s.Layout.leftTop, s.Layout.rightTop, s.Layout.leftBottom,
+        s.Layout.rightBottom, client, s.FrameWidth, s.FrameHeight, fi.leftstretch, fi.topstretch,
         fi.rightstretch, fi.bottomstretch, top, bottom, left, right);
 
     // Caption objects into their band: the caption row into the top band, objects of the bottom
@@ -116,10 +116,8 @@ void TzpFramePainter::PaintSkinFrame(DC& dc, const TzpFrameSnapshot& s)
             if (bottom.IsEmpty())
                 continue;
             DC band(&bottom);
-            const TRect saved = o->ObjectRect;
-            o->ObjectRect.Translate(0, -client.bottom);
+            band.SetWindowOrg(TPoint(0, client.bottom));
             o->Draw(band, false);
-            o->ObjectRect = saved;
         } else if (!top.IsEmpty()) {
             DC band(&top);
             o->Draw(band, false);
@@ -263,18 +261,12 @@ void TzpZephraForm::PaintSkinFrame(HDC dc)
     // A form below the skin's minimum size keeps its frame until it is resized.
     if (FrameWidth < GetMinWidth() || FrameHeight < GetMinHeight())
         return;
-    ComputeFrameGeometry();
-    ArrangeObjects();
     TzpFrameSnapshot s;
     s.SkinData = SkinData();
     s.FrameWidth = FrameWidth;
     s.FrameHeight = FrameHeight;
     s.DrawnActive = IsDrawnActive(*this);
-    s.ScaledLeftTop = ScaledLeftTop;
-    s.ScaledRightTop = ScaledRightTop;
-    s.ScaledLeftBottom = ScaledLeftBottom;
-    s.ScaledRightBottom = ScaledRightBottom;
-    s.ScaledClientRect = ScaledClientRect;
+    s.Layout = Layout();
     for (auto& o : ActiveObjects)
         if (o->Visible)
             s.Objects.push_back(o.get());
@@ -290,9 +282,6 @@ void TzpZephraForm::PaintPlainFrame(HDC dc)
         FrameWidth = form->Width();
     if (FrameHeight == 0)
         FrameHeight = form->Height();
-    if (ActiveObjects.empty() && !HasSkin())
-        CreatePlainButtons();
-    ArrangePlainObjects();
     TzpFrameSnapshot s;
     s.FrameWidth = FrameWidth;
     s.FrameHeight = FrameHeight;
@@ -373,7 +362,7 @@ void TzpZephraForm::PaintObject(TzpActiveSkinObject& object)
     const int32_t fw = FrameWidth > 0 ? FrameWidth : form->Width();
     const int32_t fh = FrameHeight > 0 ? FrameHeight : form->Height();
     const TRect client = HasSkin()
-        ? ScaledClientRect
+        ? Layout().client
         : TRect(kPlainBorder, PlainCaptionHeight() + kPlainBorder, fw - kPlainBorder, fh - kPlainBorder);
     if (client.Width() > 0 && client.Height() > 0)
         dc->ExcludeClipRect(client);

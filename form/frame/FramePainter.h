@@ -11,6 +11,7 @@
 //   plain frame     three one-pixel rings and a grey caption with the plain caption buttons
 //   client          the skin's background piece tiled or stretched, then the logo
 
+#include "form/frame/FrameLayout.h"
 #include "platform/base/Geometry.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
@@ -34,9 +35,8 @@ struct TzpFrameSnapshot {
     const TzpSkinData* SkinData = nullptr; // null or empty: the plain frame
     int32_t FrameWidth = 0, FrameHeight = 0;
     bool DrawnActive = true;
-    // Scaled geometry (window coordinates).
-    TPoint ScaledLeftTop, ScaledRightTop, ScaledLeftBottom, ScaledRightBottom;
-    TRect ScaledClientRect;
+    // The frame's layout (window coordinates).
+    TzpFrameLayout Layout;
     // The caption objects to draw, in list order (visible ones only).
     std::vector<TzpActiveSkinObject*> Objects;
 

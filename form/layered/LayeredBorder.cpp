@@ -7,8 +7,10 @@
 
 #include "form/layered/LayeredBorder.h"
 
-#include "form/caption/CaptionObjects.h"
+#include "form/frame/FrameLayout.h"
+
 #include "form/ZephraForm.h"
+#include "form/caption/CaptionObjects.h"
 #include "graphics/LayerWindow.h"
 #include "graphics/SkinBlit.h"
 #include "graphics/SystemServices.h"
@@ -317,45 +319,13 @@ void TzpFormLayerBorder::ArrangeBorderObjects()
     TRect K = lf.captionrect;
     K.right += dx;
 
-    int smallW = GetSystemMetrics(SM_CXSMICON), smallH = GetSystemMetrics(SM_CYSMICON);
-    if (smallW == 0)
-        smallW = GetSystemMetrics(SM_CXSIZE);
-    if (smallH == 0)
-        smallH = GetSystemMetrics(SM_CYSIZE);
-
-    struct Row {
-        TzpActiveSkinObject* object;
-        TzpStdCommand command;
-        bool iconButton;
+    auto sizeOf = [&](const TzpZephraForm::TzpObjectLayoutInfo& info) {
+        if (info.command == zpcmSysMenu && m_component->ShowIcon())
+            return SmallIconSize();
+        return info.skinRect.Size();
     };
-    auto qualifies = [](TzpActiveSkinObject* o, TzpStdCommand& command, bool& icon) {
-        if (!o->Visible || !o->SkinRectInAPicture)
-            return false;
-        if (auto* b = dynamic_cast<TzpSkinStdButtonObject*>(o)) {
-            command = b->Command;
-            icon = b->IsIconButton();
-            return true;
-        }
-        if (auto* a = dynamic_cast<TzpSkinAnimateObject*>(o)) {
-            command = a->Command;
-            icon = false;
-            return true;
-        }
-        return false;
-    };
-    auto sizeOf = [&](const Row& r) {
-        if (r.command == zpcmSysMenu && m_component->ShowIcon())
-            return TSize(smallW, smallH);
-        return r.object->SkinRect.Size();
-    };
-    auto first = [&](TzpStdCommand wanted) -> std::optional<Row> {
-        for (auto& o : m_component->ActiveObjects) {
-            TzpStdCommand c = zpcmDefault;
-            bool icon = false;
-            if (qualifies(o.get(), c, icon) && c == wanted)
-                return Row {o.get(), c, icon};
-        }
-        return std::nullopt;
+    auto qualifies = [](const TzpZephraForm::TzpObjectLayoutInfo& info) {
+        return info.visible && info.skinRectInAPicture;
     };
 
     int x, y;
@@ -367,34 +337,31 @@ void TzpFormLayerBorder::ArrangeBorderObjects()
         x = br.right;
         y = br.top;
     }
-    for (TzpStdCommand c : {zpcmClose, zpcmMaximize, zpcmMinimize, zpcmRollUp, zpcmMinimizeToTray}) {
-        if (auto row = first(c)) {
-            const TSize s = sizeOf(*row);
-            row->object->ObjectRect = TRect(x - s.cx, y, x, y + s.cy);
-            x -= offset + s.cx;
-        }
-    }
+    x = LayOutButtonRow(m_component->RowButtons(qualifies, false, sizeOf), x, y, offset, false);
     TzpActiveSkinObject* caption = nullptr;
-    for (auto& o : m_component->ActiveObjects)
-        if (AsCaption(o.get())) {
+    TzpActiveSkinObject* sysMenu = nullptr;
+    for (auto& o : m_component->ActiveObjects) {
+        const auto info = TzpZephraForm::ObjectLayoutInfo(*o);
+        if (!caption && info.captionObject)
             caption = o.get();
-            break;
-        }
+        if (!sysMenu && info.rowButton && info.command == zpcmSysMenu && qualifies(info))
+            sysMenu = o.get();
+    }
     if (caption)
         caption->ObjectRect = TRect(K.left, K.top, x - offset, K.bottom);
-    if (auto row = first(zpcmSysMenu)) {
-        const TSize s = sizeOf(*row);
+    if (sysMenu) {
+        const TSize s = sizeOf(TzpZephraForm::ObjectLayoutInfo(*sysMenu));
         const TRect& SR = lf.sysmenubuttonrect;
         if (SR.IsEmpty()) {
             const int t = lf.sysbuttontopoffset != 0 && !m_component->ShowIcon()
                 ? lf.sysbuttontopoffset
                 : K.top + K.Height() / 2 - s.cy / 2;
-            row->object->ObjectRect = TRect(K.left, t, K.left + s.cx, t + s.cy);
+            sysMenu->ObjectRect = TRect(K.left, t, K.left + s.cx, t + s.cy);
             if (caption)
                 caption->ObjectRect.left = K.left + offset + s.cx;
         } else {
             const int t = SR.top + SR.Height() / 2 - s.cy / 2;
-            row->object->ObjectRect = TRect(SR.left, t, SR.left + s.cx, t + s.cy);
+            sysMenu->ObjectRect = TRect(SR.left, t, SR.left + s.cx, t + s.cy);
         }
     }
 }

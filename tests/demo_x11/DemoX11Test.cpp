@@ -110,7 +110,7 @@ TEST_F(DemoX11Test, MovedSizedMaximizedAndRestoredWithTheMouse)
     TzpZephraForm& zf = *form->zpZephraForm1;
 
     // Moved by the caption: a point of the caption clear of icon, text end and buttons.
-    const TRect caption = zf.ScaledCaptionRect;
+    const TRect caption = zf.Layout().caption;
     const TPoint grip = Screen({caption.left + caption.Width() / 2, (caption.top + caption.bottom) / 2});
     ASSERT_EQ(SendMessage(form->Handle(), WM_NCHITTEST, 0, PointToLParam(grip)), LRESULT(HTCAPTION));
     const TRect before = form->BoundsRect();

@@ -132,7 +132,7 @@ TEST_F(FrameGeometry, CaptionButtonsFollowTheRightEdge)
     ASSERT_FALSE(before.IsEmpty());
     form->SetWidth(640);
     EXPECT_EQ(closeRect(), before.Translated(140, 0));
-    EXPECT_EQ(closeRect().right, zf->ScaledButtonsRect.right);
+    EXPECT_EQ(closeRect().right, zf->Layout().buttons.right);
 }
 
 // The region equals the mask area plus the mask bands' black pixels, computed independently by

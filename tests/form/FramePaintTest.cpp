@@ -125,7 +125,7 @@ TEST_F(FramePaint, CaptionTextLandsInTheCaptionRect)
         form->SetCaption("Zephra caption text");
         ProcessMessages();
         const Bitmap& after = *GetWindowSurface(Handle());
-        const TRect caption = zf->ScaledCaptionRect;
+        const TRect caption = zf->Layout().caption;
         ASSERT_FALSE(caption.IsEmpty());
         const TRect reach = caption.Inflated(c.reach, c.reach);
         int inside = 0, outside = 0;
@@ -148,7 +148,7 @@ TEST_F(FramePaint, TheClientAreaIsNeverDrawnOver)
         dc->FillRect(TRect(0, 0, form->Width(), form->Height()), clFuchsia);
     }
     zf->PaintSkinFrame();
-    const TRect client = zf->ScaledClientRect;
+    const TRect client = zf->Layout().client;
     const Bitmap* s = GetWindowSurface(Handle());
     EXPECT_EQ(s->GetPixel(client.left, client.top) & 0xFFFFFF, TColor(clFuchsia));
     EXPECT_EQ(s->GetPixel(client.right - 1, client.bottom - 1) & 0xFFFFFF, TColor(clFuchsia));
@@ -200,7 +200,7 @@ TEST_F(FramePaint, InactiveClientIsCoveredUntilActivation)
             dc->FillRect(form->ClientRect(), clFuchsia);
             dc->FillRect(TRect(centre.x, 0, centre.x + 1, form->ClientHeight()), clWhite);
         }
-        const TPoint onSurface = zf->ScaledClientRect.TopLeft() + centre;
+        const TPoint onSurface = zf->Layout().client.TopLeft() + centre;
         Deactivate();
         const TColor covered = WindowPixel(onSurface);
         EXPECT_NE(covered, TColor(clWhite)) << "the column is washed or blurred";
@@ -252,12 +252,11 @@ TEST_F(FramePaint, PainterPaintsASnapshotIntoABareBitmap)
     s.SkinData = skinData;
     s.FrameWidth = w;
     s.FrameHeight = h;
-    s.ScaledLeftTop = fi.lefttoppoint;
-    s.ScaledRightTop = fi.righttoppoint.Translated(dx, 0);
-    s.ScaledLeftBottom = fi.leftbottompoint.Translated(0, dy);
-    s.ScaledRightBottom = fi.rightbottompoint.Translated(dx, dy);
-    s.ScaledClientRect
-        = TRect(fi.clientrect.left, fi.clientrect.top, fi.clientrect.right + dx, fi.clientrect.bottom + dy);
+    s.Layout = ComputeFrameLayout(fi, TSize(skinData->Picture().Width(), skinData->Picture().Height()), w, h);
+    // The corners follow their edges and the client area stretches between them.
+    EXPECT_EQ(s.Layout.rightBottom, fi.rightbottompoint.Translated(dx, dy));
+    EXPECT_EQ(s.Layout.client,
+        TRect(fi.clientrect.left, fi.clientrect.top, fi.clientrect.right + dx, fi.clientrect.bottom + dy));
     for (bool active : {true, false}) {
         SCOPED_TRACE(active ? "active" : "inactive");
         s.DrawnActive = active;
