@@ -454,6 +454,7 @@ void TzpFormLayerBorder::PlaceWindows(int x, int y, int w, int h, UINT extraFlag
     const int bh = m_bands[3] ? m_bands[3]->Height() : 0;
     const int rw = m_bands[2] ? m_bands[2]->Width() : 0;
     const TPoint at[4] = {{x, y + th}, {x, y}, {x + w - rw, y + th}, {x, y + h - bh}};
+    HWND after = StackAfter();
     for (int side : {1, 3, 0, 2}) {
         TzpFormLayerWindow* window = m_windows[size_t(side)];
         if (!window)
@@ -468,7 +469,47 @@ void TzpFormLayerBorder::PlaceWindows(int x, int y, int w, int h, UINT extraFlag
             flags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW;
         else
             continue; // a top or bottom band without pixels has nothing to show
-        SetWindowPos(window->Handle(), HWND_TOP, at[side].x, at[side].y, 0, 0, flags);
+        SetWindowPos(window->Handle(), after, at[side].x, at[side].y, 0, 0, flags);
+        if (!(flags & SWP_NOZORDER) && BelowForm())
+            after = window->Handle();
+    }
+}
+
+bool TzpFormLayerBorder::BelowForm() const { return m_layerFrame && !m_layerFrame->fullborder; }
+
+HWND TzpFormLayerBorder::StackAfter() const
+{
+    return BelowForm() && m_form && m_form->HandleAllocated() ? m_form->Handle() : HWND_TOP;
+}
+
+void TzpFormLayerBorder::KeepBelowForm()
+{
+    if (!m_shown || !BelowForm() || !m_form || !m_form->HandleAllocated())
+        return;
+    // The shown windows follow the form in the order the placing gives them: top, bottom, left,
+    // right.
+    auto inPlace = [this] {
+        HWND after = m_form->Handle();
+        for (int side : {1, 3, 0, 2}) {
+            TzpFormLayerWindow* window = m_windows[size_t(side)];
+            if (!window || !window->HandleAllocated() || !IsWindowVisible(window->Handle()))
+                continue;
+            if (GetWindow(after, GW_HWNDNEXT) != window->Handle())
+                return false;
+            after = window->Handle();
+        }
+        return true;
+    };
+    if (inPlace())
+        return;
+    HWND after = m_form->Handle();
+    for (int side : {1, 3, 0, 2}) {
+        TzpFormLayerWindow* window = m_windows[size_t(side)];
+        if (!window || !window->HandleAllocated() || !IsWindowVisible(window->Handle()))
+            continue;
+        SetWindowPos(window->Handle(), after, 0, 0, 0, 0,
+            SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+        after = window->Handle();
     }
 }
 
@@ -579,6 +620,8 @@ void TzpFormLayerBorder::MoveBorder(int left, int top)
             {r.left, r.bottom - window->Height()}};
         window->SetBounds(at[side].x, at[side].y, window->Width(), window->Height());
     }
+    // Every change of the form's place reaches here, a raise without a move included.
+    KeepBelowForm();
 }
 
 void TzpFormLayerBorder::RaiseBorder()
@@ -588,14 +631,17 @@ void TzpFormLayerBorder::RaiseBorder()
     PushBands();
     const TRect r = BorderBounds(m_form->Left(), m_form->Top(), m_form->Width(), m_form->Height());
     const int th = m_bands[1] ? m_bands[1]->Height() : 0;
+    HWND after = StackAfter();
     for (int side : {1, 3, 0, 2}) {
         TzpFormLayerWindow* window = m_windows[size_t(side)];
         if (!window || ((side == 0 || side == 2) && !IsWindowVisible(window->Handle())))
             continue;
         const TPoint at[4] = {{r.left, r.top + th}, {r.left, r.top}, {r.right - window->Width(), r.top + th},
             {r.left, r.bottom - window->Height()}};
-        SetWindowPos(window->Handle(), HWND_TOP, at[side].x, at[side].y, 0, 0,
+        SetWindowPos(window->Handle(), after, at[side].x, at[side].y, 0, 0,
             SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+        if (BelowForm())
+            after = window->Handle();
     }
 }
 
@@ -754,6 +800,10 @@ void TzpFormLayerWindow::CreateParams(TCreateParams& params)
     // Without a rim the border takes no mouse at all.
     if (!m_border->LayerFrame() || m_border->LayerFrame()->borderrect.IsEmpty())
         params.exStyle |= WS_EX_TRANSPARENT;
+    // A decoration border lies below its form, so it must not be owned by it (owned windows stay
+    // above their owner): it shares the form's owner and rises and falls with it.
+    if (m_border->BelowForm() && m_border->Form() && m_border->Form()->HandleAllocated())
+        params.wndParent = GetWindow(m_border->Form()->Handle(), GW_OWNER);
 }
 
 int TzpFormLayerWindow::HitTestSide(int x, int y)

@@ -9,6 +9,8 @@
 //
 // The form component owns one border and tells it when to show, follow, recompose or hide;
 // moves and opacity changes never recompose, only a new size, a new active look or a repaint.
+// A decoration border's windows lie directly below the form (the form hides what of the shadow
+// overlaps it); a full border's windows lie above it.
 
 #include "graphics/AlphaBitmap.h"
 #include "platform/gdi/Region.h"
@@ -151,6 +153,14 @@ private:
     int Alpha() const { return m_active ? m_activeAlpha : m_inactiveAlpha; }
     void PushBand(int side, bool blur);
     void PlaceWindows(int x, int y, int w, int h, UINT extraFlags, bool zOrder);
+    // A decoration border lies directly below its form, so that the form hides whatever of the
+    // shadow overlaps it; a full border carries the caption and stays above the form.
+    bool BelowForm() const;
+    // The window the first band window goes after: the form, or the top of the z-order.
+    HWND StackAfter() const;
+    // Puts a decoration border's windows back directly below the form when something came
+    // between them (the form was raised, another window was placed below it).
+    void KeepBelowForm();
     void FreeWindows();
     void FreeBands();
     void ArrangeBorderObjects();

@@ -115,6 +115,9 @@ bool SetWindowPosEx(Window* win, HWND insertAfter, int32_t x, int32_t y, int32_t
             return false;
     }
     flags = wp.flags;
+    // Placed after itself: it stays where it is.
+    if (wp.hwndInsertAfter == hwnd)
+        flags |= SWP_NOZORDER;
     const TRect oldRect = w->rect;
     const TRect oldClient = w->client;
     const TRect oldSurfaceRect = SurfaceRectOf(w);

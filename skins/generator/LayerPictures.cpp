@@ -48,6 +48,10 @@ void BuildShadow(SkinPictures& skin)
     const TRect c = l.client;
     const double radius = skin.theme.frameRadius;
     auto alpha = [c, radius](int x, int y) {
+        // Where the form itself lies the shadow is never seen (the border lies below the form):
+        // fully transparent, so nothing there is blended for nothing.
+        if (c.Contains(TPoint(x, y)))
+            return 0.0;
         // The shadow falls a little below the window.
         const double d = RoundedDistance(x + 0.5, y + 0.5, c.left, c.top + 4, c.Width(), c.Height(), radius);
         return d <= 0 ? 0.5 : 0.5 * std::exp(-(d * d) / 60.0);

@@ -8,6 +8,10 @@
 #include "FormCoreFixture.h"
 #include "form/caption/CaptionObjects.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace zp::test {
 namespace {
 
@@ -63,6 +67,92 @@ protected:
             if (GetClassName(h) == "TzpFormLayerWindow")
                 out.push_back(h);
         return out;
+    }
+
+    // The shown border windows lie directly below the form (below = true: nothing comes between
+    // them and the form) or all above it.
+    void ExpectBorderStacked(bool below, const char* when)
+    {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(Border().Shown());
+        const std::vector<HWND> order = EnumTopLevelWindows(); // top first
+        const auto formAt = std::find(order.begin(), order.end(), form->Handle());
+        ASSERT_NE(formAt, order.end());
+        size_t shown = 0;
+        for (HWND h : BorderWindows()) {
+            if (!IsWindowVisible(h))
+                continue;
+            ++shown;
+            const auto at = std::find(order.begin(), order.end(), h);
+            if (below)
+                EXPECT_TRUE(at > formAt && at <= formAt + 4) << "a border window lies away from the form";
+            else
+                EXPECT_LT(at, formAt) << "a border window lies below the form";
+        }
+        EXPECT_EQ(shown, 4u);
+        if (below) {
+            for (auto it = formAt + 1; it != formAt + 1 + ptrdiff_t(shown) && it != order.end(); ++it)
+                EXPECT_EQ(GetClassName(*it), "TzpFormLayerWindow") << "another window came between";
+        }
+    }
+
+    // What the screen shows inside the form's window region; outside it, 0.
+    std::vector<uint32_t> FormPixels()
+    {
+        ProcessMessages();
+        const Bitmap shot = screen.Capture();
+        const TRect r = form->BoundsRect();
+        Region shape;
+        const bool shaped = GetWindowRgn(form->Handle(), shape) != RGN_ERROR;
+        std::vector<uint32_t> out;
+        for (int y = 0; y < r.Height(); ++y)
+            for (int x = 0; x < r.Width(); ++x)
+                out.push_back(shaped && !shape.Contains({x, y}) ? 0 : shot.GetPixel32(r.left + x, r.top + y));
+        return out;
+    }
+
+    // The description of a sample skin, copied with extra keys put at the top of a section.
+    std::string SkinCopyWith(const std::string& name, const std::string& section, const std::string& keys)
+    {
+        namespace fs = std::filesystem;
+        const fs::path dir = fs::path(::testing::TempDir()) / ("zp-layer-" + name);
+        fs::remove_all(dir);
+        fs::copy(fs::path(ZP_SKINS_DIR) / name, dir, fs::copy_options::recursive);
+        std::stringstream text;
+        text << std::ifstream(dir / "skin.ini").rdbuf();
+        std::string ini = text.str();
+        const std::string head = "[" + section + "]\n";
+        const size_t at = ini.find(head);
+        EXPECT_NE(at, std::string::npos) << "the sample description has no " << head;
+        if (at != std::string::npos)
+            ini.insert(at + head.size(), keys);
+        std::ofstream(dir / "skin.ini", std::ios::trunc) << ini;
+        return (dir / "skin.ini").string();
+    }
+
+    // MakeForm with a skin read from a description file.
+    void MakeFormFromDescription(const std::string& path, bool layeredBorders)
+    {
+        TForm* f = Application->CreateForm<TForm>();
+        f->SetBounds(100, 100, 500, 400);
+        zf = new TzpZephraForm(f);
+        skinData = new TzpSkinData(f);
+        skinData->SetShowLayeredBorders(layeredBorders);
+        TzpCompressedStoredSkin stored(nullptr);
+        stored.LoadFromDescriptionFile(path);
+        skinData->LoadFromStoredSkin(stored);
+        zf->SetSkinData(skinData);
+        f->Show();
+        form = f;
+    }
+
+    TForm* ShowOtherForm(TRect bounds)
+    {
+        TForm* other = Application->CreateForm<TForm>();
+        other->SetBoundsRect(bounds);
+        other->Show();
+        ProcessMessages();
+        return other;
     }
 };
 
@@ -218,6 +308,105 @@ TEST_F(LayeredBorder, FullBorderRimSizesTheForm)
     EXPECT_EQ(form->Left() + form->Width(), right);
     EXPECT_GE(form->Width(), zf->GetMinWidth());
     ExpectWindowsAroundForm();
+}
+
+// Regression: the decoration border's windows were stacked above the form, so where its shadow
+// overlapped the form (the caption, the bottom rows) it was blended over the form's own pixels.
+// The form must look exactly as without the border, active and inactive, also for a shadow that
+// reaches well into the form (the shifted copy), since the form hides it.
+TEST_F(LayeredBorder, DecorationShadowNeverShowsOverItsForm)
+{
+    const std::string shifted = SkinCopyWith("obsidian", "LAYERFRAME", "topoffset=10\nleftoffset=6\n");
+    for (const std::string& skin : {std::string("obsidian"), shifted}) {
+        SCOPED_TRACE(skin);
+        std::vector<uint32_t> shots[2][2]; // [layered][active]
+        for (bool layered : {false, true}) {
+            Application->Reset();
+            if (skin == "obsidian")
+                MakeForm(skin, 500, 400, layered);
+            else
+                MakeFormFromDescription(skin, layered);
+            PumpFor(1000);
+            ASSERT_EQ(zf->BorderShown(), layered);
+            ASSERT_TRUE(zf->FormActive);
+            shots[layered][1] = FormPixels();
+            ShowOtherForm(TRect(900, 600, 1100, 700));
+            ASSERT_FALSE(zf->FormActive);
+            shots[layered][0] = FormPixels();
+            if (layered && skin != "obsidian") {
+                // The copy's top band does reach into the form, with pixels that are not clear.
+                const TRect band = GetWindowRect(Border().TopWindow()->Handle());
+                ASSERT_GT(band.bottom, form->Top() + 10);
+                int visible = 0;
+                for (int x = 0; x < Border().TopBand()->Width(); ++x)
+                    visible += (Border().TopBand()->GetPixel(x, form->Top() + 2 - band.top) >> 24) != 0;
+                ASSERT_GT(visible, 100);
+            }
+        }
+        for (int active : {1, 0}) {
+            SCOPED_TRACE(active ? "active" : "inactive");
+            const auto& plain = shots[0][active];
+            const auto& bordered = shots[1][active];
+            ASSERT_EQ(plain.size(), bordered.size());
+            size_t differ = 0, first = plain.size();
+            for (size_t i = 0; i < plain.size(); ++i)
+                if (plain[i] != bordered[i]) {
+                    ++differ;
+                    first = std::min(first, i);
+                }
+            EXPECT_EQ(differ, 0u) << "first at (" << first % 500 << ", " << first / 500 << ")";
+        }
+    }
+}
+
+// A decoration border stays directly below its form through everything that moves the form in the
+// z-order or re-places the border; a full border, whose top band carries the caption, stays above.
+TEST_F(LayeredBorder, BorderKeepsItsPlaceInTheZOrder)
+{
+    for (auto [skin, below] : {std::pair {"obsidian", true}, std::pair {"glacier", false}}) {
+        SCOPED_TRACE(skin);
+        Application->Reset();
+        MakeForm(skin, 500, 400, true);
+        PumpFor(1000);
+        ExpectBorderStacked(below, "shown and faded in");
+        // A window over part of the form and its border takes the activation.
+        TForm* other = ShowOtherForm(TRect(300, 300, 800, 700));
+        ASSERT_FALSE(zf->FormActive);
+        ExpectBorderStacked(below, "deactivated");
+        const std::vector<HWND> order = EnumTopLevelWindows();
+        EXPECT_LT(std::find(order.begin(), order.end(), other->Handle()),
+            std::find(order.begin(), order.end(), form->Handle()));
+        SetActiveWindow(form->Handle());
+        ProcessMessages();
+        ASSERT_TRUE(zf->FormActive);
+        ExpectBorderStacked(below, "activated again");
+        // The other window put directly below the form, between it and its border.
+        SetWindowPos(other->Handle(), form->Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        form->SetBounds(140, 120, 500, 400);
+        ExpectBorderStacked(below, "moved");
+        form->SetBounds(140, 120, 560, 430);
+        ProcessMessages();
+        ExpectBorderStacked(below, "sized");
+        if (below) {
+            // Raised without a move while active: the border comes along.
+            SetWindowPos(other->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            BringWindowToTop(form->Handle());
+            ProcessMessages();
+            ExpectBorderStacked(below, "brought to the top");
+        }
+        // A skin switch round trip shows the border again.
+        LoadSkin("classic");
+        PumpFor(500);
+        EXPECT_FALSE(zf->BorderShown());
+        LoadSkin(skin);
+        PumpFor(1000);
+        ExpectBorderStacked(below, "after a skin switch round trip");
+        // Hidden and shown again: the fade-in.
+        form->Hide();
+        form->Show();
+        PumpFor(1000);
+        ExpectBorderStacked(below, "shown again");
+    }
 }
 
 } // namespace

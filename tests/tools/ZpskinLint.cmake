@@ -1,7 +1,7 @@
 # zpskin lint from outside: the sample skins lint clean, as packages and as descriptions; a copy of
 # a sample description with a piece cut from outside its picture, a scroll-bar name that resolves
 # to nothing, a state look of another size and a picture index past the list exits with status 1
-# and names each finding by section and key.
+# and names each finding by section and key; so does a layer frame with pixels where the form lies.
 # cmake -DZPSKIN=<exe> -DSKINS=<folder with <name>.skn and <name>/> -DWORK=<scratch folder> -P ZpskinLint.cmake
 
 function(run expect_rc)
@@ -57,6 +57,17 @@ foreach(finding
 endforeach()
 if(out MATCHES "clean")
   message(FATAL_ERROR "a broken description reported clean:\n${out}")
+endif()
+
+# A decoration layer frame whose pixels reach where the form lies: obsidian's shadow shifted down
+# and right by the window offsets, so that its rim falls on the form.
+file(COPY ${SKINS}/obsidian/ DESTINATION ${WORK}/underform)
+file(READ ${WORK}/underform/skin.ini ini)
+string(REPLACE "[LAYERFRAME]\n" "[LAYERFRAME]\ntopoffset=10\nleftoffset=6\n" ini "${ini}")
+file(WRITE ${WORK}/underform/skin.ini "${ini}")
+run(1 ${ZPSKIN} lint ${WORK}/underform/skin.ini)
+if(NOT out MATCHES "\\[layerframe\\] maskpictureindex: [0-9]+ pixels in [0-9,]+ are not fully transparent where the form lies")
+  message(FATAL_ERROR "lint did not report the layer pixels under the form:\n${out}")
 endif()
 
 # A missing file is an error with a message, not a finding.

@@ -127,6 +127,7 @@ public:
         Singleton("popupwindow", Collect(s.PopupWindow), nullptr);
         Singleton("hintwindow", Collect(s.HintWindow), nullptr);
         Singleton("layerframe", Collect(s.LayerFrame), nullptr);
+        LayerUnderForm();
         for (const auto& c : s.SkinControls)
             Description(c->SectionName, Collect(*c), false);
         for (const auto& o : s.SkinObjects)
@@ -224,6 +225,43 @@ private:
             if (!shaped)
                 shaped = pic;
             MaskSize(section, key, *mask, shaped->Width(), shaped->Height(), "its picture");
+        }
+    }
+
+    // A decoration layer frame lies below its form: what of its pictures falls where the form
+    // will be is never seen, yet blended at every push of a band. (A full border lies above the
+    // form, where such pixels show.)
+    void LayerUnderForm()
+    {
+        const TzpDataSkinLayerFrame& lf = s.LayerFrame;
+        if (!lf.HasPicture() || lf.fullborder || lf.clientrect.IsEmpty())
+            return;
+        // The form's rectangle in the picture: the client rectangle, moved back by the offsets
+        // that shift the window and narrowed by those that enlarge it.
+        const TRect form(lf.clientrect.left - lf.leftoffset, lf.clientrect.top - lf.topoffset,
+            lf.clientrect.right - lf.leftoffset - lf.widthoffset,
+            lf.clientrect.bottom - lf.topoffset - lf.heightoffset);
+        for (auto [key, layer] :
+            {std::pair<const char*, const TzpSkinAlphaBitmap*> {"maskpictureindex", lf.ActiveLayer.get()},
+                std::pair<const char*, const TzpSkinAlphaBitmap*> {
+                    "inactivemaskpictureindex", lf.InactiveLayer.get()}}) {
+            if (!layer)
+                continue;
+            const Bitmap& pic = layer->bitmap;
+            const TRect area = form.Intersected(pic.Bounds());
+            int64_t count = 0;
+            TRect seen;
+            for (int32_t y = area.top; y < area.bottom; ++y)
+                for (int32_t x = area.left; x < area.right; ++x)
+                    if ((pic.GetPixel32(x, y) >> 24) != 0) {
+                        ++count;
+                        seen.Unite(TRect(x, y, x + 1, y + 1));
+                    }
+            if (count > 0)
+                Report("layerframe", key,
+                    std::to_string(count) + " pixels in " + RectText(seen)
+                        + " are not fully transparent where the form lies (" + RectText(form)
+                        + "); the form hides them, so they should be transparent");
         }
     }
 

@@ -189,6 +189,30 @@ TEST_F(WindowTest, ZOrderKeepsTheTopMostBandAndOwnedWindowsAboveOwners)
     EXPECT_EQ(EnumTopLevelWindows(), (std::vector<HWND> {topmost.hwnd, b.hwnd, owned.hwnd, a.hwnd}));
 }
 
+// Placing a top-level window after a given one puts it directly below that window; behind a window
+// of the other band it joins that band; after itself it stays where it is.
+TEST_F(WindowTest, ZOrderPlacesAWindowDirectlyAfterAnother)
+{
+    auto a = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 10, 10));
+    auto b = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 10, 10));
+    auto c = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 10, 10));
+    auto topmost = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 10, 10), {}, WS_EX_TOPMOST);
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    ASSERT_EQ(EnumTopLevelWindows(), (std::vector<HWND> {topmost.hwnd, c.hwnd, b.hwnd, a.hwnd}));
+    SetWindowPos(a.hwnd, c.hwnd, 0, 0, 0, 0, keep);
+    EXPECT_EQ(EnumTopLevelWindows(), (std::vector<HWND> {topmost.hwnd, c.hwnd, a.hwnd, b.hwnd}));
+    SetWindowPos(c.hwnd, b.hwnd, 0, 0, 0, 0, keep);
+    EXPECT_EQ(EnumTopLevelWindows(), (std::vector<HWND> {topmost.hwnd, a.hwnd, b.hwnd, c.hwnd}));
+    SetWindowPos(b.hwnd, b.hwnd, 0, 0, 0, 0, keep);
+    EXPECT_EQ(EnumTopLevelWindows(), (std::vector<HWND> {topmost.hwnd, a.hwnd, b.hwnd, c.hwnd}));
+    SetWindowPos(c.hwnd, topmost.hwnd, 0, 0, 0, 0, keep);
+    EXPECT_EQ(EnumTopLevelWindows(), (std::vector<HWND> {topmost.hwnd, c.hwnd, a.hwnd, b.hwnd}));
+    EXPECT_TRUE(GetWindowLong(c.hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    SetWindowPos(c.hwnd, b.hwnd, 0, 0, 0, 0, keep);
+    EXPECT_EQ(EnumTopLevelWindows(), (std::vector<HWND> {topmost.hwnd, a.hwnd, b.hwnd, c.hwnd}));
+    EXPECT_FALSE(GetWindowLong(c.hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
 TEST_F(WindowTest, MonitorsMetricsAndVersionDescribeACurrentDesktop)
 {
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280);
