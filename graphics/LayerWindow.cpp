@@ -1,6 +1,7 @@
 #include "graphics/LayerWindow.h"
 
 #include "graphics/SystemServices.h"
+#include "platform/vcl/Control.h"
 
 #include <algorithm>
 
@@ -40,6 +41,10 @@ void TzpLayerWindow::WndProc(TMessage& m)
             StoreVisible(false);
         break;
     }
+    case WM_DWMCOMPOSITIONCHANGED:
+        if (OnCompositionChanged)
+            OnCompositionChanged(this);
+        break;
     default:
         break;
     }
@@ -85,16 +90,20 @@ TzpLayerManager::~TzpLayerManager()
     m_fadeTimer = nullptr;
 }
 
-void TzpLayerManager::FreeWindow()
+void TzpLayerManager::FreeWindow(bool deferred)
 {
     if (!m_window)
         return;
     TzpLayerWindow* window = m_window;
     m_window = nullptr;
+    window->OnCompositionChanged = nullptr;
     if (window->HandleAllocated())
         SetWindowPos(window->Handle(), nullptr, 0, 0, 0, 0,
             SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    delete window;
+    if (deferred)
+        FreeDeferred(window);
+    else
+        delete window;
 }
 
 void TzpLayerManager::ShowLayer(int x, int y, int alpha, const TzpBitmap& mask, const TzpBitmap& picture)
@@ -103,10 +112,14 @@ void TzpLayerManager::ShowLayer(int x, int y, int alpha, const TzpBitmap& mask, 
         return;
     if (m_window)
         HideLayer();
+    // Without blending the window would show no glow, only an opaque block over the button.
+    if (!PerPixelLayersAvailable())
+        return;
     alpha = std::clamp(alpha, 0, 255);
 
     m_isVisible = true;
     m_window = new TzpLayerWindow(this);
+    m_window->OnCompositionChanged = [this](TObject*) { CompositionChanged(); };
     m_window->SetBounds(x, y, picture.Width(), picture.Height());
     HWND h = m_window->Handle();
     SetWindowLong(h, GWL_EXSTYLE, GetWindowLong(h, GWL_EXSTYLE) | WS_EX_LAYERED);
@@ -138,19 +151,33 @@ void TzpLayerManager::FadeTick()
         m_fadeTimer->SetEnabled(false);
 }
 
+void TzpLayerManager::Stop()
+{
+    m_fadeTimer->SetEnabled(false);
+    m_picture.reset();
+    m_isVisible = false;
+}
+
 void TzpLayerManager::HideLayer()
 {
     if (!LayeredWindowsAvailable())
         return;
-    m_fadeTimer->SetEnabled(false);
-    m_picture.reset();
-    m_isVisible = false;
+    Stop();
     FreeWindow();
+}
+
+void TzpLayerManager::CompositionChanged()
+{
+    if (!m_window || PerPixelLayersAvailable())
+        return;
+    // Told by the layer window itself: it goes once its message has been handled.
+    Stop();
+    FreeWindow(true);
 }
 
 void TzpLayerManager::RaiseLayer()
 {
-    if (!m_isVisible || !m_window)
+    if (!m_isVisible || !m_window || !PerPixelLayersAvailable())
         return;
     HWND h = m_window->Handle();
     const TRect r = GetWindowRect(h);

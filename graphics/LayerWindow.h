@@ -8,6 +8,10 @@
 // The picture goes to the window as premultiplied content. The manager clamps every colour
 // channel to its alpha, which makes any picture valid premultiplied content; a glow drawn on
 // black with a grey mask (the way skins draw them) is premultiplied already.
+//
+// A layer is shown only where the screen blends: elsewhere its window could only stand as an
+// opaque block over what it should soften, so the manager shows nothing (the caller's own hot
+// look remains) and hides a shown layer when blending stops.
 
 #include "graphics/AlphaBitmap.h"
 #include "platform/vcl/Timer.h"
@@ -21,6 +25,9 @@ class TzpLayerWindow : public TCustomControl {
     ZP_CLASS(TzpLayerWindow, TCustomControl)
 public:
     explicit TzpLayerWindow(TComponent* owner);
+
+    // Called when the screen starts or stops blending (WM_DWMCOMPOSITIONCHANGED).
+    TNotifyEvent OnCompositionChanged;
 
 protected:
     void CreateParams(TCreateParams& params) override;
@@ -42,10 +49,11 @@ public:
 
     // Shows picture at screen position (x, y) with the per-pixel alpha taken from the grey of
     // mask (same size), fading in to the constant opacity alpha (0 ... 255). Showing again while
-    // showing starts a new window and a new fade.
+    // showing starts a new window and a new fade. Shows nothing where the screen cannot blend.
     void ShowLayer(int x, int y, int alpha, const TzpBitmap& mask, const TzpBitmap& picture);
     void HideLayer();
-    // Puts the window above the others again (top-most or not by TopMost), shown, not activated.
+    // Puts the window above the others again (top-most or not by TopMost), shown, not activated;
+    // nothing where the screen cannot blend.
     void RaiseLayer();
 
     bool IsVisible() const { return m_isVisible; }
@@ -62,7 +70,11 @@ public:
 
 private:
     void FadeTick();
-    void FreeWindow();
+    // Hides the layer once the screen no longer blends.
+    void CompositionChanged();
+    void Stop();
+    // deferred: the window may be handling a message, so it is freed once that is done.
+    void FreeWindow(bool deferred = false);
 
     TzpLayerWindow* m_window = nullptr; // owned as a component; freed by HideLayer
     std::unique_ptr<TzpBitmap> m_picture;

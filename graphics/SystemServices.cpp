@@ -13,12 +13,29 @@ struct EntryState {
     // The screen the entries were bound for: what it can show decides the layered-window entry,
     // so a new screen binds again (unless the entries were released on purpose).
     const Backend* boundFor = nullptr;
+    // Whether that screen blended when the layered-window entry was last decided.
+    bool boundBlends = false;
 };
 
 EntryState& State()
 {
     static EntryState state;
     return state;
+}
+
+// Per-pixel-alpha windows only where the screen blends them: without that a glow or a soft shadow
+// would stand as an opaque block over the form, so the feature stays off.
+void DecideUpdateLayeredWindow(EntryState& state)
+{
+    state.boundBlends = CurrentBackend().BlendsLayeredWindows();
+    if (state.boundBlends)
+        state.entries.UpdateLayeredWindow
+            = [](HWND hwnd, const TPoint* pos, const TSize* size, const Bitmap* src, const TPoint* srcPt,
+                  TColor key, const BLENDFUNCTION* blend, DWORD flags) {
+                  return zp::UpdateLayeredWindow(hwnd, pos, size, src, srcPt, key, blend, flags);
+              };
+    else
+        state.entries.UpdateLayeredWindow = nullptr;
 }
 
 int Major(DWORD version) { return int(version & 0xFF); }
@@ -33,6 +50,9 @@ TzpSystemEntries& SystemEntries()
     EntryState& state = State();
     if (!state.bound || (state.boundFor && state.boundFor != &CurrentBackend()))
         BindSystemEntries();
+    else if (state.boundFor && state.boundBlends != CurrentBackend().BlendsLayeredWindows())
+        // A compositing manager started or stopped: only that entry follows, other changes stay.
+        DecideUpdateLayeredWindow(state);
     return state.entries;
 }
 
@@ -48,23 +68,17 @@ void BindSystemEntries()
     e.SetLayeredWindowAttributes = [](HWND hwnd, TColor key, BYTE alpha, DWORD flags) {
         return zp::SetLayeredWindowAttributes(hwnd, key, alpha, flags);
     };
-    // Per-pixel-alpha windows only where the screen blends them: without that a glow or a soft
-    // shadow would stand as an opaque block over the form, so the feature stays off.
-    if (CurrentBackend().BlendsLayeredWindows())
-        e.UpdateLayeredWindow
-            = [](HWND hwnd, const TPoint* pos, const TSize* size, const Bitmap* src, const TPoint* srcPt,
-                  TColor key, const BLENDFUNCTION* blend, DWORD flags) {
-                  return zp::UpdateLayeredWindow(hwnd, pos, size, src, srcPt, key, blend, flags);
-              };
     // The composition state is known; window attributes and blur behind are not offered.
     e.dwmLoaded = true;
     e.DwmIsCompositionEnabled = [](BOOL& enabled) {
         enabled = zp::DwmIsCompositionEnabled() ? 1 : 0;
         return true;
     };
-    State().entries = std::move(e);
-    State().bound = true;
-    State().boundFor = &CurrentBackend();
+    EntryState& state = State();
+    state.entries = std::move(e);
+    DecideUpdateLayeredWindow(state);
+    state.bound = true;
+    state.boundFor = &CurrentBackend();
 }
 
 void ReleaseSystemEntries()
@@ -109,6 +123,8 @@ void SetWindowAlpha(HWND hwnd, BYTE alpha)
     if (e.SetLayeredWindowAttributes)
         e.SetLayeredWindowAttributes(hwnd, 0, alpha, LWA_ALPHA);
 }
+
+bool PerPixelLayersAvailable() { return LayeredWindowsAvailable() && SystemEntries().UpdateLayeredWindow; }
 
 void GetMonitorArea(HWND hwnd, bool workArea, TRect& out)
 {

@@ -7,13 +7,16 @@
 //   1. Bound entries       TzpSystemEntries, SystemEntries, BindSystemEntries, ReleaseSystemEntries
 //   2. System tests        LayeredWindowsAvailable, IsXPOrLater, IsVistaOrLater, IsWindows7,
 //                          IsWindows8OrLater (from the version word)
-//   3. Services            SetWindowAlpha, GetMonitorArea, GetScrollBarInfoSafe,
-//                          CompositionEnabled, SetWindowTransitions, EnableBlurBehind
+//   3. Services            SetWindowAlpha, PerPixelLayersAvailable, GetMonitorArea,
+//                          GetScrollBarInfoSafe, CompositionEnabled, SetWindowTransitions,
+//                          EnableBlurBehind
 //
 // Our window system has the layered-window, monitor and composition-state calls; it has no
 // scroll-bar information call and no window-attribute or blur-behind call, so those entries stay
-// unbound and their services take the fallbacks. Tests switch any entry off (or bind a recorder)
-// through SystemEntries() and call BindSystemEntries() to return to the bound state.
+// unbound and their services take the fallbacks. The layered-window update call is bound only
+// while the screen blends, and follows a compositing manager that starts or stops. Tests switch
+// any entry off (or bind a recorder) through SystemEntries() and call BindSystemEntries() to
+// return to the bound state.
 
 #include "platform/base/Geometry.h"
 #include "platform/gdi/Bitmap.h"
@@ -106,6 +109,10 @@ bool IsWindows8OrLater();
 
 // Constant opacity of a layered window (no colour key); nothing without the call.
 void SetWindowAlpha(HWND hwnd, BYTE alpha);
+
+// Per-pixel-alpha windows can be shown now: the system has layered windows and the update call,
+// which is there only while the screen blends.
+bool PerPixelLayersAvailable();
 
 // The work area (workArea) or the whole rectangle of the window's monitor. With one monitor, or
 // without the monitor calls: the desktop work area, or (0, 0, screen width, screen height). A

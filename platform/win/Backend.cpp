@@ -2,6 +2,9 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/win/Clock.h"
+#include "platform/win/MessageQueue.h"
+#include "platform/win/Messages.h"
+#include "platform/win/Window.h"
 
 namespace zp {
 
@@ -35,5 +38,13 @@ Backend& CurrentBackend()
 }
 
 void InstallBackend(Backend* backend) { s_backend = backend; }
+
+void NotifyCompositionChanged()
+{
+    // A snapshot: recipients may create or destroy windows while it is handed round.
+    for (HWND hwnd : EnumTopLevelWindows())
+        if (IsWindow(hwnd))
+            SendMessage(hwnd, WM_DWMCOMPOSITIONCHANGED, 0, 0);
+}
 
 } // namespace zp

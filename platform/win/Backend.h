@@ -46,7 +46,8 @@ public:
 
     // Whether the screen blends per-pixel-alpha and constant-alpha windows over what lies below
     // (an X display without a compositing manager cannot). The window system reports desktop
-    // composition, and the engine its layered windows, only where this holds.
+    // composition, and the engine its layered windows, only where this holds. A backend whose
+    // answer changes while windows exist calls NotifyCompositionChanged.
     virtual bool BlendsLayeredWindows() const { return true; }
 
     // Called by the message loop when nothing is pending: wait up to timeoutMs (kInfinite =
@@ -58,6 +59,11 @@ public:
 Backend& CurrentBackend();
 // nullptr goes back to the built-in default. The caller keeps ownership.
 void InstallBackend(Backend* backend);
+
+// The screen started or stopped blending: every top-level window, shown or not, gets
+// WM_DWMCOMPOSITIONCHANGED (sent, in z-order from the top), so that what relies on blending can
+// follow without a restart. A window destroyed by an earlier recipient is skipped.
+void NotifyCompositionChanged();
 
 // What a backend needs to present one top-level window.
 struct WindowPresentation {

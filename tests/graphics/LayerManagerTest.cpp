@@ -204,17 +204,60 @@ TEST_F(LayerFixture, WithoutLayeredWindowsOrTheUpdateCallTheFallbacksHold)
     }
     BindSystemEntries();
     {
-        // The window is there, but gets no content: the fade runs without pushing anything.
+        // Without the update call the window could get no content and would stand as an opaque
+        // block (issue 24): no window at all.
         SystemEntries().UpdateLayeredWindow = nullptr;
         TzpLayerManager manager(nullptr);
         manager.ShowLayer(0, 0, 50, mask, picture);
-        EXPECT_TRUE(manager.IsVisible());
-        PumpFor(25 * 10);
-        EXPECT_EQ(manager.CurrentAlpha(), 50);
-        WindowPresentation p;
-        ASSERT_TRUE(GetWindowPresentation(manager.LayerWindow()->Handle(), p));
-        EXPECT_FALSE(p.perPixelAlpha);
+        EXPECT_FALSE(manager.IsVisible());
+        EXPECT_TRUE(LayerWindows().empty());
+        EXPECT_FALSE(manager.FadeTimer()->Enabled());
     }
+}
+
+// Guards against issue 24: a glow over a button on a screen that cannot blend showed as an
+// opaque white box. The manager shows a layer only while the screen blends, hides a shown one
+// when blending stops, and shows again once it is back.
+TEST_F(LayerFixture, LayersFollowTheScreensBlending)
+{
+    TzpBitmap picture, mask;
+    MakePictureAndMask(picture, mask, 12, 8, 255, 255, 255);
+    TzpLayerManager manager(nullptr);
+
+    screen.SetBlendsLayeredWindows(false);
+    EXPECT_FALSE(CompositionEnabled());
+    manager.ShowLayer(20, 20, 255, mask, picture);
+    EXPECT_FALSE(manager.IsVisible());
+    EXPECT_TRUE(LayerWindows().empty());
+    manager.RaiseLayer();
+    EXPECT_TRUE(LayerWindows().empty());
+
+    screen.SetBlendsLayeredWindows(true);
+    EXPECT_TRUE(CompositionEnabled());
+    manager.ShowLayer(20, 20, 255, mask, picture);
+    ASSERT_TRUE(manager.IsVisible());
+    ASSERT_EQ(LayerWindows().size(), 1u);
+    PumpFor(100); // part of the way in
+
+    // Blending stops in the middle of the fade: the window goes, the fade stops.
+    screen.SetBlendsLayeredWindows(false);
+    ProcessMessages();
+    EXPECT_FALSE(manager.IsVisible());
+    EXPECT_EQ(manager.LayerWindow(), nullptr);
+    EXPECT_EQ(manager.Picture(), nullptr);
+    EXPECT_FALSE(manager.FadeTimer()->Enabled());
+    EXPECT_TRUE(LayerWindows().empty());
+    PumpFor(300);
+    EXPECT_TRUE(LayerWindows().empty());
+
+    // Back again: nothing appears by itself; the next show fades in to the end.
+    screen.SetBlendsLayeredWindows(true);
+    EXPECT_TRUE(LayerWindows().empty());
+    manager.ShowLayer(30, 30, 255, mask, picture);
+    ASSERT_EQ(LayerWindows().size(), 1u);
+    PumpFor(300);
+    EXPECT_EQ(manager.CurrentAlpha(), 255);
+    EXPECT_EQ(PresentedAlpha(LayerWindows()[0]), 255);
 }
 
 TEST_F(LayerFixture, SetWindowAlphaUsesTheConstantOpacityCall)

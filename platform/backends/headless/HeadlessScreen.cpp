@@ -32,6 +32,14 @@ HeadlessScreen::~HeadlessScreen()
     InstallClock(nullptr);
 }
 
+void HeadlessScreen::SetBlendsLayeredWindows(bool blends)
+{
+    if (m_options.blendsLayeredWindows == blends)
+        return;
+    m_options.blendsLayeredWindows = blends;
+    NotifyCompositionChanged();
+}
+
 bool HeadlessScreen::WaitForInput(uint32_t timeoutMs)
 {
     if (m_idle && m_idle())

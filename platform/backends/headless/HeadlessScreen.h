@@ -29,6 +29,9 @@ struct ScreenOptions {
     std::vector<MonitorDesc> monitors; // empty: one monitor over the whole screen
     int32_t taskBarHeight = 40; // for the default monitor
     TColor desktopColor = RGB(0x3A, 0x6E, 0xA5);
+    // Whether the screen blends layered windows (a compositing desktop); false stands for an X
+    // display without a compositing manager.
+    bool blendsLayeredWindows = true;
 };
 
 class HeadlessScreen : public Backend {
@@ -43,6 +46,10 @@ public:
 
     // --- backend ----------------------------------------------------------------------------
     std::vector<MonitorDesc> Monitors() const override { return m_options.monitors; }
+    bool BlendsLayeredWindows() const override { return m_options.blendsLayeredWindows; }
+    // Starts or stops blending while windows exist, as a compositing manager that starts or
+    // ends; a change tells every top-level window (WM_DWMCOMPOSITIONCHANGED).
+    void SetBlendsLayeredWindows(bool blends);
     // Asks the idle handler (which may inject input) and otherwise moves the clock on by the
     // timeout. An endless wait with nothing to deliver raises EInvalidOperation instead of hanging.
     bool WaitForInput(uint32_t timeoutMs) override;

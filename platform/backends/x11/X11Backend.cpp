@@ -1,6 +1,7 @@
 // X11Backend. Index:
 //   XWin, Impl            per-window state and the connection
-//   opening               display, visual, atoms, extensions, monitors
+//   opening               display, visuals, atoms, extensions, monitors
+//   compositing manager   whether one runs, followed while the program runs
 //   window kinds          which windows are override-redirect, focusable, tool windows
 //   applying changes      Flush: properties, map state, geometry, shapes, opacity, pixels,
 //                         stacking, focus, pointer grab
@@ -21,6 +22,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
+#ifdef ZP_HAVE_XFIXES
+#include <X11/extensions/Xfixes.h>
+#endif
 #ifdef ZP_HAVE_XRANDR
 #include <X11/extensions/Xrandr.h>
 #endif
@@ -41,6 +45,8 @@ using XID_t = ::Window;
 struct XWin {
     HWND hwnd = nullptr;
     XID_t xid = 0;
+    // Made with the 32-bit visual: a compositing manager can blend its alpha.
+    bool argb = false;
     // Kind, decided from the styles before each map.
     bool overrideRedirect = false;
     bool noFocus = false;
@@ -79,6 +85,7 @@ enum AtomId {
     A_WM_DELETE_WINDOW,
     A_WM_STATE,
     A_NET_WM_PID,
+    A_MANAGER,
     A_Count
 };
 
@@ -100,6 +107,7 @@ const char* const kAtomNames[A_Count] = {
     "WM_DELETE_WINDOW",
     "WM_STATE",
     "_NET_WM_PID",
+    "MANAGER",
 };
 
 constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask
@@ -118,6 +126,44 @@ Display* OpenDisplay(const std::string& name)
     }
 }
 
+// Windows of one visual: their colormap, a graphics context of their depth and the presenter
+// that puts pixels of that depth.
+struct SurfaceKind {
+    Visual* visual = nullptr;
+    int depth = 0;
+    Colormap colormap = 0;
+    bool ownColormap = false;
+    bool argb = false;
+    GC gc = nullptr;
+    std::unique_ptr<ImagePresenter> presenter;
+};
+
+SurfaceKind MakeSurfaceKind(
+    Display* dpy, XID_t root, Visual* visual, int depth, Colormap colormap, bool ownColormap, bool useShm)
+{
+    SurfaceKind k;
+    k.visual = visual;
+    k.depth = depth;
+    k.colormap = colormap;
+    k.ownColormap = ownColormap;
+    k.argb = depth == 32;
+    Pixmap scratch = XCreatePixmap(dpy, root, 1, 1, unsigned(depth));
+    k.gc = XCreateGC(dpy, scratch, 0, nullptr);
+    XFreePixmap(dpy, scratch);
+    k.presenter = std::make_unique<ImagePresenter>(dpy, visual, depth, useShm);
+    return k;
+}
+
+void FreeSurfaceKind(Display* dpy, SurfaceKind& k)
+{
+    k.presenter.reset();
+    if (k.gc)
+        XFreeGC(dpy, k.gc);
+    if (k.ownColormap)
+        XFreeColormap(dpy, k.colormap);
+    k = SurfaceKind {};
+}
+
 } // namespace
 
 struct X11Backend::Impl {
@@ -125,19 +171,19 @@ struct X11Backend::Impl {
     Display* dpy = nullptr;
     int screen = 0;
     XID_t root = 0;
-    Visual* visual = nullptr;
-    int depth = 0;
-    Colormap colormap = 0;
-    bool ownColormap = false;
-    bool argb = false; // windows use a 32-bit visual with alpha
-    bool compositor = false; // a compositing manager owned its selection at start
+    SurfaceKind plain; // the screen's default visual
+    SurfaceKind alpha; // a 32-bit visual with alpha, when the screen has one (else no visual)
+    // A compositing manager owns its selection and windows can have alpha: windows made now get
+    // the 32-bit visual, and their per-pixel alpha is blended rather than cut into a shape.
+    bool compositor = false;
+    Atom cmSelection = 0; // _NET_WM_CM_S<screen>
+    XID_t cmOwner = 0; // the selection's owner, watched for its end without XFixes
+    int xfixesEventBase = -1; // XFixes reports every change of the selection's owner
     bool wm = false; // a window manager announced itself
     bool shape = false;
     bool inputShape = false; // shape extension 1.1
     int shapeEventBase = 0;
     int randrEventBase = -1;
-    GC gc = nullptr;
-    std::unique_ptr<ImagePresenter> presenter;
     Atom atoms[A_Count] = {};
     std::vector<MonitorDesc> monitors;
 
@@ -153,6 +199,12 @@ struct X11Backend::Impl {
     void Open(const X11Options& options);
     void RefreshMonitors();
     void DetectWindowManager();
+
+    // --- compositing manager ------------------------------------------------------------------
+    void WatchCompositor(bool useXFixes);
+    // Reads the selection's owner again; a start or an end is applied and told to the windows.
+    void CheckCompositor();
+    SurfaceKind& KindOf(const XWin& w) { return w.argb ? alpha : plain; }
 
     // --- windows --------------------------------------------------------------------------
     XWin* Find(HWND hwnd)
@@ -220,29 +272,73 @@ void X11Backend::Impl::Open(const X11Options& options)
     }
 #endif
 
-    const std::string cmName = "_NET_WM_CM_S" + std::to_string(screen);
-    compositor = XGetSelectionOwner(dpy, XInternAtom(dpy, cmName.c_str(), False)) != None;
-    visual = DefaultVisual(dpy, screen);
-    depth = DefaultDepth(dpy, screen);
-    colormap = DefaultColormap(dpy, screen);
+    plain = MakeSurfaceKind(dpy, root, DefaultVisual(dpy, screen), DefaultDepth(dpy, screen),
+        DefaultColormap(dpy, screen), false, options.useShm);
     XVisualInfo vi {};
-    if (compositor && XMatchVisualInfo(dpy, screen, 32, TrueColor, &vi)) {
-        visual = vi.visual;
-        depth = 32;
-        colormap = XCreateColormap(dpy, root, visual, AllocNone);
-        ownColormap = true;
-        argb = true;
-    } else {
-        compositor = false; // without a 32-bit visual there is nothing to blend with
-    }
-    Pixmap scratch = XCreatePixmap(dpy, root, 1, 1, unsigned(depth));
-    gc = XCreateGC(dpy, scratch, 0, nullptr);
-    XFreePixmap(dpy, scratch);
-    presenter = std::make_unique<ImagePresenter>(dpy, visual, depth, options.useShm);
+    if (XMatchVisualInfo(dpy, screen, 32, TrueColor, &vi))
+        alpha = MakeSurfaceKind(
+            dpy, root, vi.visual, 32, XCreateColormap(dpy, root, vi.visual, AllocNone), true, options.useShm);
 
     XSelectInput(dpy, root, PropertyChangeMask | StructureNotifyMask);
+    WatchCompositor(options.useXFixes);
     DetectWindowManager();
     RefreshMonitors();
+}
+
+// --- compositing manager ----------------------------------------------------------------------
+
+void X11Backend::Impl::WatchCompositor(bool useXFixes)
+{
+    cmSelection = XInternAtom(dpy, ("_NET_WM_CM_S" + std::to_string(screen)).c_str(), False);
+#ifdef ZP_HAVE_XFIXES
+    int errorBase = 0, eventBase = 0;
+    if (useXFixes && XFixesQueryExtension(dpy, &eventBase, &errorBase)) {
+        int major = 0, minor = 0;
+        XFixesQueryVersion(dpy, &major, &minor);
+        if (major >= 1) {
+            xfixesEventBase = eventBase;
+            XFixesSelectSelectionInput(dpy, root, cmSelection,
+                XFixesSetSelectionOwnerNotifyMask | XFixesSelectionWindowDestroyNotifyMask
+                    | XFixesSelectionClientCloseNotifyMask);
+        }
+    }
+#else
+    (void)useXFixes;
+#endif
+    // Without XFixes: a manager announces itself with MANAGER on the root window (root's
+    // structure events are selected), and its end shows as the owner window's destruction.
+    const XID_t owner = XGetSelectionOwner(dpy, cmSelection);
+    compositor = owner != None && alpha.visual;
+    if (xfixesEventBase < 0 && owner != None) {
+        ErrorTrap trap(dpy);
+        XSelectInput(dpy, owner, StructureNotifyMask);
+        cmOwner = trap.Failed() ? 0 : owner;
+    }
+}
+
+void X11Backend::Impl::CheckCompositor()
+{
+    const XID_t owner = XGetSelectionOwner(dpy, cmSelection);
+    if (xfixesEventBase < 0 && owner != None && owner != cmOwner) {
+        ErrorTrap trap(dpy);
+        XSelectInput(dpy, owner, StructureNotifyMask);
+        cmOwner = trap.Failed() ? 0 : owner;
+    } else if (owner == None) {
+        cmOwner = 0;
+    }
+    // Without a 32-bit visual there is nothing to blend with.
+    const bool now = owner != None && alpha.visual;
+    if (now == compositor)
+        return;
+    compositor = now;
+    for (auto& [hwnd, w] : windows) {
+        // Per-pixel alpha turns from a cut shape into a blend or back, and a redirected window
+        // may have lost what was presented.
+        w.shapeDirty = true;
+        if (w.mapRequested)
+            w.damage = Region(TRect(0, 0, w.placed.Width(), w.placed.Height()));
+    }
+    NotifyCompositionChanged();
 }
 
 void X11Backend::Impl::DetectWindowManager()
@@ -348,15 +444,18 @@ void X11Backend::Impl::Create(HWND hwnd)
     if (GetWindowPresentation(hwnd, p))
         w.placed = p.screenRect;
     const TRect r = w.placed;
+    // Blendable windows only while a compositing manager runs; a window keeps its visual for life.
+    w.argb = compositor;
+    const SurfaceKind& kind = KindOf(w);
     XSetWindowAttributes a {};
     a.background_pixmap = None; // no clearing before we present: no flicker
     a.border_pixel = 0;
-    a.colormap = colormap;
+    a.colormap = kind.colormap;
     a.override_redirect = w.overrideRedirect ? True : False;
     a.event_mask = kEventMask;
     a.bit_gravity = NorthWestGravity;
     w.xid = XCreateWindow(dpy, root, r.left, r.top, unsigned(std::max(1, r.Width())),
-        unsigned(std::max(1, r.Height())), 0, depth, InputOutput, visual,
+        unsigned(std::max(1, r.Height())), 0, kind.depth, InputOutput, kind.visual,
         CWBackPixmap | CWBorderPixel | CWColormap | CWOverrideRedirect | CWEventMask | CWBitGravity, &a);
     byX[w.xid] = hwnd;
     windows[hwnd] = std::move(w);
@@ -479,9 +578,10 @@ void X11Backend::Impl::ApplyShape(XWin& w, const WindowPresentation& p)
         regionRects = RectanglesOf(*p.region);
 
     // Bounding shape: the region, cut to the shown pixels when nothing blends them away.
-    const bool pixelBounding = (alphaShape && !compositor) || keyShape;
+    const bool blended = compositor && w.argb;
+    const bool pixelBounding = (alphaShape && !blended) || keyShape;
     if (pixelBounding) {
-        auto rects = ShownPixelRectangles(*p.pixels, alphaShape && !compositor, p.colorKey);
+        auto rects = ShownPixelRectangles(*p.pixels, alphaShape && !blended, p.colorKey);
         XShapeCombineRectangles(
             dpy, w.xid, ShapeBounding, 0, 0, rects.data(), int(rects.size()), ShapeSet, YXBanded);
         if (p.region)
@@ -590,12 +690,13 @@ void X11Backend::Impl::ApplyOne(XWin& w)
     }
 
     if (w.mapRequested && !w.damage.IsEmpty()) {
-        const bool opaque = argb && !p.perPixelAlpha;
+        SurfaceKind& kind = KindOf(w);
+        const bool opaque = kind.argb && !p.perPixelAlpha;
         std::vector<TRect> rects = w.damage.Rects();
         if (rects.size() > 8)
             rects = {w.damage.Bounds()};
         for (const TRect& r : rects)
-            presenter->Put(w.xid, gc, *p.pixels, r, opaque);
+            kind.presenter->Put(w.xid, kind.gc, *p.pixels, r, opaque);
         w.damage = Region();
     }
 }
@@ -717,7 +818,17 @@ void X11Backend::Impl::OnConfigure(XWin& w, const XConfigureEvent& e)
 bool X11Backend::Impl::Handle(XEvent& ev)
 {
     if (ev.xany.window == root) {
-        if (ev.type == PropertyNotify && ev.xproperty.atom == atoms[A_NET_WORKAREA])
+#ifdef ZP_HAVE_XFIXES
+        if (xfixesEventBase >= 0 && ev.type == xfixesEventBase + XFixesSelectionNotify) {
+            if (reinterpret_cast<const XFixesSelectionNotifyEvent&>(ev).selection == cmSelection)
+                CheckCompositor();
+            return false;
+        }
+#endif
+        if (ev.type == ClientMessage && ev.xclient.message_type == atoms[A_MANAGER]
+            && Atom(ev.xclient.data.l[1]) == cmSelection)
+            CheckCompositor();
+        else if (ev.type == PropertyNotify && ev.xproperty.atom == atoms[A_NET_WORKAREA])
             RefreshMonitors();
         else if (ev.type == PropertyNotify && ev.xproperty.atom == atoms[A_NET_SUPPORTING_WM_CHECK])
             DetectWindowManager();
@@ -729,6 +840,10 @@ bool X11Backend::Impl::Handle(XEvent& ev)
             RefreshMonitors();
         }
 #endif
+        return false;
+    }
+    if (ev.type == DestroyNotify && cmOwner && ev.xdestroywindow.window == cmOwner) {
+        CheckCompositor();
         return false;
     }
     XWin* w = FindX(ev.xany.window);
@@ -878,10 +993,8 @@ X11Backend::~X11Backend()
     for (auto& [hwnd, w] : d.windows)
         XDestroyWindow(d.dpy, w.xid);
     d.windows.clear();
-    d.presenter.reset();
-    XFreeGC(d.dpy, d.gc);
-    if (d.ownColormap)
-        XFreeColormap(d.dpy, d.colormap);
+    FreeSurfaceKind(d.dpy, d.plain);
+    FreeSurfaceKind(d.dpy, d.alpha);
     XCloseDisplay(d.dpy);
 }
 
@@ -937,14 +1050,16 @@ void X11Backend::Sync()
 {
     m_impl->Flush();
     XSync(m_impl->dpy, False);
-    m_impl->presenter->ServerCaughtUp();
+    for (SurfaceKind* kind : {&m_impl->plain, &m_impl->alpha})
+        if (kind->presenter)
+            kind->presenter->ServerCaughtUp();
 }
 
 int X11Backend::DispatchEvents() { return m_impl->Dispatch(); }
 
 bool X11Backend::CompositorRunning() const { return m_impl->compositor; }
 bool X11Backend::WindowManagerRunning() const { return m_impl->wm; }
-bool X11Backend::SharedMemoryInUse() const { return m_impl->presenter->UsesShm(); }
+bool X11Backend::SharedMemoryInUse() const { return m_impl->plain.presenter->UsesShm(); }
 
 unsigned long X11Backend::XWindowOf(HWND hwnd) const
 {

@@ -3,7 +3,10 @@
 // window-manager decoration (the engine draws the whole frame); popups, hints and layer windows
 // are override-redirect and never take the focus. Regions become bounding and input shapes;
 // per-pixel alpha uses a 32-bit visual while a compositing manager runs, otherwise the shape of
-// the non-transparent pixels; constant alpha is the compositor's window opacity.
+// the non-transparent pixels; constant alpha is the compositor's window opacity. A compositing
+// manager that starts or ends while the program runs is followed: windows made from then on take
+// the fitting visual, shapes are recomputed, and the window system is told
+// (NotifyCompositionChanged).
 //
 // Changes reported by the window system are collected and applied when the message loop goes
 // idle (WaitForInput, or Flush from code that pumps messages itself): geometry, map state,
@@ -25,6 +28,9 @@ namespace zp::x11 {
 struct X11Options {
     std::string displayName; // empty: $DISPLAY
     bool useShm = true; // MIT-SHM when the server offers it
+    // XFixes tells every change of the compositing manager's selection; without it a manager's
+    // start is seen only when it announces itself, and its end when its window goes.
+    bool useXFixes = true;
 };
 
 class X11Backend : public Backend {

@@ -1,13 +1,10 @@
 // Layered windows on X: per-pixel alpha as a shape without a compositor, blending and constant
 // opacity with one (xcompmgr, when installed).
 
+#include "CompositorProcess.h"
 #include "X11TestSupport.h"
 
-#include <csignal>
 #include <cstdlib>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace zp::test {
 namespace {
@@ -60,46 +57,6 @@ TEST_F(X11AlphaTest, WithoutACompositorPerPixelAlphaBecomesTheShape)
     (void)layer;
 }
 
-// Starts xcompmgr and waits until it owns the compositing selection; stops it at the end.
-class Compositor {
-public:
-    Compositor()
-    {
-        if (std::system("command -v xcompmgr >/dev/null 2>&1") != 0)
-            return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            execlp("xcompmgr", "xcompmgr", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        Display* d = nullptr;
-        for (int i = 0; i < 5 && !d; ++i)
-            if (!(d = XOpenDisplay(nullptr)))
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (!d)
-            return;
-        const std::string sel = "_NET_WM_CM_S" + std::to_string(DefaultScreen(d));
-        for (int i = 0; i < 100 && !m_running; ++i) {
-            m_running = XGetSelectionOwner(d, XInternAtom(d, sel.c_str(), False)) != None;
-            if (!m_running)
-                std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        }
-        XCloseDisplay(d);
-    }
-    ~Compositor()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    bool Running() const { return m_running; }
-
-private:
-    pid_t m_pid = -1;
-    bool m_running = false;
-};
-
 bool Near(uint32_t got, uint32_t want, int tolerance = 3)
 {
     for (int shift = 0; shift < 24; shift += 8)
@@ -111,7 +68,7 @@ bool Near(uint32_t got, uint32_t want, int tolerance = 3)
 TEST_F(X11AlphaTest, WithACompositorPerPixelAndConstantAlphaBlendOverTheWindowBelow)
 {
     backend.reset();
-    Compositor compositor;
+    CompositorProcess compositor;
     if (!compositor.Running()) {
         backend = std::make_unique<x11::X11Backend>();
         GTEST_SKIP() << "xcompmgr is not available";

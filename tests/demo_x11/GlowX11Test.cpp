@@ -1,0 +1,172 @@
+// The caption buttons' glow on a real X server: without a compositing manager a hovered button
+// shows its hot look and nothing over it; once xcompmgr starts while the program runs, the next
+// hover shows the glow in a layer window of its own.
+//
+// Guards against issue 24: without a compositor the glow's window stood as an opaque white box
+// over the hovered button.
+
+// The framework first: Xlib's macros (None, Bool, KeyPress) would clash with its names.
+#include "demo/Unit1.h"
+#include "form/CaptionObjects.h"
+#include "form/ZephraForm.h"
+#include "graphics/LayerWindow.h"
+#include "platform/backends/x11/X11Backend.h"
+#include "platform/vcl/Forms.h"
+#include "platform/win/WindowShape.h"
+#include "platform/win/Windows.h"
+
+// gtest before Xlib: its macros (None, Bool) clash with gtest's names.
+#include <gtest/gtest.h>
+
+#include "tests/platform/x11/CompositorProcess.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zp {
+namespace {
+
+std::string At(TPoint p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+class GlowX11Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xdotool is not installed";
+        ResetWindowSystem();
+        backend = std::make_unique<x11::X11Backend>();
+        if (backend->CompositorRunning())
+            GTEST_SKIP() << "a compositing manager is running already";
+        Xdotool("mousemove 5 5");
+    }
+    void TearDown() override
+    {
+        Application->Reset();
+        ResetWindowSystem();
+        backend.reset();
+    }
+    bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            ProcessMessages();
+            backend->Sync();
+            backend->DispatchEvents();
+            ProcessMessages();
+            backend->Sync();
+            if (done())
+                return true;
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            backend->WaitForInput(10);
+        }
+    }
+    void Settle(int ms)
+    {
+        PumpUntil([] { return false; }, ms);
+    }
+    void Xdotool(const std::string& args)
+    {
+        backend->Sync();
+        const std::string cmd = "xdotool " + args;
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    }
+    TPoint Screen(TPoint windowPt) const { return {form->Left() + windowPt.x, form->Top() + windowPt.y}; }
+    TzpSkinStdButtonObject* Button(TzpObjectCommand command)
+    {
+        for (auto& object : form->zpZephraForm1->ActiveObjects) {
+            const auto info = TzpZephraForm::ObjectLayoutInfo(*object);
+            if (info.command == command && info.visible)
+                return dynamic_cast<TzpSkinStdButtonObject*>(object.get());
+        }
+        return nullptr;
+    }
+    // Pixels of the screen inside area (window coordinates, within the form and its region) that
+    // differ from the form's own pixels by more than tolerance in some channel.
+    int DifferFromTheForm(const TRect& area, int tolerance)
+    {
+        const TRect inForm = area.Intersected(TRect(0, 0, form->Width(), form->Height()));
+        const TPoint o = Screen(inForm.TopLeft());
+        const Bitmap onX = backend->CaptureScreen(TRect::FromSize(o.x, o.y, inForm.Width(), inForm.Height()));
+        WindowPresentation p;
+        if (!GetWindowPresentation(form->Handle(), p) || !p.pixels || onX.IsEmpty())
+            return -1;
+        int differ = 0;
+        for (int y = inForm.top; y < inForm.bottom; ++y)
+            for (int x = inForm.left; x < inForm.right; ++x) {
+                if (p.region && !p.region->Contains({x, y}))
+                    continue;
+                const uint32_t a = onX.GetPixel32(x - inForm.left, y - inForm.top);
+                const uint32_t b = p.pixels->GetPixel32(x, y);
+                for (int c = 0; c < 24; c += 8)
+                    if (std::abs(int((a >> c) & 0xFF) - int((b >> c) & 0xFF)) > tolerance) {
+                        ++differ;
+                        break;
+                    }
+            }
+        return differ;
+    }
+
+    std::unique_ptr<x11::X11Backend> backend;
+    TForm1* form = nullptr;
+};
+
+TEST_F(GlowX11Test, HoverShowsTheHotLookWithoutACompositorAndTheGlowOnceOneStarts)
+{
+    Application->CreateForm<TForm1>(&form);
+    form->Show();
+    ASSERT_TRUE(
+        PumpUntil([&] { return form->zpZephraForm1->SkinActive && IsWindowVisible(form->Handle()); }));
+    form->SetBoundsRect(TRect::FromSize(200, 150, 520, 340));
+    Settle(200);
+    // Activated as a user would, so that the caption follows the mouse.
+    Xdotool("mousemove " + At(form->ClientToScreen({20, 20})) + " click 1");
+    ASSERT_TRUE(PumpUntil([&] { return form->Active(); }));
+    TzpZephraForm& zf = *form->zpZephraForm1;
+    TzpSkinStdButtonObject* minimize = Button(cmMinimize);
+    ASSERT_NE(minimize, nullptr);
+    ASSERT_NE(minimize->GlowLayerPictureIndex, -1) << "the demonstration's skin gives it a glow";
+    const TRect r = minimize->ObjectRect;
+    const TPoint centre = Screen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    // The glow's place around the button.
+    const TRect around = r.Inflated(minimize->GlowLayerOffsetX + 4, minimize->GlowLayerOffsetY + 4);
+
+    Xdotool("mousemove " + At(centre));
+    ASSERT_TRUE(PumpUntil([&] { return minimize->Active && minimize->MouseIn; }));
+    Settle(500); // the hot look's morph and any fade
+    EXPECT_FALSE(zf.GlowLayerManager()->IsVisible());
+    EXPECT_EQ(zf.GlowLayerManager()->LayerWindow(), nullptr);
+    EXPECT_EQ(DifferFromTheForm(around, 2), 0) << "the screen shows the form's own hot look, no white block";
+
+    // A compositing manager starts while the program runs.
+    test::CompositorProcess compositor;
+    if (!compositor.Running())
+        GTEST_SKIP() << "xcompmgr is not available";
+    ASSERT_TRUE(PumpUntil([&] { return backend->CompositorRunning(); }));
+    Xdotool("mousemove " + At(form->ClientToScreen({20, 20})));
+    ASSERT_TRUE(PumpUntil([&] { return !minimize->Active; }));
+    Xdotool("mousemove " + At(centre));
+    ASSERT_TRUE(PumpUntil([&] { return zf.GlowLayerManager()->IsVisible(); }));
+    TzpLayerManager& glow = *zf.GlowLayerManager();
+    ASSERT_NE(glow.LayerWindow(), nullptr);
+    const HWND layer = glow.LayerWindow()->Handle();
+    EXPECT_TRUE(PumpUntil([&] {
+        XWindowAttributes a {};
+        auto* dpy = static_cast<Display*>(backend->NativeDisplay());
+        return glow.CurrentAlpha() == glow.TargetAlpha()
+            && XGetWindowAttributes(dpy, backend->XWindowOf(layer), &a) && a.map_state == IsViewable
+            && a.depth == 32;
+    })) << "the glow's window is shown with a visual that blends";
+    // The glow softens what lies around the button.
+    EXPECT_TRUE(PumpUntil([&] { return DifferFromTheForm(around, 8) > 0; }));
+    compositor.Stop();
+    EXPECT_TRUE(PumpUntil([&] { return !backend->CompositorRunning() && !glow.IsVisible(); }))
+        << "the glow goes when the compositing manager ends";
+}
+
+} // namespace
+} // namespace zp
