@@ -7,7 +7,7 @@
 
 // The framework first: Xlib's macros (None, Bool, KeyPress) would clash with its names.
 #include "demo/Unit1.h"
-#include "form/CaptionObjects.h"
+#include "form/caption/CaptionObjects.h"
 #include "form/ZephraForm.h"
 #include "graphics/LayerWindow.h"
 #include "platform/backends/x11/X11Backend.h"
@@ -76,7 +76,7 @@ protected:
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     }
     TPoint Screen(TPoint windowPt) const { return {form->Left() + windowPt.x, form->Top() + windowPt.y}; }
-    TzpSkinStdButtonObject* Button(TzpObjectCommand command)
+    TzpSkinStdButtonObject* Button(TzpStdCommand command)
     {
         for (auto& object : form->zpZephraForm1->ActiveObjects) {
             const auto info = TzpZephraForm::ObjectLayoutInfo(*object);
@@ -127,7 +127,7 @@ TEST_F(GlowX11Test, HoverShowsTheHotLookWithoutACompositorAndTheGlowOnceOneStart
     Xdotool("mousemove " + At(form->ClientToScreen({20, 20})) + " click 1");
     ASSERT_TRUE(PumpUntil([&] { return form->Active(); }));
     TzpZephraForm& zf = *form->zpZephraForm1;
-    TzpSkinStdButtonObject* minimize = Button(cmMinimize);
+    TzpSkinStdButtonObject* minimize = Button(zpcmMinimize);
     ASSERT_NE(minimize, nullptr);
     ASSERT_NE(minimize->GlowLayerPictureIndex, -1) << "the demonstration's skin gives it a glow";
     const TRect r = minimize->ObjectRect;

@@ -7,7 +7,7 @@
 
 #include "FormCoreFixture.h"
 
-#include "form/CaptionObjects.h"
+#include "form/caption/CaptionObjects.h"
 #include "graphics/LayerWindow.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/MessageQueue.h"
