@@ -207,6 +207,10 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
                 BorderSync();
         }
         break;
+    case WM_DWMCOMPOSITIONCHANGED:
+        if (Skinnable)
+            LayeredBordersChanged();
+        break;
     case WM_CLOSESKINMENUS:
         CloseSkinMenus();
         break;
@@ -429,18 +433,7 @@ void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
             ApplySkinnableForm(m_skinData->SkinnableForm());
         break;
     case WM_SKINDATA_LAYEREDBORDERS:
-        SaveBounds();
-        if (UseLayeredBorder() && m_form->Visible() && !BorderShown()) {
-            BorderSetActiveFlag(FormActive);
-            BorderShow();
-            RestoreSavedBounds();
-            m_form->Show();
-        } else if (!UseLayeredBorder() && BorderShown()) {
-            BorderHide();
-            RestoreSavedBounds();
-        }
-        if (LayerFrameFullBorder())
-            ApplySkin();
+        LayeredBordersChanged();
         break;
     case WM_SKINDATA_AEROBLUR:
         if (UseLayeredBorder() && BorderShown()) {
@@ -491,6 +484,24 @@ void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
     default:
         break;
     }
+}
+
+// The layered border comes or goes: the skin data switched it, or the screen started or stopped
+// blending per-pixel-alpha windows.
+void TzpZephraForm::LayeredBordersChanged()
+{
+    SaveBounds();
+    if (UseLayeredBorder() && m_form->Visible() && !BorderShown()) {
+        BorderSetActiveFlag(FormActive);
+        BorderShow();
+        RestoreSavedBounds();
+        m_form->Show();
+    } else if (!UseLayeredBorder() && BorderShown()) {
+        BorderHide();
+        RestoreSavedBounds();
+    }
+    if (LayerFrameFullBorder())
+        ApplySkin();
 }
 
 // ---- 4. Post-processing --------------------------------------------------------------------------

@@ -484,6 +484,7 @@ private:
     void HandleMoving(TMessage& m);
     void HandleWindowPosChanged(TMessage& m);
     void HandleSkinMessage(TMessage& m, bool& handled);
+    void LayeredBordersChanged();
     void PostProcess(TMessage& m);
     void NCPaint(HDC dc);
     void ApplyFormBorderIcons();

@@ -211,5 +211,22 @@ TEST_F(CaptionGlowBlend, BlendingThatStopsAndStartsWhileTheFormIsOpenIsFollowed)
     EXPECT_EQ(glow->CurrentAlpha(), glowing[0]->GlowLayerAlphaBlendValue);
 }
 
+// The layered border follows the screen as the glows do: a full border that carries the caption
+// gives it back to the form when blending stops, and takes it again when blending starts.
+TEST_F(CaptionGlowBlend, LayeredBorderFollowsTheScreensBlending)
+{
+    MakeForm("glacier", 500, 400, true);
+    PumpFor(500);
+    ASSERT_TRUE(zf->BorderShown());
+    screen.SetBlendsLayeredWindows(false);
+    PumpFor(500);
+    EXPECT_FALSE(zf->BorderShown());
+    EXPECT_EQ(HitAt({60, 12}), HTCAPTION) << "the form's own caption again";
+    screen.SetBlendsLayeredWindows(true);
+    PumpFor(500);
+    EXPECT_TRUE(zf->BorderShown());
+    EXPECT_EQ(HitAt({60, 12}), HTCLIENT) << "the border carries the caption";
+}
+
 } // namespace
 } // namespace zp::test
