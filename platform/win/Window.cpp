@@ -630,6 +630,9 @@ void ResetWindowSystem()
     std::fill(std::begin(s.keyDown), std::end(s.keyDown), uint8_t(0));
     s.lastClick = LastClick {};
     s.dragFullWindows = true;
+    s.pointer = PointerPlace {};
+    s.pointerStale = false;
+    s.leaveTracking.clear();
 }
 
 } // namespace zp
