@@ -14,6 +14,7 @@
 #include "graphics/SystemServices.h"
 #include "platform/vcl/Application.h"
 #include "skin/SkinData.h"
+#include "skin/SkinMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -787,6 +788,13 @@ void TzpFormLayerWindow::CreateParams(TCreateParams& params)
     // Without a rim the border takes no mouse at all.
     if (!m_border->LayerFrame() || m_border->LayerFrame()->borderrect.IsEmpty())
         params.exStyle |= WS_EX_TRANSPARENT;
+}
+
+void TzpFormLayerWindow::CreateWnd()
+{
+    TForm::CreateWnd();
+    // The border hears skin changes through its form, never from the skin data directly.
+    SetProp(Handle(), kSkipSkinBroadcastProp, reinterpret_cast<HANDLE>(1));
 }
 
 int TzpFormLayerWindow::HitTestSide(int x, int y)

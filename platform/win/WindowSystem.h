@@ -42,6 +42,7 @@ struct Window {
     DWORD style = 0;
     DWORD exStyle = 0;
     std::string text;
+    std::map<std::string, HANDLE> props; // SetProp; key: lower-case name
     intptr_t id = 0;
     LONG_PTR userData = 0;
 
