@@ -1,15 +1,30 @@
-# zp_library(NAME DIR DEPS...) builds every .cpp of DIR (not its subfolders) into a static library.
-# Folders own their file lists: adding a file to a folder needs no CMake edit.
+# zp_library(NAME DIR [RECURSE] DEPS...) builds every .cpp of DIR (with RECURSE, of its subfolders
+# too) into a static library that depends on DEPS. Folders own their file lists: adding a file to a
+# folder needs no CMake edit.
+#
+# Each library with sources also gets NAME_linkcheck, built by default: an empty program that links
+# every object of the library (whole archive) against its stated dependencies only, so a call into
+# a layer above (skin/ calling form/) fails the build instead of linking wherever both are present.
 function(zp_library name dir)
-  file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  cmake_parse_arguments(L "RECURSE" "" "" ${ARGN})
+  set(_deps ${L_UNPARSED_ARGUMENTS})
+  if(L_RECURSE)
+    file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  else()
+    file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  endif()
   if(_srcs)
     add_library(${name} STATIC ${_srcs})
     target_include_directories(${name} PUBLIC ${ZP_ROOT})
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${_deps})
+    add_executable(${name}_linkcheck ${ZP_ROOT}/cmake/LinkCheck.cpp)
+    target_link_libraries(${name}_linkcheck PRIVATE -Wl,--whole-archive $<TARGET_FILE:${name}>
+                          -Wl,--no-whole-archive ${_deps})
+    add_dependencies(${name}_linkcheck ${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${ZP_ROOT})
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${_deps})
   endif()
 endfunction()
 

@@ -8,6 +8,7 @@
 
 #include "graphics/AlphaBitmap.h"
 
+#include "platform/base/CpuFeatures.h"
 #include "platform/base/Exceptions.h"
 #include "platform/gdi/PixelRows.h"
 
@@ -315,19 +316,13 @@ __attribute__((target("avx2"))) size_t BlendRowAvx2(const uint32_t* s, uint32_t*
     }
     return i;
 }
-
-bool HasAvx2()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
 void BlendRow(const uint32_t* s, uint32_t* t, size_t n)
 {
     size_t i = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (HasAvx2())
+    if (GetCpuFeatures().avx2)
         i = BlendRowAvx2(s, t, n);
 #endif
 #if defined(__SSE2__)

@@ -7,6 +7,7 @@
 // (eight with AVX2). The row scratch is not cleared: every byte is written before it is read.
 
 #include "graphics/AlphaBitmap.h"
+#include "platform/base/CpuFeatures.h"
 
 #include <algorithm>
 #include <cstring>
@@ -111,12 +112,6 @@ void BlurRowPair(const uint8_t* in0, const uint8_t* in1, int32_t w, int32_t r, f
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-bool HasAvx2()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
 struct alignas(32) Lanes16 {
     __m256i v;
 };
@@ -246,7 +241,7 @@ void FastBlur(Bitmap& pixels, int32_t r)
     };
     int32_t y = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (r <= kPairRadius && HasAvx2()) {
+    if (r <= kPairRadius && GetCpuFeatures().avx2) {
         std::vector<Lanes16> quadPad(padSize), quadBox(boxSize);
         for (; y + 3 < h; y += 4) {
             const uint8_t* const in[4] = {
@@ -314,7 +309,7 @@ void FastBlur(Bitmap& pixels, int32_t r)
             const uint8_t* sub = advance ? padRow(j) : nullptr;
             size_t k = k0;
 #if defined(__x86_64__) && defined(__GNUC__)
-            if (HasAvx2())
+            if (GetCpuFeatures().avx2)
                 k = ColumnBlocksAvx2(k, k1, s1.data(), s2.data(), slot, oldest, add, sub, out, inverse);
 #endif
             for (; k + 16 <= k1; k += 16) {

@@ -9,6 +9,7 @@
 
 #include "graphics/PixelMath.h"
 #include "graphics/zpEffects.h"
+#include "platform/base/CpuFeatures.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -28,17 +29,11 @@ using pixelmath::RoundEven;
 namespace {
 
 #if defined(__x86_64__) && defined(__GNUC__)
-bool HasAvx2()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
+// The 512-bit kernel also runs 256-bit steps and the VNNI dot products.
 bool HasAvx512()
 {
-    static const bool has = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vnni")
-        && __builtin_cpu_supports("avx2");
-    return has;
+    const CpuFeatures& f = GetCpuFeatures();
+    return f.avx512bw && f.avx512vnni && f.avx2;
 }
 
 // The gradient kinds mix in fixed point: with K = round(k * 2^21) and d = S - T, the mix
@@ -255,7 +250,7 @@ void MixColumns(Bitmap& from, const Bitmap& to, const std::vector<double>& weigh
 {
     const int32_t w = from.Width();
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (HasAvx2()) {
+    if (GetCpuFeatures().avx2) {
         // Columns fall into stretches of keep, take and mix (the weights are ramps); the mixed
         // stretches run through the fixed-point mix with pairs laid out once per call.
         struct Stretch {
@@ -326,7 +321,7 @@ void MixRows(Bitmap& from, const Bitmap& to, const std::vector<double>& weight)
 {
     const size_t bytes = size_t(from.Width()) * 3;
 #if defined(__x86_64__) && defined(__GNUC__)
-    TieScratch ties(HasAvx2() ? bytes : 0);
+    TieScratch ties(GetCpuFeatures().avx2 ? bytes : 0);
 #endif
     for (int32_t y = 0; y < from.Height(); ++y) {
         const double k = weight[size_t(y)];
@@ -339,7 +334,7 @@ void MixRows(Bitmap& from, const Bitmap& to, const std::vector<double>& weight)
             continue;
         }
 #if defined(__x86_64__) && defined(__GNUC__)
-        if (HasAvx2()) {
+        if (GetCpuFeatures().avx2) {
             int32_t pairs[64];
             std::fill(pairs, pairs + 64, FixedPair(k));
             const ptrdiff_t ahead = y + 1 < from.Height() ? from.Stride() : 0;
@@ -432,7 +427,7 @@ struct FixedMix {
     size_t Run(uint8_t* s, const uint8_t* t, size_t n) const
     {
 #if defined(__x86_64__) && defined(__GNUC__)
-        if (HasAvx2()) {
+        if (GetCpuFeatures().avx2) {
             const size_t done = baseIsTo
                 ? (c[0] == c[1] ? Blocks32<true, false>(s, t, n) : Blocks32<true, true>(s, t, n))
                 : (c[0] == c[1] ? Blocks32<false, false>(s, t, n) : Blocks32<false, true>(s, t, n));

@@ -87,9 +87,8 @@ void TzpSkinData::BroadcastToForms(UINT msg)
             DeliverSkinDataMessage(*it, msg, wParam, kSkinDataMessageLParam);
         }
     }
-    std::erase_if(targets, [&](const TzpBroadcastTarget& t) {
-        return (ownerForm && t.form == ownerForm) || t.className == "TzpFormLayerWindow";
-    });
+    std::erase_if(targets,
+        [&](const TzpBroadcastTarget& t) { return (ownerForm && t.form == ownerForm) || t.skipped; });
     // Layered borders sit around their forms; the form last in the list is served first then.
     if (m_showLayeredBorders && m_skin.LayerFrame.HasPicture())
         std::reverse(targets.begin(), targets.end());

@@ -2,6 +2,7 @@
 
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Window.h"
+#include "skin/SkinMessages.h"
 
 namespace zp {
 
@@ -13,7 +14,7 @@ std::vector<TzpBroadcastTarget> TopLevelWindows()
     for (HWND h : EnumTopLevelWindows()) {
         TzpBroadcastTarget t;
         t.handle = h;
-        t.className = GetClassName(h);
+        t.skipped = GetProp(h, kSkipSkinBroadcastProp) != nullptr;
         out.push_back(std::move(t));
     }
     return out;

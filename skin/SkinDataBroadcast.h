@@ -6,7 +6,6 @@
 #include "platform/win/Types.h"
 
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace zp {
@@ -16,8 +15,8 @@ class TComponent;
 struct TzpBroadcastTarget {
     // The form itself when known (the broadcast recognises its owner form by it).
     TComponent* form = nullptr;
-    // Windows of layered frames ("TzpFormLayerWindow") are left out.
-    std::string className;
+    // Left out of the broadcast (the window declares kSkipSkinBroadcastProp).
+    bool skipped = false;
     HWND handle = nullptr;
     // Delivery; when empty, SendMessage(handle, ...).
     std::function<void(UINT, WPARAM, LPARAM)> send;

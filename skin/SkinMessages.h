@@ -17,4 +17,8 @@ constexpr UINT WM_SKINDATA_AEROBLUR = WM_USER + 404; // 1428
 
 constexpr LPARAM kSkinDataMessageLParam = 1000;
 
+// A window carrying this property (SetProp, any non-null value) hears no skin data broadcast: the
+// windows of a layered border are served through their form.
+inline constexpr const char* kSkipSkinBroadcastProp = "ZephraSkipSkinBroadcast";
+
 } // namespace zp

@@ -16,6 +16,7 @@
 #include "graphics/SystemServices.h"
 #include "platform/vcl/Application.h"
 #include "skin/SkinData.h"
+#include "skin/SkinMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -804,6 +805,13 @@ void TzpFormLayerWindow::CreateParams(TCreateParams& params)
     // above their owner): it shares the form's owner and rises and falls with it.
     if (m_border->BelowForm() && m_border->Form() && m_border->Form()->HandleAllocated())
         params.wndParent = GetWindow(m_border->Form()->Handle(), GW_OWNER);
+}
+
+void TzpFormLayerWindow::CreateWnd()
+{
+    TForm::CreateWnd();
+    // The border hears skin changes through its form, never from the skin data directly.
+    SetProp(Handle(), kSkipSkinBroadcastProp, reinterpret_cast<HANDLE>(1));
 }
 
 int TzpFormLayerWindow::HitTestSide(int x, int y)

@@ -1,5 +1,7 @@
 #include "platform/base/Adler32.h"
 
+#include "platform/base/CpuFeatures.h"
+
 #include <algorithm>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -15,12 +17,6 @@ constexpr uint32_t kBase = 65521;
 constexpr size_t kChunk = 5552;
 
 #if defined(__x86_64__) && defined(__GNUC__)
-bool HasAvx2()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
 __attribute__((target("avx2"))) uint64_t Sum8(__m256i v)
 {
     alignas(32) uint32_t lanes[8];
@@ -68,7 +64,7 @@ uint32_t Adler32(uint32_t adler, std::span<const uint8_t> data)
     const uint8_t* p = data.data();
     size_t n = data.size();
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (n >= 64 && HasAvx2())
+    if (n >= 64 && GetCpuFeatures().avx2)
         BlocksAvx2(a, b, p, n);
 #endif
     while (n > 0) {

@@ -1,5 +1,7 @@
 #include "platform/gdi/PixelRows.h"
 
+#include "platform/base/CpuFeatures.h"
+
 #include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -11,12 +13,6 @@ namespace zp::pixelrows {
 namespace {
 
 #if defined(__x86_64__) && defined(__GNUC__)
-bool HasSsse3()
-{
-    static const bool has = __builtin_cpu_supports("ssse3");
-    return has;
-}
-
 // Four 24-bit pixels per shuffle. A 16-byte load reads 4 bytes past the 12 it uses, so the loop
 // stops while a whole load still lies inside the row's pixels; returns how many pixels it did.
 __attribute__((target("ssse3"))) int32_t Bgr24ToBgra32Ssse3(const uint8_t* s, int32_t count, uint32_t* out)
@@ -46,7 +42,7 @@ void Fetch(const Bitmap& bitmap, int32_t y, int32_t x, int32_t count, uint32_t* 
         const uint8_t* s = row + size_t(x) * 3;
         int32_t i = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
-        if (HasSsse3())
+        if (GetCpuFeatures().ssse3)
             i = Bgr24ToBgra32Ssse3(s, count, out);
 #endif
         for (s += size_t(i) * 3; i < count; ++i, s += 3)

@@ -161,6 +161,41 @@ UINT NonClientMessage(RawKind kind, MouseButton b, bool dbl)
     return dbl ? base + 2 : base;
 }
 
+// --- leave tracking ---------------------------------------------------------------------------
+
+void PostLeave(const LeaveTracking& t)
+{
+    PostMessage(t.hwnd, t.nonClient ? WM_NCMOUSELEAVE : WM_MOUSELEAVE, 0, 0);
+}
+
+// The pointer is now at `place`: every tracked part it is not in is told once and forgotten. The
+// window holding the capture keeps its tracking; its release decides again.
+void DecideLeaves(PointerPlace place)
+{
+    System& s = Sys();
+    s.pointer = place;
+    s.pointerStale = false;
+    if (s.leaveTracking.empty())
+        return;
+    const HWND capture = GetCapture();
+    std::vector<LeaveTracking> kept;
+    std::vector<LeaveTracking> left;
+    for (const LeaveTracking& t : s.leaveTracking) {
+        if (!Get(t.hwnd))
+            continue;
+        if (t.hwnd == capture || (place.hwnd == t.hwnd && place.nonClient == t.nonClient))
+            kept.push_back(t);
+        else
+            left.push_back(t);
+    }
+    s.leaveTracking = std::move(kept);
+    for (const LeaveTracking& t : left)
+        PostLeave(t);
+}
+
+// Where the pointer is when no input moves it (a capture released): hit testing at the cursor.
+PointerPlace PlaceAtCursor();
+
 bool RouteMouse(const RawInput& in, MSG& out)
 {
     System& s = Sys();
@@ -170,11 +205,14 @@ bool RouteMouse(const RawInput& in, MSG& out)
         target = cap; // the capture window gets everything as client messages
     } else {
         target = HitTarget(in.pt, hit);
-        if (!target)
+        if (!target) {
+            DecideLeaves(PointerPlace {});
             return false;
+        }
     }
     HWND h = target->handle;
     const bool nonClient = hit != HTCLIENT;
+    DecideLeaves(PointerPlace {h, nonClient});
     const UINT downMsg = nonClient ? NonClientMessage(RawKind::ButtonDown, in.button, false)
                                    : ClientMessage(RawKind::ButtonDown, in.button, false);
     bool dbl = false;
@@ -219,6 +257,31 @@ bool RouteMouse(const RawInput& in, MSG& out)
         out.lParam = PointToLParam(p);
     }
     return true;
+}
+
+PointerPlace PlaceAtCursor()
+{
+    System& s = Sys();
+    if (HWND capture = GetCapture())
+        return PointerPlace {capture, false};
+    if (s.pointer.hwnd == nullptr)
+        return PointerPlace {}; // off our windows (a backend said so, or no input yet)
+    int hit = HTCLIENT;
+    Window* target = HitTarget(s.cursor, hit);
+    if (!target)
+        return PointerPlace {};
+    return PointerPlace {target->handle, hit != HTCLIENT};
+}
+
+// The capture went elsewhere or was released: the pointer may have left a tracked window while
+// that window held the capture. Nothing tracked: no hit test, the next routed event decides.
+void CaptureMoved()
+{
+    System& s = Sys();
+    if (s.leaveTracking.empty())
+        s.pointerStale = true;
+    else
+        DecideLeaves(PlaceAtCursor());
 }
 
 HWND KeyTarget()
@@ -282,6 +345,8 @@ void InjectChar(uint32_t codePoint)
     Push(in);
 }
 
+void InjectMouseLeave(TPoint screenPt) { Push(RawInput {RawKind::Leave, screenPt}); }
+
 bool InputPending() { return !Sys().input.empty() || !Sys().routed.empty(); }
 
 namespace detail {
@@ -297,10 +362,17 @@ bool RouteNextInput(MSG& out)
         case RawKind::ButtonDown:
         case RawKind::ButtonUp:
         case RawKind::Wheel:
+        case RawKind::Leave:
             s.cursor = in.pt;
             break;
         default:
             break;
+        }
+        if (in.kind == RawKind::Leave) {
+            // Nothing is routed: under capture the pointer still belongs to the capture window.
+            const HWND capture = GetCapture();
+            DecideLeaves(capture ? PointerPlace {capture, false} : PointerPlace {});
+            continue;
         }
         // Key and button state change before routing, so handlers see the new state.
         if (in.kind == RawKind::ButtonDown || in.kind == RawKind::ButtonUp)
@@ -352,6 +424,8 @@ bool RouteNextInput(MSG& out)
             out = MSG {h, WM_CHAR, WPARAM(in.ch), 1, in.time, s.cursor};
             return true;
         }
+        case RawKind::Leave:
+            break;
         }
     }
     return false;
@@ -380,6 +454,8 @@ HWND SetCapture(HWND hwnd)
         SendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
     if (TrackerActive() && s.tracker.hwnd == old && old)
         TrackerEnd(false);
+    if (s.capture == hwnd)
+        CaptureMoved();
     return Get(old) ? old : nullptr;
 }
 
@@ -394,6 +470,46 @@ bool ReleaseCapture()
         SendMessage(old, WM_CAPTURECHANGED, 0, 0);
     if (TrackerActive() && s.tracker.hwnd == old)
         TrackerEnd(false);
+    if (!s.capture)
+        CaptureMoved();
+    return true;
+}
+
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* tme)
+{
+    constexpr DWORD kKnown = TME_LEAVE | TME_NONCLIENT | TME_QUERY | TME_CANCEL;
+    if (!tme || tme->cbSize != sizeof(TRACKMOUSEEVENT) || (tme->dwFlags & ~kKnown))
+        return false;
+    System& s = Sys();
+    if (tme->dwFlags & TME_QUERY) {
+        DWORD flags = 0;
+        for (const LeaveTracking& t : s.leaveTracking)
+            if (t.hwnd == tme->hwndTrack && Get(t.hwnd))
+                flags |= TME_LEAVE | (t.nonClient ? TME_NONCLIENT : 0);
+        tme->dwFlags = flags;
+        tme->dwHoverTime = 0;
+        return true;
+    }
+    if (!Get(tme->hwndTrack) || !(tme->dwFlags & TME_LEAVE))
+        return false;
+    const LeaveTracking t {tme->hwndTrack, (tme->dwFlags & TME_NONCLIENT) != 0};
+    auto& list = s.leaveTracking;
+    auto it = std::find(list.begin(), list.end(), t);
+    if (tme->dwFlags & TME_CANCEL) {
+        if (it != list.end())
+            list.erase(it);
+        return true;
+    }
+    const bool there = s.pointerStale || s.pointer == PointerPlace {t.hwnd, t.nonClient};
+    if (!there && GetCapture() != t.hwnd) {
+        // Asked for a part the pointer is not in: the leave is due at once.
+        if (it != list.end())
+            list.erase(it);
+        PostLeave(t);
+        return true;
+    }
+    if (it == list.end())
+        list.push_back(t);
     return true;
 }
 

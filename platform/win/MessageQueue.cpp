@@ -59,6 +59,8 @@ bool Retrieve(MSG& msg, bool remove)
         MSG m;
         if (RouteNextInput(m))
             s.routed.push_back(m);
+        else if (!s.posted.empty())
+            return Retrieve(msg, remove); // routing posted a leave for a window left behind
     }
     if (!s.routed.empty()) {
         msg = s.routed.front();

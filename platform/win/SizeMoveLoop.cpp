@@ -191,6 +191,7 @@ bool TrackerConsumes(const RawInput& in)
         return true;
     case RawKind::KeyUp:
     case RawKind::Char:
+    case RawKind::Leave:
         return true;
     }
     return true;

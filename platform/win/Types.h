@@ -34,6 +34,7 @@ using UINT_PTR = uintptr_t;
 using WPARAM = uintptr_t;
 using LPARAM = intptr_t;
 using LRESULT = intptr_t;
+using HANDLE = void*;
 
 // A window procedure. Closures are allowed, so the framework can bind an object; a procedure
 // replaced with SetWindowProc is handed back as a value and can be put back exactly.

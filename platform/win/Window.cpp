@@ -534,6 +534,39 @@ LONG_PTR GetWindowLong(HWND hwnd, int index)
     }
 }
 
+// --- properties -------------------------------------------------------------------------------
+
+bool SetProp(HWND hwnd, std::string_view name, HANDLE data)
+{
+    Window* w = Get(hwnd);
+    if (!w || name.empty())
+        return false;
+    w->props[Lower(name)] = data;
+    return true;
+}
+
+HANDLE GetProp(HWND hwnd, std::string_view name)
+{
+    Window* w = Get(hwnd);
+    if (!w)
+        return nullptr;
+    auto it = w->props.find(Lower(name));
+    return it == w->props.end() ? nullptr : it->second;
+}
+
+HANDLE RemoveProp(HWND hwnd, std::string_view name)
+{
+    Window* w = Get(hwnd);
+    if (!w)
+        return nullptr;
+    auto it = w->props.find(Lower(name));
+    if (it == w->props.end())
+        return nullptr;
+    HANDLE data = it->second;
+    w->props.erase(it);
+    return data;
+}
+
 LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value)
 {
     auto w = Hold(hwnd);
@@ -630,6 +663,9 @@ void ResetWindowSystem()
     std::fill(std::begin(s.keyDown), std::end(s.keyDown), uint8_t(0));
     s.lastClick = LastClick {};
     s.dragFullWindows = true;
+    s.pointer = PointerPlace {};
+    s.pointerStale = false;
+    s.leaveTracking.clear();
 }
 
 } // namespace zp

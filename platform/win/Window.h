@@ -86,6 +86,13 @@ LONG_PTR GetWindowLong(HWND hwnd, int index); // GWL_STYLE, GWL_EXSTYLE, GWL_USE
 // SetWindowPos(SWP_FRAMECHANGED), as the window system does it.
 LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value);
 
+// --- properties -------------------------------------------------------------------------------
+// Named values a window carries for whoever asks (names compare without case); they go with the
+// window. SetProp is false for a stale window; GetProp and RemoveProp give null for a missing name.
+bool SetProp(HWND hwnd, std::string_view name, HANDLE data);
+HANDLE GetProp(HWND hwnd, std::string_view name);
+HANDLE RemoveProp(HWND hwnd, std::string_view name); // hands back the value it held
+
 // --- window procedure -------------------------------------------------------------------------
 // Replaces the procedure and hands back the previous one, which CallWindowProc can run and which
 // can later be put back with SetWindowProc exactly as it was.

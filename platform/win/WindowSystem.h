@@ -42,6 +42,7 @@ struct Window {
     DWORD style = 0;
     DWORD exStyle = 0;
     std::string text;
+    std::map<std::string, HANDLE> props; // SetProp; key: lower-case name
     intptr_t id = 0;
     LONG_PTR userData = 0;
 
@@ -99,7 +100,8 @@ struct TimerRec {
     uint64_t seq = 0; // creation order; ties at the same due time fire in this order
 };
 
-enum class RawKind : uint8_t { Move, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Char };
+// Leave: the pointer is over none of our windows (reported by a backend).
+enum class RawKind : uint8_t { Move, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Char, Leave };
 
 struct RawInput {
     RawKind kind = RawKind::Move;
@@ -134,6 +136,20 @@ struct LastClick {
     bool valid = false;
 };
 
+// Where the pointer was last routed: a window and its part (none: no window of ours).
+struct PointerPlace {
+    HWND hwnd = nullptr;
+    bool nonClient = false;
+    bool operator==(const PointerPlace&) const = default;
+};
+
+// One TrackMouseEvent request: the part of a window whose leave is reported.
+struct LeaveTracking {
+    HWND hwnd = nullptr;
+    bool nonClient = false;
+    bool operator==(const LeaveTracking&) const = default;
+};
+
 struct System {
     std::unordered_map<uintptr_t, std::shared_ptr<Window>> windows;
     std::map<std::string, std::shared_ptr<const WindowClassRec>> classes; // key: lower-case name
@@ -161,6 +177,9 @@ struct System {
     int sendDepth = 0;
     Tracker tracker;
     bool dragFullWindows = true;
+    PointerPlace pointer;
+    bool pointerStale = false; // the capture changed since: the next routed event decides
+    std::vector<LeaveTracking> leaveTracking;
 };
 
 System& Sys();

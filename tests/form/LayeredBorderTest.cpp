@@ -7,6 +7,7 @@
 #include "form/layered/LayeredBorder.h"
 #include "FormCoreFixture.h"
 #include "form/caption/CaptionObjects.h"
+#include "skin/SkinDataBroadcast.h"
 
 #include <filesystem>
 #include <fstream>
@@ -407,6 +408,24 @@ TEST_F(LayeredBorder, BorderKeepsItsPlaceInTheZOrder)
         PumpFor(1000);
         ExpectBorderStacked(below, "shown again");
     }
+}
+
+// The border's windows declare themselves out of the skin data's broadcast (they hear a skin
+// change through their form); the form itself stays in.
+TEST_F(LayeredBorder, BorderWindowsAreLeftOutOfTheSkinDataBroadcast)
+{
+    MakeForm("obsidian", 500, 400, true);
+    PumpFor(1000);
+    ASSERT_EQ(BorderWindows().size(), 4u);
+    int skipped = 0;
+    bool formListed = false;
+    for (const TzpBroadcastTarget& t : SkinDataBroadcastTargets()) {
+        EXPECT_EQ(t.skipped, GetClassName(t.handle) == "TzpFormLayerWindow");
+        skipped += t.skipped;
+        formListed |= t.handle == form->Handle() && !t.skipped;
+    }
+    EXPECT_EQ(skipped, 4);
+    EXPECT_TRUE(formListed);
 }
 
 } // namespace

@@ -27,10 +27,10 @@ protected:
         formC = std::make_unique<TComponent>(nullptr);
         m_previous = SetSkinDataBroadcastTargets([this] {
             std::vector<TzpBroadcastTarget> out;
-            auto add = [&](TComponent* form, std::string name, std::string className) {
+            auto add = [&](TComponent* form, std::string name, bool skipped) {
                 TzpBroadcastTarget t;
                 t.form = form;
-                t.className = std::move(className);
+                t.skipped = skipped;
                 t.send = [this, name](UINT msg, WPARAM wParam, LPARAM lParam) {
                     EXPECT_EQ(lParam, 1000);
                     if (onMessage)
@@ -39,10 +39,10 @@ protected:
                 };
                 out.push_back(std::move(t));
             };
-            add(formA.get(), "A", "TForm1");
-            add(nullptr, "layer", "TzpFormLayerWindow");
-            add(formB.get(), "B", "TForm2");
-            add(formC.get(), "C", "TForm3");
+            add(formA.get(), "A", false);
+            add(nullptr, "layer", true);
+            add(formB.get(), "B", false);
+            add(formC.get(), "C", false);
             return out;
         });
     }

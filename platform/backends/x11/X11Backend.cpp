@@ -905,7 +905,13 @@ bool X11Backend::Impl::Handle(XEvent& ev)
     case LeaveNotify:
         if (ev.xcrossing.mode != NotifyNormal)
             return false;
-        InjectMouseMove({ev.xcrossing.x_root, ev.xcrossing.y_root});
+        // Leaving a window of ours for anything but its own inferiors: the pointer is over none
+        // of our windows until an EnterNotify (which follows at once when it went to another of
+        // ours) says otherwise, so tracked windows hear their leave.
+        if (ev.type == LeaveNotify && ev.xcrossing.detail != NotifyInferior)
+            InjectMouseLeave({ev.xcrossing.x_root, ev.xcrossing.y_root});
+        else
+            InjectMouseMove({ev.xcrossing.x_root, ev.xcrossing.y_root});
         return true;
     case FocusIn:
         if (ev.xfocus.serial <= focusSerial || ev.xfocus.mode == NotifyGrab || ev.xfocus.mode == NotifyUngrab
