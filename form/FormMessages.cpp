@@ -53,11 +53,16 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
     if (IsPressMessage(m.Msg) && MenuOpen)
         CloseSkinMenus();
 
+    // While a caption object holds the mouse, the captured moves and the release come as client
+    // messages; they are the object's, not the form's (the form never saw the press).
+    if (HeldObject() != -1 && HandleHeldObjectMouse(m))
+        return;
+
     bool handled = false;
-    const bool maxChild = m_form->FormStyle() == fsMDIChild && ActualWindowState == wsMaximized;
+    const bool maxChild = IsMaximizedMDIChild();
     switch (m.Msg) {
     case WM_DESTROY:
-        for (TTimer* timer : {MouseLeaveTimer, MorphTimer, AnimateTimer})
+        for (TTimer* timer : {MorphTimer, AnimateTimer})
             timer->SetEnabled(false);
         if (m_fading && m_form->HandleAllocated())
             KillTimer(m_form->Handle(), 1);
@@ -122,10 +127,6 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
         } else if (Skinnable) {
             const TPoint p = ScreenToFrame(LParamToPoint(m.LParam));
             m.Result = HasSkin() ? HitTestSkin(p) : HitTestPlain(p);
-            if (m.Result == kHitObject && !MouseLeaveTimer->Enabled()) {
-                MouseOverObjects(p.x, p.y, true);
-                MouseLeaveTimer->SetEnabled(true);
-            }
             handled = true;
         }
         break;
@@ -181,8 +182,6 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
         if (Skinnable) {
             GrabPoint = GetCursorPos();
             ResetObjectStates();
-            MouseLeaveTimer->SetEnabled(false);
-            MouseObject = CaptureObject = -1;
             InSizeMove = true;
             BOOL full = 1;
             SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &full);
@@ -199,8 +198,7 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
                 RefreshFrame();
             }
             Sizing = InSizeMove = false;
-            MouseLeaveTimer->SetEnabled(false);
-            MouseObject = PrevMouseObject = CaptureObject = -1;
+            ResetObjectStates();
             if (SkinActive)
                 SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
             if (UseLayeredBorder())
@@ -231,10 +229,29 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
     PostProcess(m);
 }
 
+bool TzpZephraForm::HandleHeldObjectMouse(TMessage& m)
+{
+    const auto framePoint = [&] { return ScreenToFrame(m_form->ClientToScreen(LParamToPoint(m.LParam))); };
+    switch (m.Msg) {
+    case WM_MOUSEMOVE:
+        ObjectPointerMove(framePoint());
+        break;
+    case WM_LBUTTONUP:
+        ObjectPointerUp(mbLeft, framePoint());
+        break;
+    case WM_RBUTTONUP:
+        ObjectPointerUp(mbRight, framePoint());
+        break;
+    default:
+        return false;
+    }
+    m.Result = 0;
+    return true;
+}
+
 void TzpZephraForm::NCPaint(HDC dc)
 {
-    const bool maxChild = m_form->FormStyle() == fsMDIChild && ActualWindowState == wsMaximized;
-    if (m_form->BorderStyle() == bsNone || maxChild)
+    if (m_form->BorderStyle() == bsNone || IsMaximizedMDIChild())
         return;
     if (SkinActive) {
         if (!(UseLayeredBorder() && LayerFrameFullBorder()))
@@ -291,7 +308,7 @@ void TzpZephraForm::HandleActivate(TMessage& m)
     CallPrevious(m);
     if (m_form->HandleAllocated())
         SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
-    if (m_form->FormStyle() == fsMDIChild && ActualWindowState == wsMaximized)
+    if (IsMaximizedMDIChild())
         UpdateCaptionActive(false);
     else {
         ResetObjectStates();
@@ -305,7 +322,7 @@ void TzpZephraForm::HandleNCActivate(TMessage& m)
     HideLayerManagers();
     FormActive = m.WParam != 0 || PreviewMode;
     if (!FormActive)
-        MouseOverObjects(-1, -1, false);
+        EndObjectHover();
     // FIXME: MDI forms call the previous procedure here once they exist.
     m.Result = 1;
     if (m_form->BorderStyle() == bsNone)
@@ -403,10 +420,9 @@ void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
             SaveBounds();
             SkinChangeInProgress = true;
             SkinActive = false;
-            for (TTimer* timer : {MouseLeaveTimer, MorphTimer, AnimateTimer})
+            for (TTimer* timer : {MorphTimer, AnimateTimer})
                 timer->SetEnabled(false);
             FreeObjects();
-            MouseObject = PrevMouseObject = CaptureObject = -1;
         }
         // Controls that draw from another skin data hear of its change as well.
         RelayBeforeChange(SkinOf(m.WParam));
@@ -470,8 +486,7 @@ void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
     case WM_SKINNED_NCPAINT:
         if (!Skinnable || (m.Msg == WM_SKINNED_NCPAINT && m.LParam != kSkinnedNCPaintTag))
             break;
-        if (m.WParam != 0 && m_form->BorderStyle() != bsNone
-            && !(m_form->FormStyle() == fsMDIChild && ActualWindowState == wsMaximized)) {
+        if (m.WParam != 0 && m_form->BorderStyle() != bsNone && !IsMaximizedMDIChild()) {
             HDC dc = reinterpret_cast<HDC>(m.WParam);
             if (SkinActive)
                 PaintSkinFrame(dc);
@@ -527,10 +542,15 @@ void TzpZephraForm::PostProcess(TMessage& m)
             BorderHide();
         break;
     case WM_NCMOUSEMOVE:
-        if (Skinnable) {
-            const TPoint p = point();
-            ObjectMouseMove(p.x, p.y);
-        }
+        if (Skinnable)
+            ObjectPointerMove(point());
+        break;
+    case WM_NCMOUSELEAVE:
+        ObjectPointerLeave();
+        break;
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(m.LParam) != m_form->Handle())
+            ObjectCaptureLost();
         break;
     case WM_NCLBUTTONDOWN:
         if (!Skinnable)
@@ -542,50 +562,25 @@ void TzpZephraForm::PostProcess(TMessage& m)
                 InSizeMove = false;
             break;
         }
-        {
-            const TPoint p = point();
-            MouseOverObjects(p.x, p.y, true);
-            ObjectMouseDown(mbLeft, p.x, p.y);
-            if (m.WParam == HTCAPTION)
-                CaptureObject = -1;
-        }
+        ObjectPointerDown(point(), m.WParam == HTCAPTION);
         break;
     case WM_NCLBUTTONUP:
-        if (Skinnable) {
-            const TPoint p = point();
-            ObjectMouseUp(mbLeft, p.x, p.y);
-        }
+        if (Skinnable)
+            ObjectPointerUp(mbLeft, point());
         break;
     case WM_NCLBUTTONDBLCLK:
         if (Skinnable) {
-            const TPoint p = point();
-            MouseOverObjects(p.x, p.y, true);
-            ObjectMouseDown(mbLeft, p.x, p.y);
+            ObjectPointerDown(point(), m.WParam == HTCAPTION);
             ObjectDblClick();
-            if (m.WParam == HTCAPTION) {
+            if (m.WParam == HTCAPTION)
                 CaptionDoubleClick();
-                CaptureObject = -1;
-            }
         }
         break;
     case WM_NCRBUTTONDOWN:
-        if (Skinnable && m.WParam == HTCAPTION) {
-            CaptureObject = -1;
-            if (!DisableSystemMenu) {
-                const TPoint c = GetCursorPos();
-                PopupSystemMenu(c.x, c.y);
-            }
+        if (Skinnable && m.WParam == HTCAPTION && !DisableSystemMenu) {
+            const TPoint c = GetCursorPos();
+            PopupSystemMenu(c.x, c.y);
         }
-        break;
-    case WM_NCRBUTTONDBLCLK:
-        if (Skinnable && m.WParam == HTCAPTION)
-            CaptureObject = -1;
-        break;
-    case WM_LBUTTONUP:
-        ObjectMouseUp(mbLeft, -1, -1);
-        break;
-    case WM_RBUTTONUP:
-        ObjectMouseUp(mbRight, -1, -1);
         break;
     case WM_SYSCOMMAND:
         if ((m.WParam & 0xFFF0) == SC_RESTORE && OnRestore)

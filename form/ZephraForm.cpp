@@ -58,7 +58,6 @@ TzpZephraForm::TzpZephraForm(TComponent* owner)
     m_defCaptionFont = MakeCaptionFont(clBtnText);
     m_defInActiveCaptionFont = MakeCaptionFont(clBtnShadow);
     m_logoBitMap = std::make_unique<TBitmap>();
-    MouseLeaveTimer = MakeTimer(this, 50, [this] { MouseLeaveTimerTick(); });
     MorphTimer = MakeTimer(this, 25, [this] { MorphTimerTick(); });
     AnimateTimer = MakeTimer(this, 25, [this] { AnimateTimerTick(); });
 
@@ -84,7 +83,7 @@ TzpZephraForm::TzpZephraForm(TComponent* owner)
 TzpZephraForm::~TzpZephraForm()
 {
     Destroying();
-    for (TTimer* timer : {MouseLeaveTimer, MorphTimer, AnimateTimer})
+    for (TTimer* timer : {MorphTimer, AnimateTimer})
         timer->SetEnabled(false);
     FreeObjects();
     if (m_attached) {
@@ -144,7 +143,7 @@ void TzpZephraForm::SetSkinData(TzpSkinData* value)
     // An MDI child keeps the skinnable state of its own.
     if (value && m_form->FormStyle() != fsMDIChild)
         Skinnable = value->SkinnableForm();
-    if (!ComponentState().Contains(csDesigning) && !ComponentState().Contains(csLoading))
+    if (!IsLoadingOrDesigning())
         ApplySkin();
 }
 
@@ -173,7 +172,7 @@ void TzpZephraForm::SetHideCaptionButtons(bool value)
 
 void TzpZephraForm::CaptionButtonsChanged()
 {
-    if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning))
+    if (IsLoadingOrDesigning())
         return;
     if (!ActiveObjects.empty())
         ApplyBorderIcons();
@@ -186,7 +185,7 @@ void TzpZephraForm::CaptionButtonsChanged()
 void TzpZephraForm::SetShowIcon(bool value)
 {
     m_showIcon = value;
-    if (!ComponentState().Contains(csLoading) && !ComponentState().Contains(csDesigning)) {
+    if (!IsLoadingOrDesigning()) {
         UpdateLayout();
         RepaintFrame();
     }
@@ -196,7 +195,7 @@ void TzpZephraForm::SetDefCaptionFont(TFont* value)
 {
     if (value)
         m_defCaptionFont->Assign(*value);
-    if (!SkinActive && !ComponentState().Contains(csLoading) && !ComponentState().Contains(csDesigning))
+    if (!SkinActive && !IsLoadingOrDesigning())
         RepaintFrame();
 }
 
@@ -204,7 +203,7 @@ void TzpZephraForm::SetDefInActiveCaptionFont(TFont* value)
 {
     if (value)
         m_defInActiveCaptionFont->Assign(*value);
-    if (!SkinActive && !ComponentState().Contains(csLoading) && !ComponentState().Contains(csDesigning))
+    if (!SkinActive && !IsLoadingOrDesigning())
         RepaintFrame();
 }
 
@@ -213,8 +212,7 @@ void TzpZephraForm::SetAlphaBlend(bool value)
     if (value == m_alphaBlend)
         return;
     m_alphaBlend = value;
-    if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning)
-        || !m_form->HandleAllocated())
+    if (IsLoadingOrDesigning() || !m_form->HandleAllocated())
         return;
     HWND h = m_form->Handle();
     const LONG_PTR ex = GetWindowLong(h, GWL_EXSTYLE);
@@ -373,7 +371,7 @@ void TzpZephraForm::RepaintClient()
 void TzpZephraForm::ApplySkin()
 {
     const PaintHold hold(*this);
-    MouseObject = PrevMouseObject = CaptureObject = -1;
+    ResetObjectStates();
     SkinActive = HasSkin();
     HideLayerManagers();
     if (BorderShown())
@@ -419,7 +417,7 @@ void TzpZephraForm::ApplySkin()
     RepaintClient();
     UpdateCaptionActive(true);
 
-    MouseLeaveTimer->SetEnabled(true);
+    HoverObjectAtCursor();
     if (OnChangeSkinData)
         OnChangeSkinData(this);
     ApplyingSkin = false;

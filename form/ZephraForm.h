@@ -32,6 +32,7 @@
 #include "platform/vcl/ControlMessages.h"
 #include "platform/vcl/Events.h"
 #include "platform/vcl/Form.h"
+#include "platform/vcl/PressBehavior.h"
 #include "platform/vcl/Set.h"
 #include "platform/win/Types.h"
 #include "skin/SkinValues.h"
@@ -232,7 +233,6 @@ public:
     bool InSizeMove = false, Sizing = false, FullWindowDrag = true;
     bool BorderSizing = false; // set by the layered border
     bool BorderSuspended = false;
-    int MouseObject = -1, PrevMouseObject = -1, CaptureObject = -1;
     TRect RestoreBounds; // empty when none
     TRect SavedBounds;
     TzpSavedBoundsKind SavedBoundsKind = TzpSavedBoundsKind::None;
@@ -252,8 +252,8 @@ public:
     // The caption objects in the order of the skin's object list (owned).
     std::vector<std::unique_ptr<TzpActiveSkinObject>> ActiveObjects;
 
-    // The three timers (owned by this component, created disabled).
-    TTimer* MouseLeaveTimer = nullptr; // 50 ms
+    // The two timers (owned by this component, created disabled). Hover and press need none: the
+    // press behaviour asks the window system for the pointer's leave and holds the capture.
     TTimer* MorphTimer = nullptr; // 25 ms
     TTimer* AnimateTimer = nullptr; // 25 ms
 
@@ -272,6 +272,10 @@ public:
     // =============================================================================================
     // SkinData assigned and not Empty.
     bool HasSkin() const;
+    // An MDI child shown maximized: its frame is the main form's, it draws and sizes none.
+    bool IsMaximizedMDIChild() const;
+    // The component is being read from a form resource or designed: setters only store.
+    bool IsLoadingOrDesigning() const;
     // The layered border is in use (a layer frame, ShowLayeredBorders, skinnable, not suspended...).
     bool UseLayeredBorder() const;
     // The skin's layer frame has "fullborder".
@@ -403,16 +407,29 @@ public:
     void ApplyBorderIcons();
     // BorderIcons or HideCaptionButtons changed: the buttons follow and the frame repaints.
     void CaptionButtonsChanged();
-    void MouseOverObjects(int x, int y, bool track);
-    void ObjectMouseDown(TMouseButton button, int x, int y);
-    void ObjectMouseUp(TMouseButton button, int x, int y);
-    void ObjectMouseMove(int x, int y);
+    // The caption objects take the mouse now (an active, skinnable frame, not in a move or size,
+    // not a layered full border's, which tracks its own).
+    bool TracksObjects() const;
+    // The usable object under p (frame coordinates, its mask honoured), or -1.
+    int ObjectAt(TPoint p);
+    // Pointer events of the frame (frame coordinates) through the press behaviour to the objects.
+    void ObjectPointerMove(TPoint p);
+    void ObjectPointerDown(TPoint p, bool onCaption);
+    // p: where the button went up, when known.
+    void ObjectPointerUp(TMouseButton button, std::optional<TPoint> p);
+    void ObjectPointerLeave();
+    void ObjectCaptureLost();
     void ObjectDblClick();
+    // The hovered object leaves (the window changes under the mouse, the frame turns inactive).
+    void EndObjectHover();
+    // The object under the cursor turns hot without a move (after a skin change or a restore).
+    void HoverObjectAtCursor();
+    int HoveredObject() const { return m_press.Hovered(); }
+    int HeldObject() const { return m_press.Held(); }
     void ResetObjectStates();
     void UpdateCaptionActive(bool animate);
     void ReloadHints();
-    // Timer handlers (installed by the constructor on the three timers).
-    void MouseLeaveTimerTick();
+    // Timer handlers (installed by the constructor on the two timers).
     void MorphTimerTick();
     void AnimateTimerTick();
     // The "qualifies for the caption row" parts of a caption object that ArrangeObjects reads.
@@ -486,6 +503,10 @@ private:
     void HandleSkinMessage(TMessage& m, bool& handled);
     void LayeredBordersChanged();
     void PostProcess(TMessage& m);
+    void ApplyObjectChanges(const TPressBehavior::Changes& c);
+    // A client mouse message while an object holds the mouse; false when it is not one.
+    bool HandleHeldObjectMouse(TMessage& m);
+    TPressBehavior& Press(); // attached to the form's present window
     void NCPaint(HDC dc);
     void ApplyFormBorderIcons();
     // The states' own moves; only ChangeState calls them.
@@ -513,6 +534,7 @@ private:
     // Made by CreateLayers and freed by DestroyLayers (LayeredBorder.cpp).
     TzpFormLayerBorder* m_layerBorder = nullptr;
     TzpFrameLayout m_layout;
+    TPressBehavior m_press; // the caption objects' hover and hold
     TzpLayerManager* m_glowLayerManager = nullptr;
     TzpLayerManager* m_menuLayerManager = nullptr;
 

@@ -5,7 +5,7 @@
 //   1. Base object: construction, hover, morph steps, glow
 //   2. Building the list (CreateObjects, CreatePlainButtons, FreeObjects)
 //   3. Visibility and hints (ApplyBorderIcons, ReloadHints)
-//   4. Mouse tracking and capture (MouseOverObjects, ObjectMouse*, MouseLeaveTimerTick)
+//   4. Mouse tracking and capture (the press behaviour's changes carried to the objects)
 //   5. Timers and activation (MorphTimerTick, AnimateTimerTick, UpdateCaptionActive)
 //
 // Object states and what moves them (the state machine that the tests replay). "hot" is
@@ -13,13 +13,13 @@
 //
 //   state     event                                   next state / effect
 //   --------  --------------------------------------  ------------------------------------------
-//   normal    mouse enters (MouseOverObjects hit)     hot; morph timer (or repaint); glow shown
+//   normal    mouse enters (ObjectPointerMove hit)    hot; morph timer (or repaint); glow shown
 //   hot       mouse leaves (other object or none)     normal; morph back; glow hidden
-//   hot       left press (ObjectMouseDown)            hot+down; form captures the mouse
+//   hot       left press (ObjectPointerDown)          hot+down; form captures the mouse
 //   hot       right press                             hot (buttons are pressed by the left only)
 //   hot+down  mouse leaves while held (tracking)      down (not hot): no other object turns hot
 //   down      mouse comes back while held             hot+down
-//   hot+down  left release (ObjectMouseUp)            hot; capture released; the command runs
+//   hot+down  left release (ObjectPointerUp)          hot; capture released; the command runs
 //   down      left release outside                    normal; capture released; no command
 //   any       ResetObjectStates / frame inactive      normal, MorphKf 0 (animations: frame 1)
 //
@@ -257,7 +257,7 @@ void TzpActiveSkinObject::ShowGlowThrough(int manager)
 
 void TzpZephraForm::FreeObjects()
 {
-    MouseObject = PrevMouseObject = CaptureObject = -1;
+    m_press.Reset();
     // An object may be freeing its own list from inside its own event: keep it alive until the
     // dispatch unwinds.
     if (s_dispatchDepth > 0) {
@@ -444,99 +444,133 @@ void TzpZephraForm::ReloadHints()
 
 // ---- 4. Mouse tracking and capture -------------------------------------------------------------
 
-void TzpZephraForm::MouseOverObjects(int x, int y, bool track)
+int TzpZephraForm::ObjectAt(TPoint p)
 {
-    TCustomForm* form = Form();
+    for (size_t i = 0; i < ActiveObjects.size(); ++i) {
+        TzpActiveSkinObject& o = *ActiveObjects[i];
+        if (o.Usable() && o.ObjectRect.Contains(p)
+            && o.IsInObject(p.x - o.ObjectRect.left, p.y - o.ObjectRect.top))
+            return int(i);
+    }
+    return -1;
+}
+
+bool TzpZephraForm::TracksObjects() const
+{
     if (ActiveObjects.empty() || !IsDrawnActive(*this) || InSizeMove || BorderSizing || PreviewMode)
-        return;
-    if (form->BorderStyle() == bsNone
-        || (form->FormStyle() == fsMDIChild && ActualWindowState == wsMaximized))
-        return;
-    if (LayeredFullBorderShown())
-        return;
+        return false;
+    if (m_form->BorderStyle() == bsNone || IsMaximizedMDIChild())
+        return false;
+    // The layered full border's windows track the objects of their caption band.
+    return !LayeredFullBorderShown();
+}
+
+TPressBehavior& TzpZephraForm::Press()
+{
+    // The window is made anew when the native frame comes back or goes: follow its handle.
+    if (m_form->HandleAllocated() && m_press.AttachedWindow() != m_form->Handle())
+        m_press.Attach(m_form->Handle(), true);
+    return m_press;
+}
+
+void TzpZephraForm::ApplyObjectChanges(const TPressBehavior::Changes& c)
+{
     DispatchGuard guard;
-    const int count = int(ActiveObjects.size());
-    PrevMouseObject = MouseObject >= 0 && MouseObject < count ? MouseObject : -1;
-    int hit = -1;
-    for (int i = 0; i < count && track; ++i) {
-        TzpActiveSkinObject& o = *ActiveObjects[size_t(i)];
-        if (o.Usable() && o.ObjectRect.Contains(TPoint(x, y))
-            && o.IsInObject(x - o.ObjectRect.left, y - o.ObjectRect.top)) {
-            hit = i;
-            break;
-        }
-    }
-    MouseObject = hit;
-    // While a button is held on one object no other object turns hot.
-    if (CaptureObject != -1 && MouseObject >= 0 && CaptureObject != MouseObject)
-        MouseObject = -1;
-    if (MouseObject >= count)
-        MouseObject = -1;
-    if (MouseObject == PrevMouseObject)
-        return;
     // FIXME: the objects' hints (ShowObjectHint through SkinHint) come with the skinned hints.
-    if (PrevMouseObject != -1) {
-        TzpActiveSkinObject& prev = *ActiveObjects[size_t(PrevMouseObject)];
-        if (prev.Usable())
-            prev.MouseLeave();
-    }
+    if (c.left >= 0 && size_t(c.left) < ActiveObjects.size() && ActiveObjects[size_t(c.left)]->Usable())
+        ActiveObjects[size_t(c.left)]->MouseLeave();
     // The leave may have rebuilt the list.
-    if (MouseObject != -1 && MouseObject < int(ActiveObjects.size())) {
-        TzpActiveSkinObject& next = *ActiveObjects[size_t(MouseObject)];
-        if (next.Usable())
-            next.MouseEnter();
+    if (c.entered >= 0 && size_t(c.entered) < ActiveObjects.size()
+        && ActiveObjects[size_t(c.entered)]->Usable())
+        ActiveObjects[size_t(c.entered)]->MouseEnter();
+}
+
+void TzpZephraForm::ObjectPointerMove(TPoint p)
+{
+    if (TracksObjects())
+        ApplyObjectChanges(Press().PointerMove(ObjectAt(p)));
+    const int target = m_press.Held() != TPressBehavior::kNoItem ? m_press.Held() : m_press.Hovered();
+    if (target < 0 || size_t(target) >= ActiveObjects.size())
+        return;
+    DispatchGuard guard;
+    ActiveObjects[size_t(target)]->MouseMove(p.x, p.y);
+}
+
+void TzpZephraForm::ObjectPointerDown(TPoint p, bool onCaption)
+{
+    if (TracksObjects())
+        ApplyObjectChanges(Press().PointerMove(ObjectAt(p)));
+    const int item = m_press.Hovered();
+    if (item < 0 || size_t(item) >= ActiveObjects.size())
+        return;
+    DispatchGuard guard;
+    TzpActiveSkinObject* o = ActiveObjects[size_t(item)].get();
+    // The caption never holds the mouse: a press there starts a move of the window.
+    if (!onCaption && !IsCaption(o))
+        ApplyObjectChanges(Press().PointerDown(item));
+    o->MouseDown(p.x, p.y, mbLeft);
+}
+
+void TzpZephraForm::ObjectPointerUp(TMouseButton button, std::optional<TPoint> p)
+{
+    const int held = m_press.Held();
+    if (held < 0 || size_t(held) >= ActiveObjects.size())
+        return;
+    DispatchGuard guard;
+    TzpActiveSkinObject* o = ActiveObjects[size_t(held)].get();
+    // The hold ends first (the capture goes back), then the object carries out what it does, so
+    // that a command that moves or closes the window finds the mouse free.
+    ApplyObjectChanges(m_press.PointerUp(p && TracksObjects() ? ObjectAt(*p) : TPressBehavior::kNoItem));
+    o->MouseUp(p ? p->x : -1, p ? p->y : -1, button);
+}
+
+void TzpZephraForm::ObjectPointerLeave() { ApplyObjectChanges(m_press.PointerLeave()); }
+
+void TzpZephraForm::ObjectCaptureLost()
+{
+    const int held = m_press.CaptureLost().released;
+    if (held < 0 || size_t(held) >= ActiveObjects.size())
+        return;
+    // The object lets go as after a release away from it: no command.
+    ApplyObjectChanges(m_press.PointerMove(TPressBehavior::kNoItem));
+    if (size_t(held) < ActiveObjects.size()) {
+        DispatchGuard guard;
+        ActiveObjects[size_t(held)]->MouseUp(-1, -1, mbLeft);
     }
 }
 
-void TzpZephraForm::ObjectMouseDown(TMouseButton button, int x, int y)
-{
-    if (MouseObject < 0 || MouseObject >= int(ActiveObjects.size()))
-        return;
-    DispatchGuard guard;
-    TzpActiveSkinObject* o = ActiveObjects[size_t(MouseObject)].get();
-    // The caption never captures: a press there starts a move of the window.
-    if (!IsCaption(o))
-        SetCapture(Form()->Handle());
-    CaptureObject = MouseObject;
-    o->MouseDown(x, y, button);
-}
+void TzpZephraForm::EndObjectHover() { ApplyObjectChanges(m_press.PointerMove(TPressBehavior::kNoItem)); }
 
-void TzpZephraForm::ObjectMouseUp(TMouseButton button, int x, int y)
+void TzpZephraForm::HoverObjectAtCursor()
 {
-    if (CaptureObject < 0 || CaptureObject >= int(ActiveObjects.size())) {
-        CaptureObject = -1;
+    if (!TracksObjects() || !m_form->HandleAllocated())
         return;
-    }
-    DispatchGuard guard;
-    TzpActiveSkinObject* o = ActiveObjects[size_t(CaptureObject)].get();
-    if (!IsCaption(o))
-        ReleaseCapture();
-    o->MouseUp(x, y, button);
-    CaptureObject = -1;
-}
-
-void TzpZephraForm::ObjectMouseMove(int x, int y)
-{
-    const int count = int(ActiveObjects.size());
-    const int target = CaptureObject >= 0 && CaptureObject < count ? CaptureObject
-        : MouseObject >= 0 && MouseObject < count                  ? MouseObject
-                                                                   : -1;
-    if (target == -1)
+    const TPoint cursor = GetCursorPos();
+    if (WindowFromPoint(cursor) != m_form->Handle())
         return;
-    DispatchGuard guard;
-    ActiveObjects[size_t(target)]->MouseMove(x, y);
+    const TPoint p = ScreenToFrame(cursor);
+    const int w = FrameWidth > 0 ? FrameWidth : m_form->Width();
+    const int h = FrameHeight > 0 ? FrameHeight : m_form->Height();
+    const TRect client = HasSkin()
+        ? Layout().client
+        : TRect(kPlainBorder, PlainCaptionHeight() + kPlainBorder, w - kPlainBorder, h - kPlainBorder);
+    if (!client.Contains(p))
+        ApplyObjectChanges(Press().PointerMove(ObjectAt(p)));
 }
 
 void TzpZephraForm::ObjectDblClick()
 {
-    if (MouseObject < 0 || MouseObject >= int(ActiveObjects.size()))
+    const int item = m_press.Hovered();
+    if (item < 0 || size_t(item) >= ActiveObjects.size())
         return;
     DispatchGuard guard;
-    ActiveObjects[size_t(MouseObject)]->DblClick();
+    ActiveObjects[size_t(item)]->DblClick();
 }
 
 void TzpZephraForm::ResetObjectStates()
 {
+    // The looks go back to normal at once, without the objects' leave (no morph, no events).
+    m_press.Reset();
     for (auto& o : ActiveObjects) {
         if (auto* a = dynamic_cast<TzpSkinAnimateObject*>(o.get())) {
             a->MouseIn = a->Active = false;
@@ -546,37 +580,6 @@ void TzpZephraForm::ResetObjectStates()
             o->MorphKf = 0.0;
         }
     }
-}
-
-void TzpZephraForm::MouseLeaveTimerTick()
-{
-    if (!IsDrawnActive(*this)) {
-        // Tracking ends with the active frame.
-        if (MouseLeaveTimer)
-            MouseLeaveTimer->SetEnabled(false);
-        return;
-    }
-    TCustomForm* form = Form();
-    const TPoint cursor = GetCursorPos();
-    if (!form->HandleAllocated() || WindowFromPoint(cursor) != form->Handle()) {
-        MouseLeaveTimer->SetEnabled(false);
-        MouseOverObjects(-1, -1, false);
-        return;
-    }
-    if (InSizeMove || BorderSizing) {
-        MouseLeaveTimer->SetEnabled(false);
-        return;
-    }
-    const TPoint p = ScreenToFrame(cursor);
-    const int w = FrameWidth > 0 ? FrameWidth : form->Width();
-    const int h = FrameHeight > 0 ? FrameHeight : form->Height();
-    const TRect client = HasSkin()
-        ? Layout().client
-        : TRect(kPlainBorder, PlainCaptionHeight() + kPlainBorder, w - kPlainBorder, h - kPlainBorder);
-    if (!client.Contains(p))
-        MouseOverObjects(p.x, p.y, true);
-    else if (MouseObject != -1)
-        MouseOverObjects(-1, -1, true);
 }
 
 // ---- 5. Timers and activation ------------------------------------------------------------------

@@ -44,6 +44,16 @@ bool BandBlack(const Bitmap& band, int x, int y)
 
 bool TzpZephraForm::HasSkin() const { return m_skinData && !m_skinData->Empty(); }
 
+bool TzpZephraForm::IsMaximizedMDIChild() const
+{
+    return m_form->FormStyle() == fsMDIChild && ActualWindowState == wsMaximized;
+}
+
+bool TzpZephraForm::IsLoadingOrDesigning() const
+{
+    return ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning);
+}
+
 bool TzpZephraForm::LayerFrameFullBorder() const
 {
     return HasSkin() && m_skinData->LayerFrame().HasPicture() && m_skinData->LayerFrame().fullborder;
@@ -299,7 +309,8 @@ LRESULT TzpZephraForm::HitTestSkin(TPoint p)
     const int W = m_form->Width(), H = m_form->Height();
     const bool minimized = ActualWindowState == wsMinimized;
     if (!RollUpState && !minimized) {
-        if (MouseObject != -1 && !PointInCaption(p) && !m_layout.client.Contains(p) && !InSizeMove)
+        // An object under the point takes it (the caption's free part is the caption).
+        if (TracksObjects() && ObjectAt(p) != -1 && !PointInCaption(p) && !m_layout.client.Contains(p))
             return kHitObject;
         if (ActualWindowState != wsMaximized && IsResizable()) {
             const int b = m_skinData->FormInfo().borderwidth;
@@ -362,7 +373,7 @@ LRESULT TzpZephraForm::HitTestPlain(TPoint p)
     const int t = kPlainEdgeTolerance;
     if (ActualWindowState != wsMaximized && !RollUpState && IsResizable()
         && ActualWindowState != wsMinimized) {
-        if (MouseObject != -1)
+        if (TracksObjects() && ObjectAt(p) != -1)
             return kHitObject;
         if (p.x <= t && p.y <= t)
             return HTTOPLEFT;
@@ -391,8 +402,7 @@ LRESULT TzpZephraForm::HitTestPlain(TPoint p)
 
 LRESULT TzpZephraForm::CalcNonClientSize(TRect& r)
 {
-    if (m_form->BorderStyle() == bsNone
-        || (m_form->FormStyle() == fsMDIChild && ActualWindowState == wsMaximized))
+    if (m_form->BorderStyle() == bsNone || IsMaximizedMDIChild())
         return 0;
     LRESULT result = 0;
     if (!HasSkin()) {
@@ -432,7 +442,7 @@ void TzpZephraForm::UpdateRegion()
     if (FrameHeight == 0)
         FrameHeight = m_form->Height();
     const bool style0 = m_form->BorderStyle() == bsNone;
-    const bool maxChild = m_form->FormStyle() == fsMDIChild && ActualWindowState == wsMaximized;
+    const bool maxChild = IsMaximizedMDIChild();
     if (!Skinnable) {
         removeRegion();
         return;

@@ -340,8 +340,7 @@ void TzpZephraForm::PaintObject(TzpActiveSkinObject& object)
         BorderRepaint();
         return;
     }
-    if (form->BorderStyle() == bsNone
-        || (form->FormStyle() == fsMDIChild && ActualWindowState == wsMaximized))
+    if (form->BorderStyle() == bsNone || IsMaximizedMDIChild())
         return;
     if (!form->HandleAllocated() || !form->Visible())
         return;

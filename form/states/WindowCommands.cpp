@@ -21,7 +21,7 @@ void TzpZephraForm::ExecuteCommand(TzpStdCommand command)
     // Every command but the roll-up changes the window under the mouse: the hover ends first, so
     // no button is left hot in a window that moved away from the pointer.
     if (command != zpcmRollUp && command != zpcmSysMenu && command != zpcmDefault)
-        MouseOverObjects(-1, -1, false);
+        EndObjectHover();
     switch (command) {
     case zpcmClose:
         CloseForm(); // may free the form: nothing after it

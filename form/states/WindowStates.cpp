@@ -20,7 +20,7 @@ namespace zp {
 void TzpZephraForm::SetWindowState(TWindowState value)
 {
     m_windowState = value;
-    if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning))
+    if (IsLoadingOrDesigning())
         return;
     ChangeState(value);
     m_windowState = ActualWindowState;
@@ -113,7 +113,8 @@ void TzpZephraForm::Restore()
             m_form->SetBoundsRect(RestoreBounds);
         }
     }
-    MouseLeaveTimer->SetEnabled(true);
+    // The pointer often rests on the button that restored the form.
+    HoverObjectAtCursor();
     if (before.cx == m_form->Width() && before.cy == m_form->Height())
         NudgeWidth();
     m_form->Repaint();

@@ -5,6 +5,8 @@
 #include "platform/win/Input.h"
 #include "platform/win/Window.h"
 
+#include <utility>
+
 namespace zp {
 
 bool TPressBehavior::Changes::Any() const
@@ -39,13 +41,18 @@ void TPressBehavior::Hover(int item, Changes& c)
 
 void TPressBehavior::TakeCapture()
 {
-    if (m_window && IsWindow(m_window) && GetCapture() != m_window)
+    if (!m_window || !IsWindow(m_window))
+        return;
+    if (GetCapture() != m_window)
         SetCapture(m_window);
+    m_captured = true;
 }
 
 void TPressBehavior::GiveBackCapture()
 {
-    if (!m_window || GetCapture() != m_window)
+    // Only a capture taken for a hold is given back: the window may hold it for other work too
+    // (the move and size loop captures the same window).
+    if (!std::exchange(m_captured, false) || !m_window || GetCapture() != m_window)
         return;
     m_releasing = true;
     ReleaseCapture();
@@ -109,6 +116,7 @@ TPressBehavior::Changes TPressBehavior::CaptureLost()
         return c;
     c.released = m_held;
     m_held = kNoItem;
+    m_captured = false;
     return c;
 }
 

@@ -73,6 +73,7 @@ private:
     // Set while we release the capture ourselves: the WM_CAPTURECHANGED that ReleaseCapture sends
     // at once is our own doing, not a loss.
     bool m_releasing = false;
+    bool m_captured = false; // the capture was taken for the present hold
 };
 
 } // namespace zp

@@ -50,14 +50,8 @@ protected:
         return Screen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     }
     TPoint InClient() const { return Screen({form->Width() / 2, form->Height() / 2}); }
-    // Moves the mouse onto p so that the hit test tracks it at once. (While the tracking timer
-    // runs, the hover changes at its next tick, up to 50 ms later; the tests that count timer
-    // ticks start from a known moment instead.)
-    void HoverNow(TPoint p)
-    {
-        zf->MouseLeaveTimer->SetEnabled(false);
-        screen.MoveTo(p);
-    }
+    // Moves the mouse onto p: the hover follows the move at once.
+    void HoverNow(TPoint p) { screen.MoveTo(p); }
 
     TForm* mainForm = nullptr;
 };
@@ -75,7 +69,7 @@ struct Step {
     // Expected afterwards.
     bool hot; // Active and MouseIn
     bool down;
-    bool captured; // the form holds the mouse capture, CaptureObject is the button
+    bool captured; // the form holds the mouse capture, the button is the held object
     double morph; // MorphKf, or -1 to skip
     TWindowState state;
 };
@@ -136,7 +130,7 @@ TEST_F(CaptionButtons, StateMachineReplay)
         EXPECT_EQ(b->MouseIn, s.hot);
         EXPECT_EQ(b->Down, s.down);
         EXPECT_EQ(GetCapture() == Handle(), s.captured);
-        EXPECT_EQ(zf->CaptureObject == index, s.captured);
+        EXPECT_EQ(zf->HeldObject() == index, s.captured);
         if (s.morph >= 0) {
             EXPECT_NEAR(b->MorphKf, s.morph, 1e-9);
         }
@@ -159,7 +153,8 @@ TEST_F(CaptionButtons, OnlyTheHeldButtonTurnsHotAndTheCaptionNeverCaptures)
 
     // A left press on the caption starts a move, never a capture of the caption object.
     screen.Press(Screen({60, 14}));
-    EXPECT_EQ(zf->CaptureObject, -1);
+    EXPECT_EQ(zf->HeldObject(), -1);
+    EXPECT_NE(GetCapture(), nullptr) << "the move loop holds the mouse";
     screen.Release(Screen({60, 14}));
 }
 
@@ -291,12 +286,16 @@ TEST_F(CaptionButtons, LeavingTheWindowEndsTheTracking)
     MakeSecondForm("obsidian");
     HoverNow(Centre("closebutton"));
     EXPECT_TRUE(Obj("closebutton")->Active);
-    EXPECT_TRUE(zf->MouseLeaveTimer->Enabled());
     screen.MoveTo(TPoint(1000, 700)); // the desktop
-    PumpFor(50);
+    ProcessMessages();
+    EXPECT_FALSE(Obj("closebutton")->Active) << "the leave arrives without a timer";
+    EXPECT_EQ(zf->HoveredObject(), -1);
+    // Into the client area: the frame's leave ends the hover as well.
+    HoverNow(Centre("closebutton"));
+    EXPECT_TRUE(Obj("closebutton")->Active);
+    screen.MoveTo(InClient());
+    ProcessMessages();
     EXPECT_FALSE(Obj("closebutton")->Active);
-    EXPECT_EQ(zf->MouseObject, -1);
-    EXPECT_FALSE(zf->MouseLeaveTimer->Enabled());
 }
 
 TEST_F(CaptionButtons, HotButtonShowsItsGlowLayerBesideIt)
@@ -402,6 +401,29 @@ TEST_F(CaptionButtons, PlainButtonsHoverAndMaximize)
     EXPECT_EQ(surface->GetPixel(r.left + 1, r.top + 1) & 0xFFFFFF, TColor(15979713)) << "hover fill";
     screen.Click(Centre("maxbutton"));
     EXPECT_EQ(zf->ActualWindowState, wsMaximized);
+}
+
+// No timer watches the pointer any more: a pointer that rests on a button while the skin changes
+// or the form comes back finds the button hot without a move; a hold that loses the capture to
+// another window lets go without carrying out its command.
+TEST_F(CaptionButtons, RestingPointerAndLostCapture)
+{
+    MakeSecondForm("obsidian");
+    HoverNow(Centre("minbutton"));
+    ASSERT_TRUE(Obj("minbutton")->Active);
+    LoadSkin("obsidian"); // a skin change rebuilds every object under the resting pointer
+    EXPECT_TRUE(Obj("minbutton")->Active);
+
+    screen.Press(Centre("maxbutton"));
+    ASSERT_EQ(GetCapture(), Handle());
+    ASSERT_TRUE(Obj<TzpSkinStdButtonObject>("maxbutton")->Down);
+    SetCapture(mainForm->Handle()); // another window takes the mouse
+    EXPECT_EQ(zf->HeldObject(), -1);
+    EXPECT_FALSE(Obj<TzpSkinStdButtonObject>("maxbutton")->Down);
+    EXPECT_FALSE(Obj("maxbutton")->Active);
+    ReleaseCapture();
+    screen.Release(Centre("maxbutton"));
+    EXPECT_EQ(zf->ActualWindowState, wsNormal) << "the lost hold carries out nothing";
 }
 
 } // namespace

@@ -112,7 +112,6 @@ TEST_F(FormMessages, SkinSwitchRelaysToControlsThenComponentsAndKeepsTheBounds)
     const TRect c = skinData->FormInfo().clientrect;
     EXPECT_EQ(form->ClientOrigin() - bounds.TopLeft(), c.TopLeft()) << "the new skin's frame";
     EXPECT_FALSE(zf->ActiveObjects.empty());
-    EXPECT_TRUE(zf->MouseLeaveTimer->Enabled());
 }
 
 TEST_F(FormMessages, FreedSkinDataFallsBackToThePlainFrame)
