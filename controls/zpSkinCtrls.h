@@ -1,0 +1,14 @@
+#pragma once
+// The engine's own controls: the skinned control base, the push button, the scroll bar, the
+// check and radio box and the label; the list box is in zpSkinBoxCtrls.h.
+
+#include "controls/SkinButton.h"
+#include "controls/SkinControl.h"
+#include "controls/SkinScrollBar.h"
+
+namespace zp {
+
+// Makes the controls' classes known to the form-resource reader (safe twice).
+void RegisterSkinControls();
+
+} // namespace zp
