@@ -93,6 +93,7 @@ TzpSkinButton::~TzpSkinButton()
 void TzpSkinButton::Loaded()
 {
     TzpSkinCustomControl::Loaded();
+    EventNames().Bind(this, "OnPaint", OnPaint);
     m_activeDefault = m_default;
     if (auto* form = GetParentForm(this); form && form->ActiveControl())
         UpdateActiveDefault(form->ActiveControl());

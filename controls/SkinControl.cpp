@@ -5,6 +5,7 @@
 
 #include "controls/SkinControl.h"
 
+#include "form/ZephraForm.h"
 #include "graphics/zpUtils.h"
 #include "platform/vcl/Form.h"
 #include "platform/win/WindowShape.h"

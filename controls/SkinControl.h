@@ -25,9 +25,6 @@ class TzpSkinData;
 class TzpDataSkinControl;
 class TzpDataSkinCustomControl;
 
-// A container tells its transparent children that what lies behind them changed.
-constexpr UINT WM_PARENT_BG_CHANGED = WM_USER + 260;
-
 class TzpSkinControl : public TCustomControl, public TzpSkinChangeClient {
     ZP_CLASS(TzpSkinControl, TCustomControl)
 public:

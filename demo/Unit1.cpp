@@ -1,5 +1,6 @@
 #include "demo/Unit1.h"
 
+#include "controls/zpSkinCtrls.h"
 #include "form/ZephraForm.h"
 #include "platform/win/Constants.h"
 #include "skin/zpSkinData.h"
@@ -19,10 +20,13 @@ TForm1::TForm1(TComponent* owner)
     Handlers().Add<TNotifyEvent>("FormCreate", [this](TObject* sender) { FormCreate(sender); });
     Handlers().Add<TKeyEvent>("FormKeyDown",
         [this](TObject* sender, WORD& key, TShiftState shift) { FormKeyDown(sender, key, shift); });
+    Handlers().Add<TNotifyEvent>(
+        "zpSkinButton1Click", [this](TObject* sender) { zpSkinButton1Click(sender); });
     ReadResource(resources::Unit1Zfm, "Unit1.zfm");
     zpZephraForm1 = dynamic_cast<TzpZephraForm*>(FindComponent("zpZephraForm1"));
     zpSkinData1 = dynamic_cast<TzpSkinData*>(FindComponent("zpSkinData1"));
     zpCompressedSkinList1 = dynamic_cast<TzpCompressedSkinList*>(FindComponent("zpCompressedSkinList1"));
+    zpSkinButton1 = dynamic_cast<TzpSkinButton*>(FindComponent("zpSkinButton1"));
 }
 
 TForm1::~TForm1()
@@ -47,6 +51,8 @@ void TForm1::FormKeyDown(TObject*, WORD& key, TShiftState shift)
     }
 }
 
+void TForm1::zpSkinButton1Click(TObject*) { NextSkin(); }
+
 void TForm1::NextSkin()
 {
     if (!zpSkinData1 || !zpCompressedSkinList1)
@@ -70,6 +76,7 @@ void RegisterDemoClasses()
     RegisterClass<TzpZephraForm>();
     RegisterClass<TzpSkinData>();
     RegisterClass<TzpCompressedSkinList>();
+    RegisterSkinControls();
 }
 
 } // namespace zp

@@ -2,7 +2,8 @@
 // TForm1: the demonstration's main form. Everything it shows is settings of components read from
 // its form resource (Unit1.zfm, compiled in): the skin list with the three sample skins, the skin
 // data that loads item 0 of it while the resource is read, and the skinned frame. Its code is the
-// creation handler and, until the skin selection dialog exists, F2 stepping through the skins.
+// creation handler and, until the skin selection dialog exists, F2 and the "Change skin..." button
+// stepping through the skins.
 
 #include "platform/vcl/Forms.h"
 
@@ -13,6 +14,7 @@ namespace zp {
 class TzpCompressedSkinList;
 class TzpSkinData;
 class TzpZephraForm;
+class TzpSkinButton;
 
 class TForm1 : public TForm {
     ZP_CLASS(TForm1, TForm)
@@ -24,6 +26,7 @@ public:
     TzpZephraForm* zpZephraForm1 = nullptr;
     TzpSkinData* zpSkinData1 = nullptr;
     TzpCompressedSkinList* zpCompressedSkinList1 = nullptr;
+    TzpSkinButton* zpSkinButton1 = nullptr;
 
     // The vendors table beside the executable (set by the creation handler; the table opens it
     // once the data components join the form).
@@ -35,6 +38,8 @@ public:
 private:
     void FormCreate(TObject* sender);
     void FormKeyDown(TObject* sender, WORD& key, TShiftState shift);
+    // "Change skin...": until the skin selection dialog exists, what F2 does.
+    void zpSkinButton1Click(TObject* sender);
 
     std::string m_vendorsTableName;
 };
