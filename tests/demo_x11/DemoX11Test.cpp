@@ -3,9 +3,10 @@
 // shows of it matches the headless screen's rendering of the same state.
 
 // The framework first: Xlib's macros (None, Bool, KeyPress) would clash with its names.
+#include "controls/zpSkinCtrls.h"
 #include "demo/Unit1.h"
-#include "form/caption/CaptionObjects.h"
 #include "form/ZephraForm.h"
+#include "form/caption/CaptionObjects.h"
 #include "platform/backends/auto/DefaultBackend.h"
 #include "platform/backends/headless/HeadlessScreen.h"
 #include "platform/backends/x11/X11Backend.h"
@@ -152,6 +153,33 @@ TEST_F(DemoX11Test, MovedSizedMaximizedAndRestoredWithTheMouse)
     EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState == wsNormal; }));
     Settle();
     EXPECT_EQ(form->BoundsRect(), normal);
+}
+
+// "Change skin..." with the real pointer: hovering morphs it to its mouse-over picture, a press
+// holds it down, the release over it changes the skin.
+TEST_F(DemoX11Test, ChangeSkinButtonHoveredPressedAndClicked)
+{
+    Application->CreateForm<TForm1>(&form);
+    form->Show();
+    ASSERT_TRUE(
+        PumpUntil([&] { return form->zpZephraForm1->SkinActive && IsWindowVisible(form->Handle()); }));
+    Settle();
+    TzpSkinButton* b = form->zpSkinButton1;
+    ASSERT_TRUE(b && b->Morphing()) << "the first sample skin morphs its buttons";
+    const TPoint centre = b->ClientToScreen({b->Width() / 2, b->Height() / 2});
+    Xdotool("mousemove " + At(centre));
+    EXPECT_TRUE(PumpUntil([&] { return b->MouseIn() && b->MorphProgress() == 1.0; }));
+    Xdotool("mousedown 1");
+    EXPECT_TRUE(PumpUntil([&] { return b->Down() && b->Held(); }));
+    EXPECT_EQ(form->zpSkinData1->SkinIndex(), 0) << "no click before the release";
+    Xdotool("mouseup 1");
+    EXPECT_TRUE(PumpUntil([&] { return form->zpSkinData1->SkinIndex() == 1; }));
+    Settle();
+    EXPECT_FALSE(b->Down());
+    EXPECT_GE(b->DescriptionIndex(), 0);
+    // Pointer away: the hover ends through the window system's leave.
+    Xdotool("mousemove 5 5");
+    EXPECT_TRUE(PumpUntil([&] { return !b->MouseIn(); }));
 }
 
 // What the X server shows of the form, inside its window region and away from its border
