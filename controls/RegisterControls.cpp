@@ -6,6 +6,7 @@ void RegisterSkinControls()
 {
     RegisterClass<TzpSkinButton>();
     RegisterClass<TzpSkinScrollBar>();
+    RegisterClass<TzpSkinCheckRadioBox>();
 }
 
 } // namespace zp

@@ -3,6 +3,7 @@
 // check and radio box and the label; the list box is in zpSkinBoxCtrls.h.
 
 #include "controls/SkinButton.h"
+#include "controls/SkinCheckRadioBox.h"
 #include "controls/SkinControl.h"
 #include "controls/SkinScrollBar.h"
 
