@@ -7,6 +7,7 @@ void RegisterSkinControls()
     RegisterClass<TzpSkinButton>();
     RegisterClass<TzpSkinScrollBar>();
     RegisterClass<TzpSkinCheckRadioBox>();
+    RegisterClass<TzpSkinStdLabel>();
 }
 
 } // namespace zp

@@ -6,6 +6,7 @@
 #include "controls/SkinCheckRadioBox.h"
 #include "controls/SkinControl.h"
 #include "controls/SkinScrollBar.h"
+#include "controls/SkinStdLabel.h"
 
 namespace zp {
 

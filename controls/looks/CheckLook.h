@@ -5,12 +5,11 @@
 #include "platform/base/Geometry.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
+#include "platform/stdctrls/StdTypes.h"
 
 namespace zp {
 
 class TzpDataSkinCheckRadioControl;
-
-enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
 // The built-in square of a box of height h, at (3, h div 2 - 7) to (17, h div 2 + 7).
 TRect DefaultCheckSquare(int h);
