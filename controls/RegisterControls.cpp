@@ -1,5 +1,7 @@
 #include "controls/zpSkinCtrls.h"
 
+#include "controls/zpSkinBoxCtrls.h"
+
 namespace zp {
 
 void RegisterSkinControls()
@@ -8,6 +10,7 @@ void RegisterSkinControls()
     RegisterClass<TzpSkinScrollBar>();
     RegisterClass<TzpSkinCheckRadioBox>();
     RegisterClass<TzpSkinStdLabel>();
+    RegisterClass<TzpSkinListBox>();
 }
 
 } // namespace zp
