@@ -5,6 +5,7 @@
 
 #include "controls/SkinControl.h"
 
+#include "controls/zpSkinCtrls.h"
 #include "form/ZephraForm.h"
 #include "graphics/zpUtils.h"
 #include "platform/vcl/Form.h"
@@ -28,6 +29,7 @@ TzpSkinControl::TzpSkinControl(TComponent* owner)
     : TCustomControl(owner)
 {
     m_controlStyle.Include(csOpaque);
+    RegisterSkinUiDescribers();
 }
 
 TzpSkinControl::~TzpSkinControl()

@@ -10,7 +10,11 @@
 
 namespace zp {
 
-// Makes the controls' classes known to the form-resource reader (safe twice).
+// Makes the controls' classes known to the form-resource reader and their keys known to the
+// automation tree (safe twice).
 void RegisterSkinControls();
+// What skinned forms and the engine's controls add to the automation tree (safe twice; every
+// skinned control calls it when made).
+void RegisterSkinUiDescribers();
 
 } // namespace zp
