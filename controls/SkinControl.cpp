@@ -352,7 +352,8 @@ void PaintParentBackground(TControl* control, DC& dc)
     dc.SaveDC();
     dc.SetWindowOrg(dc.WindowOrg() + control->BoundsRect().TopLeft());
     dc.IntersectClipRect(parent->ClientRect());
-    dc.FillRect(parent->ClientRect(), parent->Color());
+    // Only what lies behind the control is needed.
+    dc.FillRect(control->BoundsRect().Intersected(parent->ClientRect()), parent->Color());
     dc.RestoreDC(-1);
     // The graphic controls below this one, each at its place relative to this control.
     for (int i = 0; i < parent->ControlCount(); ++i) {
