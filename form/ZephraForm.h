@@ -321,6 +321,9 @@ public:
     // The snapped position of a form of width x height proposed at (left, top); updates the
     // latches and GrabPoint. Used by MagneticMoving and by the layered border's caption drag.
     TPoint MagneticSnap(TPoint proposed, int width, int height);
+    // A drag of the form by a caption of its own (the layered border's) begins at cursor: no edge
+    // stays stuck from the last one.
+    void BeginMagneticDrag(TPoint cursor);
     void BeginFadeIn(); // WM_SHOWWINDOW (shown)
     void FadeInTimer(); // WM_TIMER id 1
     // Widen by one pixel and back, so the window system recomputes the non-client area.

@@ -55,4 +55,10 @@ TPoint TzpZephraForm::MagneticSnap(TPoint proposed, int width, int height)
     return {L, T};
 }
 
+void TzpZephraForm::BeginMagneticDrag(TPoint cursor)
+{
+    MagnetLatch.Clear();
+    GrabPoint = cursor;
+}
+
 } // namespace zp

@@ -96,18 +96,14 @@ TzpFormLayerBorder::TzpFormLayerBorder(TzpZephraForm* owner)
     : TComponent(owner)
     , m_component(owner)
 {
-    m_leaveTimer = new TTimer(this);
-    m_leaveTimer->SetInterval(kLeaveInterval);
-    m_leaveTimer->OnTimer = [this](TObject*) { LeaveTimerTick(); };
 }
 
 TzpFormLayerBorder::~TzpFormLayerBorder()
 {
-    m_leaveTimer->SetEnabled(false);
+    m_press.Reset();
     FreeWindows();
     FreeBands();
     DestroyComponents();
-    m_leaveTimer = nullptr;
 }
 
 bool TzpFormLayerBorder::FullBorder() const { return m_layerFrame && m_layerFrame->fullborder; }
@@ -178,7 +174,7 @@ void TzpFormLayerBorder::LoadBorderSkin(TzpSkinData* skinData, TCustomForm* form
     if (lf.fullborder) {
         // The window system here draws no icons, so no icon can carry its own alpha.
         m_component->IconHasAlpha = false;
-        LayerMouseObject = LayerPrevMouseObject = LayerCaptureObject = -1;
+        m_press.Reset();
     }
     BuildCornerRegions();
 }
@@ -677,9 +673,9 @@ void TzpFormLayerBorder::SetBorderActive(bool active, bool raise)
     m_active = active;
     if (!active) {
         auto& objects = m_component->ActiveObjects;
-        if (LayerMouseObject >= 0 && size_t(LayerMouseObject) < objects.size())
-            if (auto* caption = AsCaption(objects[size_t(LayerMouseObject)].get());
-                caption && caption->HotQuickButton != -1) {
+        const int hovered = m_press.Hovered();
+        if (hovered >= 0 && size_t(hovered) < objects.size())
+            if (auto* caption = AsCaption(objects[size_t(hovered)].get()); caption && caption->HotQuickButton != -1) {
                 caption->HotQuickButton = -1;
                 caption->PressedQuickButton = -1;
             }
@@ -688,9 +684,8 @@ void TzpFormLayerBorder::SetBorderActive(bool active, bool raise)
                 b->Down = false;
                 b->MouseIn = false;
             }
-        LayerCaptureObject = -1;
-        BorderMouseOver(-1, -1);
-        LayerMouseObject = -1;
+        // The looks were put back above: the objects hear no leave.
+        m_press.Reset();
     }
     if (m_shown && m_layerFrame) {
         if (m_layerFrame->fullborder || m_layerFrame->InactiveLayer)
@@ -727,53 +722,63 @@ void TzpFormLayerBorder::FadeInBorder()
 void TzpFormLayerBorder::HideBorder()
 {
     m_shown = false;
-    m_leaveTimer->SetEnabled(false);
+    m_press.Reset();
     FreeBands();
     FreeWindows();
 }
 
 // ---- mouse tracking of the caption objects in the top band --------------------------------------
 
-void TzpFormLayerBorder::BorderMouseOver(int x, int y)
+TPressBehavior& TzpFormLayerBorder::Press()
 {
-    if (m_layerFrame && !m_layerFrame->fullborder)
-        return;
-    auto* c = m_component;
-    auto& objects = c->ActiveObjects;
-    if (objects.empty() || !c->FormActive || c->InSizeMove || c->BorderSizing || c->PreviewMode || !m_form
-        || m_form->BorderStyle() == bsNone)
-        return;
-    int hit = -1;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        auto& o = *objects[i];
-        if (o.Usable() && o.ObjectRect.Contains({x, y})
-            && o.IsInObject(x - o.ObjectRect.left, y - o.ObjectRect.top)) {
-            hit = int(i);
-            break;
-        }
-    }
-    if (hit == LayerMouseObject)
-        return;
-    LayerPrevMouseObject = LayerMouseObject;
-    LayerMouseObject = hit;
-    if (LayerPrevMouseObject >= 0 && size_t(LayerPrevMouseObject) < objects.size())
-        objects[size_t(LayerPrevMouseObject)]->MouseLeave();
-    if (LayerMouseObject >= 0)
-        objects[size_t(LayerMouseObject)]->MouseEnter();
+    HWND top = TopWindow() && TopWindow()->HandleAllocated() ? TopWindow()->Handle() : nullptr;
+    if (top && m_press.AttachedWindow() != top)
+        m_press.Attach(top, false);
+    return m_press;
 }
 
-void TzpFormLayerBorder::LeaveTimerTick()
+bool TzpFormLayerBorder::TracksObjects() const
 {
-    if ((!m_layerFrame || m_layerFrame->fullborder) && TopWindow()) {
-        if (WindowFromPoint(GetCursorPos()) != TopWindow()->Handle()) {
-            m_leaveTimer->SetEnabled(false);
-            LayerCaptureObject = -1;
-            BorderMouseOver(-1, -1);
-        }
-    } else {
-        m_leaveTimer->SetEnabled(false);
-    }
+    if (!m_layerFrame || !m_layerFrame->fullborder || !m_form || m_form->BorderStyle() == bsNone)
+        return false;
+    const auto* c = m_component;
+    return !c->ActiveObjects.empty() && c->FormActive && !c->InSizeMove && !c->BorderSizing && !c->PreviewMode;
 }
+
+int TzpFormLayerBorder::ObjectAt(int x, int y) const
+{
+    if (!TracksObjects())
+        return -1;
+    const auto& objects = m_component->ActiveObjects;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        auto& o = *objects[i];
+        if (o.Usable() && o.ObjectRect.Contains({x, y}) && o.IsInObject(x - o.ObjectRect.left, y - o.ObjectRect.top))
+            return int(i);
+    }
+    return -1;
+}
+
+void TzpFormLayerBorder::ApplyChanges(const TPressBehavior::Changes& c)
+{
+    auto& objects = m_component->ActiveObjects;
+    if (c.left >= 0 && size_t(c.left) < objects.size())
+        objects[size_t(c.left)]->MouseLeave();
+    // The leave may have rebuilt the list.
+    if (c.entered >= 0 && size_t(c.entered) < objects.size())
+        objects[size_t(c.entered)]->MouseEnter();
+}
+
+void TzpFormLayerBorder::BorderMouseOver(int x, int y)
+{
+    if (TracksObjects())
+        ApplyChanges(Press().PointerMove(ObjectAt(x, y)));
+}
+
+void TzpFormLayerBorder::BorderPointerLeave() { ApplyChanges(m_press.PointerLeave()); }
+
+void TzpFormLayerBorder::ObjectPressed(int index) { ApplyChanges(Press().PointerDown(index)); }
+
+void TzpFormLayerBorder::ObjectReleased(int x, int y) { ApplyChanges(m_press.PointerUp(ObjectAt(x, y))); }
 
 // =================================================================================================
 // TzpFormLayerWindow
@@ -829,15 +834,8 @@ int TzpFormLayerWindow::HitTestSide(int x, int y)
     const TRect Kc = TRect(K.left, B.top + hs, K.right + Wf - lf->clientrect.Width(), K.bottom)
                          .Translated(wr.left, wr.top);
 
-    if (lf->fullborder && m_side == 1)
-        m_border->BorderMouseOver(x, y);
-    else if (!lf->fullborder)
-        m_border->LayerMouseObject = -1;
-    if (m_border->LayerMouseObject != -1) {
-        auto& objects = m_border->Component()->ActiveObjects;
-        const auto i = size_t(m_border->LayerMouseObject);
-        return i < objects.size() && AsCaption(objects[i].get()) ? bhCaption : bhObject;
-    }
+    if (const int object = m_side == 1 ? m_border->ObjectAt(x, y) : -1; object != -1)
+        return AsCaption(m_border->Component()->ActiveObjects[size_t(object)].get()) ? bhCaption : bhObject;
     if (!m_border->MaySize())
         return bhNone;
     const TRect m = m_border->Margins();
@@ -919,15 +917,10 @@ void TzpFormLayerWindow::WndProc(TMessage& m)
             StoreVisible(false);
         break;
     }
-    case CM_MOUSEENTER:
-        if (lf && lf->fullborder)
-            m_border->BorderLeaveTimer()->SetEnabled(true);
-        break;
+    case WM_MOUSELEAVE:
     case CM_MOUSELEAVE:
-        if (lf && lf->fullborder) {
-            m_border->BorderLeaveTimer()->SetEnabled(false);
-            m_border->BorderMouseOver(-1, -1);
-        }
+        if (m_side == 1)
+            m_border->BorderPointerLeave();
         break;
     case WM_LBUTTONDBLCLK:
         if (lf && lf->fullborder) {
@@ -937,7 +930,6 @@ void TzpFormLayerWindow::WndProc(TMessage& m)
             if (!*alive)
                 return;
             TForm::WndProc(m);
-            m_border->LayerCaptureObject = -1;
             return;
         }
         break;
@@ -949,12 +941,13 @@ void TzpFormLayerWindow::WndProc(TMessage& m)
 
 void TzpFormLayerWindow::DoubleClick(int x, int y)
 {
+    if (m_side == 1)
+        m_border->BorderMouseOver(x, y);
     int code = HitTestSide(x, y);
     auto* c = m_border->Component();
     auto& objects = c->ActiveObjects;
-    const int mo = m_border->LayerMouseObject;
-    TzpActiveSkinObject* object
-        = mo >= 0 && size_t(mo) < objects.size() ? objects[size_t(mo)].get() : nullptr;
+    const int mo = m_side == 1 ? m_border->ObjectAt(x, y) : -1;
+    TzpActiveSkinObject* object = mo >= 0 ? objects[size_t(mo)].get() : nullptr;
     if (code == bhCaption && object)
         if (auto* caption = AsCaption(object); caption && caption->HotQuickButton != -1)
             code = bhObject;
@@ -966,18 +959,9 @@ void TzpFormLayerWindow::DoubleClick(int x, int y)
     }
     if (code != bhCaption)
         return;
-    const auto state = c->WindowState();
-    if (c->IsResizable() && state == wsMinimized)
-        c->SetWindowState(wsNormal);
-    else if (c->IsResizable() && state != wsMaximized && !c->RollUpState
-        && c->BorderIcons().Contains(TzpBorderIcon::biMaximize)) {
-        m_dragging = false;
-        c->SetWindowState(wsMaximized);
-    } else if (c->IsResizable() && state == wsMaximized && !c->MaxRollUpState) {
-        m_dragging = false;
-        c->SetWindowState(wsNormal);
-    } else
-        c->ToggleRollUp(!c->RollUpState);
+    // The same command as a double click on the form's own caption; no drag goes on after it.
+    m_dragging = false;
+    c->CaptionDoubleClick();
 }
 
 void TzpFormLayerWindow::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
@@ -994,6 +978,8 @@ void TzpFormLayerWindow::MouseDown(TMouseButton button, TShiftState shift, int x
     c->CloseSkinMenus();
     if (TWinControl* active = form->ActiveControl())
         active->Perform(CM_CANCELMODE, 0, 0);
+    if (m_side == 1)
+        m_border->BorderMouseOver(x, y);
     const int code = HitTestSide(x, y);
     if (!lf->hittestenable || !(m_border->MaySize() || code == bhCaption || code == bhObject))
         return;
@@ -1004,16 +990,15 @@ void TzpFormLayerWindow::MouseDown(TMouseButton button, TShiftState shift, int x
     if (m_dragging && code == bhCaption) {
         // A new drag: no edge stays stuck from the last one (the move loop clears them at its
         // sizes; this drag does not size).
-        c->MagnetLatch.Clear();
-        c->GrabPoint = m_dragOrigin;
+        c->BeginMagneticDrag(m_dragOrigin);
         m_dragStartForm = TPoint(form->Left(), form->Top());
         m_dragStartCursor = m_dragOrigin;
     }
     auto& objects = c->ActiveObjects;
-    const int mo = m_border->LayerMouseObject;
+    const int mo = m_border->HoveredObject();
     if (lf->fullborder && mo >= 0 && size_t(mo) < objects.size()) {
         if (button != mbRight)
-            m_border->LayerCaptureObject = mo;
+            m_border->ObjectPressed(mo);
         TzpActiveSkinObject* object = objects[size_t(mo)].get();
         object->MouseDown(x - object->ObjectRect.left, y - object->ObjectRect.top, button);
         if (!*alive)
@@ -1052,10 +1037,13 @@ void TzpFormLayerWindow::MouseMove(TShiftState shift, int x, int y)
     } else {
         if (c->BorderSizing)
             c->BorderSizing = false;
+        if (m_side == 1)
+            m_border->BorderMouseOver(x, y);
         m_hitCode = HitTestSide(x, y);
         SetCursor(CursorOf(m_hitCode));
         auto& objects = c->ActiveObjects;
-        const int mo = m_border->LayerMouseObject;
+        const int held = m_border->HeldObject();
+        const int mo = held != -1 ? held : m_border->HoveredObject();
         if (lf->fullborder && mo >= 0 && size_t(mo) < objects.size()) {
             TzpActiveSkinObject* object = objects[size_t(mo)].get();
             object->MouseMove(x - object->ObjectRect.left, y - object->ObjectRect.top);
@@ -1082,18 +1070,23 @@ void TzpFormLayerWindow::MouseUp(TMouseButton button, TShiftState shift, int x, 
     auto objectAt = [&](int i) -> TzpActiveSkinObject* {
         return i >= 0 && size_t(i) < objects.size() ? objects[size_t(i)].get() : nullptr;
     };
-    if (lf->fullborder && m_border->LayerCaptureObject != -1
-        && m_border->LayerCaptureObject != m_border->LayerMouseObject)
-        if (auto* captured = objectAt(m_border->LayerCaptureObject)) {
+    // The hold ends first; an object released away from it hears its release (no command),
+    // the object under the pointer hears it after.
+    const int held = m_border->HeldObject();
+    if (held != -1)
+        m_border->ObjectReleased(x, y);
+    if (lf->fullborder && held != -1 && held != m_border->HoveredObject())
+        if (auto* captured = objectAt(held)) {
             captured->MouseUp(x - captured->ObjectRect.left, y - captured->ObjectRect.top, button);
             if (!*alive)
                 return;
         }
-    m_border->LayerCaptureObject = -1;
     if (!lf->hittestenable || !(m_border->MaySize() || m_hitCode == bhCaption || m_hitCode == bhObject))
         return;
-    if (lf->fullborder)
-        if (auto* object = objectAt(m_border->LayerMouseObject))
+    // Released over another object than the one held: that one carries out nothing.
+    const int hovered = m_border->HoveredObject();
+    if (lf->fullborder && (held == -1 || hovered == held))
+        if (auto* object = objectAt(hovered))
             object->MouseUp(x - object->ObjectRect.left, y - object->ObjectRect.top, button);
 }
 
