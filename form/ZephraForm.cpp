@@ -9,8 +9,11 @@
 
 #include "form/ZephraForm.h"
 
+#include "form/ClientInActiveCover.h"
 #include "form/SkinComponent.h"
 #include "form/caption/CaptionObjects.h"
+#include "form/layered/LayeredBorder.h"
+#include "graphics/LayerWindow.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/GraphicsObjects.h"
 #include "platform/vcl/Picture.h"

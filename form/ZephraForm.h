@@ -55,6 +55,7 @@ class TCustomImageList;
 class TzpSkinData;
 class TzpActiveSkinObject;
 class TzpFormLayerBorder;
+class TzpClientInActivePanel;
 class TzpLayerManager;
 class TzpSkinHint;
 
@@ -472,9 +473,9 @@ public:
     // destructor: DestroyLayers frees them (safe twice).
     void CreateLayers();
     void DestroyLayers();
-    TzpFormLayerBorder* LayerBorder() const { return m_layerBorder; }
-    TzpLayerManager* GlowLayerManager() const { return m_glowLayerManager; }
-    TzpLayerManager* MenuLayerManager() const { return m_menuLayerManager; }
+    TzpFormLayerBorder* LayerBorder() const { return m_layerBorder.get(); }
+    TzpLayerManager* GlowLayerManager() const { return m_glowLayerManager.get(); }
+    TzpLayerManager* MenuLayerManager() const { return m_menuLayerManager.get(); }
     bool BorderShown() const;
     // The border's margins ml, mt, mr, mb as (left, top, right, bottom); all 0 without a rim.
     TRect BorderMargins() const;
@@ -535,11 +536,13 @@ private:
     std::unique_ptr<TBitmap> m_logoBitMap;
 
     // Made by CreateLayers and freed by DestroyLayers (LayeredBorder.cpp).
-    TzpFormLayerBorder* m_layerBorder = nullptr;
+    std::unique_ptr<TzpFormLayerBorder> m_layerBorder;
     TzpFrameLayout m_layout;
     TPressBehavior m_press; // the caption objects' hover and hold
-    TzpLayerManager* m_glowLayerManager = nullptr;
-    TzpLayerManager* m_menuLayerManager = nullptr;
+    std::unique_ptr<TzpLayerManager> m_glowLayerManager;
+    std::unique_ptr<TzpLayerManager> m_menuLayerManager;
+    // The cover over the client area while the form is inactive (ClientInActiveEffect).
+    std::unique_ptr<TzpClientInActivePanel> m_clientInActiveCover;
 
     bool m_fadeBorderOnly = false;
     bool m_fading = false;

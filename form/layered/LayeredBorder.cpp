@@ -424,18 +424,15 @@ void TzpFormLayerBorder::BuildBandRegions()
 
 void TzpFormLayerBorder::FreeWindows()
 {
-    for (auto*& w : m_windows) {
-        if (!w)
-            continue;
-        TzpFormLayerWindow* window = w;
-        w = nullptr;
-        delete window;
-    }
+    // Each slot is empty before its window goes: a window that calls back while it is destroyed
+    // finds no half-destroyed sibling.
+    for (auto& w : m_windows)
+        std::unique_ptr<TzpFormLayerWindow> window = std::move(w);
 }
 
 void TzpFormLayerBorder::PushBand(int side, bool blur)
 {
-    TzpFormLayerWindow* window = m_windows[size_t(side)];
+    TzpFormLayerWindow* window = m_windows[size_t(side)].get();
     const TzpBitmap* band = m_bands[size_t(side)].get();
     if (!window || !band || band->Empty())
         return;
@@ -453,7 +450,7 @@ void TzpFormLayerBorder::PlaceWindows(int x, int y, int w, int h, UINT extraFlag
     const TPoint at[4] = {{x, y + th}, {x, y}, {x + w - rw, y + th}, {x, y + h - bh}};
     HWND after = StackAfter();
     for (int side : {1, 3, 0, 2}) {
-        TzpFormLayerWindow* window = m_windows[size_t(side)];
+        TzpFormLayerWindow* window = m_windows[size_t(side)].get();
         if (!window)
             continue;
         const bool rows = m_bands[size_t(side)] && !m_bands[size_t(side)]->Empty();
@@ -488,7 +485,7 @@ void TzpFormLayerBorder::KeepBelowForm()
     auto inPlace = [this] {
         HWND after = m_form->Handle();
         for (int side : {1, 3, 0, 2}) {
-            TzpFormLayerWindow* window = m_windows[size_t(side)];
+            TzpFormLayerWindow* window = m_windows[size_t(side)].get();
             if (!window || !window->HandleAllocated() || !IsWindowVisible(window->Handle()))
                 continue;
             if (GetWindow(after, GW_HWNDNEXT) != window->Handle())
@@ -501,7 +498,7 @@ void TzpFormLayerBorder::KeepBelowForm()
         return;
     HWND after = m_form->Handle();
     for (int side : {1, 3, 0, 2}) {
-        TzpFormLayerWindow* window = m_windows[size_t(side)];
+        TzpFormLayerWindow* window = m_windows[size_t(side)].get();
         if (!window || !window->HandleAllocated() || !IsWindowVisible(window->Handle()))
             continue;
         SetWindowPos(window->Handle(), after, 0, 0, 0, 0,
@@ -535,12 +532,12 @@ void TzpFormLayerBorder::ShowBorderAt(int x, int y, int w, int h)
     }
     FreeWindows();
     for (int side : {0, 2, 1, 3}) {
-        auto* window = new TzpFormLayerWindow(this, side);
+        auto window = std::make_unique<TzpFormLayerWindow>(this, side);
         const TzpBitmap* band = m_bands[size_t(side)].get();
         window->SetBounds(
             x, y, std::max(1, band ? band->Width() : 0), std::max(1, band ? band->Height() : 0));
         window->HandleNeeded();
-        m_windows[size_t(side)] = window;
+        m_windows[size_t(side)] = std::move(window);
     }
     if (held)
         return;
@@ -610,7 +607,7 @@ void TzpFormLayerBorder::MoveBorder(int left, int top)
     const TRect r = BorderBounds(left, top, m_form->Width(), m_form->Height());
     const int th = m_bands[1] ? m_bands[1]->Height() : 0;
     for (int side : {1, 3, 0, 2}) {
-        TzpFormLayerWindow* window = m_windows[size_t(side)];
+        TzpFormLayerWindow* window = m_windows[size_t(side)].get();
         if (!window || ((side == 0 || side == 2) && !IsWindowVisible(window->Handle())))
             continue;
         const TPoint at[4] = {{r.left, r.top + th}, {r.left, r.top}, {r.right - window->Width(), r.top + th},
@@ -630,7 +627,7 @@ void TzpFormLayerBorder::RaiseBorder()
     const int th = m_bands[1] ? m_bands[1]->Height() : 0;
     HWND after = StackAfter();
     for (int side : {1, 3, 0, 2}) {
-        TzpFormLayerWindow* window = m_windows[size_t(side)];
+        TzpFormLayerWindow* window = m_windows[size_t(side)].get();
         if (!window || ((side == 0 || side == 2) && !IsWindowVisible(window->Handle())))
             continue;
         const TPoint at[4] = {{r.left, r.top + th}, {r.left, r.top}, {r.right - window->Width(), r.top + th},
@@ -675,7 +672,8 @@ void TzpFormLayerBorder::SetBorderActive(bool active, bool raise)
         auto& objects = m_component->ActiveObjects;
         const int hovered = m_press.Hovered();
         if (hovered >= 0 && size_t(hovered) < objects.size())
-            if (auto* caption = AsCaption(objects[size_t(hovered)].get()); caption && caption->HotQuickButton != -1) {
+            if (auto* caption = AsCaption(objects[size_t(hovered)].get());
+                caption && caption->HotQuickButton != -1) {
                 caption->HotQuickButton = -1;
                 caption->PressedQuickButton = -1;
             }
@@ -742,7 +740,8 @@ bool TzpFormLayerBorder::TracksObjects() const
     if (!m_layerFrame || !m_layerFrame->fullborder || !m_form || m_form->BorderStyle() == bsNone)
         return false;
     const auto* c = m_component;
-    return !c->ActiveObjects.empty() && c->FormActive && !c->InSizeMove && !c->BorderSizing && !c->PreviewMode;
+    return !c->ActiveObjects.empty() && c->FormActive && !c->InSizeMove && !c->BorderSizing
+        && !c->PreviewMode;
 }
 
 int TzpFormLayerBorder::ObjectAt(int x, int y) const
@@ -752,7 +751,8 @@ int TzpFormLayerBorder::ObjectAt(int x, int y) const
     const auto& objects = m_component->ActiveObjects;
     for (size_t i = 0; i < objects.size(); ++i) {
         auto& o = *objects[i];
-        if (o.Usable() && o.ObjectRect.Contains({x, y}) && o.IsInObject(x - o.ObjectRect.left, y - o.ObjectRect.top))
+        if (o.Usable() && o.ObjectRect.Contains({x, y})
+            && o.IsInObject(x - o.ObjectRect.left, y - o.ObjectRect.top))
             return int(i);
     }
     return -1;
@@ -1231,21 +1231,18 @@ void TzpFormLayerWindow::CaptionDragStep()
 void TzpZephraForm::CreateLayers()
 {
     if (!m_layerBorder)
-        m_layerBorder = new TzpFormLayerBorder(this);
+        m_layerBorder = std::make_unique<TzpFormLayerBorder>(this);
     if (!m_glowLayerManager)
-        m_glowLayerManager = new TzpLayerManager(this);
+        m_glowLayerManager = std::make_unique<TzpLayerManager>(this);
     if (!m_menuLayerManager)
-        m_menuLayerManager = new TzpLayerManager(this);
+        m_menuLayerManager = std::make_unique<TzpLayerManager>(this);
 }
 
 void TzpZephraForm::DestroyLayers()
 {
-    delete m_layerBorder;
-    m_layerBorder = nullptr;
-    delete m_glowLayerManager;
-    m_glowLayerManager = nullptr;
-    delete m_menuLayerManager;
-    m_menuLayerManager = nullptr;
+    m_layerBorder.reset();
+    m_glowLayerManager.reset();
+    m_menuLayerManager.reset();
 }
 
 bool TzpZephraForm::BorderShown() const { return m_layerBorder && m_layerBorder->Shown(); }

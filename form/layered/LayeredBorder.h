@@ -144,10 +144,10 @@ public:
     const TzpBitmap* BottomBand() const { return m_bands[3].get(); }
     const TzpBitmap* LeftBand() const { return m_bands[0].get(); }
     const TzpBitmap* RightBand() const { return m_bands[2].get(); }
-    TzpFormLayerWindow* TopWindow() const { return m_windows[1]; }
-    TzpFormLayerWindow* BottomWindow() const { return m_windows[3]; }
-    TzpFormLayerWindow* LeftWindow() const { return m_windows[0]; }
-    TzpFormLayerWindow* RightWindow() const { return m_windows[2]; }
+    TzpFormLayerWindow* TopWindow() const { return m_windows[1].get(); }
+    TzpFormLayerWindow* BottomWindow() const { return m_windows[3].get(); }
+    TzpFormLayerWindow* LeftWindow() const { return m_windows[0].get(); }
+    TzpFormLayerWindow* RightWindow() const { return m_windows[2].get(); }
     const Region* BandBlurRegion(int side) const;
 
     // The rim may size the form (not rolled up, normal state, resizable).
@@ -194,7 +194,7 @@ private:
     int m_ml = 0, m_mt = 0, m_mr = 0, m_mb = 0;
     // Indexed by side: 0 left, 1 top, 2 right, 3 bottom.
     std::array<std::unique_ptr<TzpBitmap>, 4> m_bands;
-    std::array<TzpFormLayerWindow*, 4> m_windows {}; // owned as components
+    std::array<std::unique_ptr<TzpFormLayerWindow>, 4> m_windows;
     std::array<std::optional<Region>, 4> m_cornerRegions; // top-left, top-right, bottom-left, bottom-right
     std::array<std::optional<Region>, 4> m_bandRegions; // by side
     TPressBehavior m_press; // the caption objects of the top band: hover and hold

@@ -321,5 +321,7 @@ public:
 // Frees component now, or when the outermost dispatch unwinds if one is in progress. Safe when the
 // component is freed otherwise meanwhile.
 void FreeDeferred(TComponent* component);
+// The same for an object that is not a component (a caption object freeing its own list).
+void FreeDeferred(std::unique_ptr<TObject> object);
 
 } // namespace zp
