@@ -10,6 +10,8 @@
 
 #include "form/ZephraForm.h"
 
+#include "form/FormSeams.h"
+
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Windows.h"
@@ -440,7 +442,8 @@ void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
     case WM_SKINDATA_AFTERCHANGE:
         if (SkinOf(m.WParam) == m_skinData)
             EndSkinSwitchHold();
-        // FIXME: an MDI main form re-fits its maximized children here once MDI forms exist.
+        if (m_mdiHost && m_form->FormStyle() == fsMDIForm)
+            m_mdiHost->RefitMaximizedChildren(*this);
         if (OnAfterChangeSkinData)
             OnAfterChangeSkinData(this);
         break;

@@ -56,6 +56,9 @@ class TzpSkinData;
 class TzpActiveSkinObject;
 class TzpFormLayerBorder;
 class TzpClientInActivePanel;
+class TzpMenuHost;
+class TzpTrayHost;
+class TzpMdiHost;
 class TzpLayerManager;
 class TzpSkinHint;
 
@@ -397,6 +400,11 @@ public:
     void CloseForm();
     // Seams for the skinned popups and system menu (come with the popups).
     void PopupSystemMenu(int x, int y);
+    // The parts built beside the form (form/FormSeams.h); none set: the form does without.
+    // Not owned; the host outlives the form or unsets itself.
+    void SetMenuHost(TzpMenuHost* host) { m_menuHost = host; }
+    void SetTrayHost(TzpTrayHost* host) { m_trayHost = host; }
+    void SetMdiHost(TzpMdiHost* host) { m_mdiHost = host; }
     void CloseSkinMenus();
     void EnterMenuMode();
     void LeaveMainMenuMode();
@@ -539,6 +547,9 @@ private:
     std::unique_ptr<TzpFormLayerBorder> m_layerBorder;
     TzpFrameLayout m_layout;
     TPressBehavior m_press; // the caption objects' hover and hold
+    TzpMenuHost* m_menuHost = nullptr;
+    TzpTrayHost* m_trayHost = nullptr;
+    TzpMdiHost* m_mdiHost = nullptr;
     std::unique_ptr<TzpLayerManager> m_glowLayerManager;
     std::unique_ptr<TzpLayerManager> m_menuLayerManager;
     // The cover over the client area while the form is inactive (ClientInActiveEffect).

@@ -7,6 +7,8 @@
 
 #include "form/ZephraForm.h"
 
+#include "form/FormSeams.h"
+
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Windows.h"
@@ -108,22 +110,33 @@ void TzpZephraForm::HandleShortCut(TWMKey& msg, bool& handled)
         ShortcutLatch = false;
         handled = false;
     }
-    // FIXME: the skinned main menu bar and a custom SystemMenu take their accelerators here.
+    if (m_menuHost)
+        handled = m_menuHost->TakeShortCut(*this, msg);
 }
 
 // ---- 3. Seams ------------------------------------------------------------------------------------
 
 void TzpZephraForm::MinimizeToTray()
 {
-    // FIXME: needs the tray icon component; without one the command does nothing.
+    // Without a tray icon the command does nothing.
+    if (m_trayHost)
+        m_trayHost->MinimizeToTray(*this);
 }
 
-void TzpZephraForm::RestoreFromTray() { }
-
-void TzpZephraForm::PopupSystemMenu(int, int)
+void TzpZephraForm::RestoreFromTray()
 {
-    // FIXME: the skinned system menu comes with the skinned popups.
+    if (m_trayHost)
+        m_trayHost->RestoreFromTray(*this);
+}
+
+void TzpZephraForm::PopupSystemMenu(int x, int y)
+{
     EnterMenuMode();
+    if (m_menuHost) {
+        m_menuHost->PopupSystemMenu(*this, TPoint(x, y));
+        return;
+    }
+    // Without the skinned popups there is no menu to show: the menu mode ends at once.
     CloseSkinMenus();
 }
 
@@ -138,6 +151,8 @@ void TzpZephraForm::EnterMenuMode()
 
 void TzpZephraForm::CloseSkinMenus()
 {
+    if (m_menuHost && MenuOpen)
+        m_menuHost->CloseMenus(*this);
     if (MenuLayerManager())
         HideLayerManagers();
     const bool wasOpen = MenuOpen;

@@ -8,6 +8,8 @@
 
 #include "form/ZephraForm.h"
 
+#include "form/FormSeams.h"
+
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Windows.h"
@@ -59,7 +61,8 @@ void TzpZephraForm::ChangeState(TWindowState value)
 
 TRect TzpZephraForm::MaximizeArea() const
 {
-    // FIXME: an MDI child fills the main form's MDI client area once MDI forms exist.
+    if (m_mdiHost && m_form->FormStyle() == fsMDIChild)
+        return m_mdiHost->ChildArea(const_cast<TzpZephraForm&>(*this));
     TRect a = MonitorArea(!MaximizeOnFullScreen);
     if (!MaximizeOnFullScreen) {
         const TRect whole = MonitorArea(false);

@@ -3,6 +3,8 @@
 
 #include "FormCoreFixture.h"
 
+#include "form/FormSeams.h"
+
 namespace zp::test {
 namespace {
 
@@ -174,6 +176,35 @@ TEST_F(FormCommands, MagneticSnappingSticksAndReleases)
     zf->Magnetic = false;
     screen.Drag(Screen({60, 12}), Screen({60 - 1, 12}));
     EXPECT_EQ(form->Top() + form->Height(), 760);
+}
+
+// The form reaches the menus and the tray through their interfaces: a right click on the caption
+// opens the system menu where the pointer is, the tray command goes to the tray.
+TEST_F(FormCommands, MenusAndTrayAreReachedThroughTheirHosts)
+{
+    struct Hosts : TzpMenuHost, TzpTrayHost {
+        std::vector<TPoint> popups;
+        int closes = 0, trays = 0;
+        void PopupSystemMenu(TzpZephraForm&, TPoint at) override { popups.push_back(at); }
+        void CloseMenus(TzpZephraForm&) override { ++closes; }
+        bool TakeShortCut(TzpZephraForm&, TWMKey&) override { return false; }
+        void MinimizeToTray(TzpZephraForm&) override { ++trays; }
+        void RestoreFromTray(TzpZephraForm&) override { }
+    } hosts;
+    MakeForm("obsidian", 500, 400);
+    zf->SetMenuHost(&hosts);
+    zf->SetTrayHost(&hosts);
+    screen.Click(Screen({60, 14}), MouseButton::Right);
+    ASSERT_EQ(hosts.popups.size(), 1u);
+    EXPECT_EQ(hosts.popups[0], Screen({60, 14}));
+    EXPECT_TRUE(zf->MenuOpen);
+    screen.Click(Screen({250, 200})); // a press in the form closes the menus
+    EXPECT_EQ(hosts.closes, 1);
+    EXPECT_FALSE(zf->MenuOpen);
+    zf->ExecuteCommand(zpcmMinimizeToTray);
+    EXPECT_EQ(hosts.trays, 1);
+    zf->SetMenuHost(nullptr);
+    zf->SetTrayHost(nullptr);
 }
 
 } // namespace
