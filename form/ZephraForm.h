@@ -8,21 +8,23 @@
 // mask, carries out the window states with SetBounds, and relays skin changes to the skinned
 // controls and skin components of its form.
 //
-// Sections of this header:
+// Sections of this header, and where each is implemented (docs/form.md follows a click and a
+// frame paint through them):
 //   enumerations and small types
 //   TzpZephraForm
-//     published properties          (the form resource stores them)
+//     published properties           form/ZephraForm.cpp
 //     run-time state                 (read by the caption objects, painter and layered border)
-//     frame geometry and placement   form/FrameGeometry.cpp
+//     frame layout, hit testing,     form/frame/ (FrameLayout: the layout value and the caption row;
+//     region and placement             FrameGeometry: layout updates, size limits, hit testing,
+//                                      region; MagneticSnap)
 //     message handling               form/FormMessages.cpp, form/ZephraForm.cpp
-//     window states and commands     form/FormCommands.cpp
-//     caption objects                form/CaptionObjects.cpp   ("caption" piece)
-//     frame painting                 form/FramePainter.cpp     ("caption" piece)
-//     layered border and layers      form/LayeredBorder.cpp    ("layers" piece)
+//     window states and commands     form/states/ (WindowStates, WindowCommands: the one command
+//                                      path)
+//     caption objects                form/caption/ (objects, their press behaviour and animation)
+//     frame painting                 form/frame/FramePainter.cpp
+//     layered border and layers      form/layered/LayeredBorder.cpp
+//     seams                          form/FormSeams.h (menus, tray, MDI)
 //   FindSkinFormComponent
-//
-// Every member that another piece implements is declared here, in its block, so the three pieces
-// code against one contract.
 
 #include "form/frame/FrameLayout.h"
 #include "platform/base/Geometry.h"
