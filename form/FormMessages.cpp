@@ -140,9 +140,7 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
         } else if (Skinnable) {
             ++FramePaintCount;
             NCPaint(nullptr);
-            m.Result = 0;
-            if (SkinActive && UseLayeredBorder() && LayerFrameFullBorder())
-                m.Result = 1;
+            m.Result = FrameMode() == TzpFrameMode::LayeredFull ? 1 : 0;
             handled = true;
         }
         break;
@@ -253,13 +251,20 @@ bool TzpZephraForm::HandleHeldObjectMouse(TMessage& m)
 
 void TzpZephraForm::NCPaint(HDC dc)
 {
-    if (m_form->BorderStyle() == bsNone || IsMaximizedMDIChild())
-        return;
-    if (SkinActive) {
-        if (!(UseLayeredBorder() && LayerFrameFullBorder()))
-            PaintSkinFrame(dc);
-    } else if (!SkinChangeInProgress)
-        PaintPlainFrame(dc);
+    switch (FrameMode()) {
+    case TzpFrameMode::Plain:
+        // Between the two messages of a skin change the old skin is gone and the new one not
+        // there yet: the frame keeps what it shows.
+        if (!SkinChangeInProgress)
+            PaintPlainFrame(dc);
+        break;
+    case TzpFrameMode::Skinned:
+        PaintSkinFrame(dc);
+        break;
+    case TzpFrameMode::None:
+    case TzpFrameMode::LayeredFull:
+        break;
+    }
 }
 
 // ---- 2. Handlers ---------------------------------------------------------------------------------
@@ -489,12 +494,12 @@ void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
     case WM_SKINNED_NCPAINT:
         if (!Skinnable || (m.Msg == WM_SKINNED_NCPAINT && m.LParam != kSkinnedNCPaintTag))
             break;
-        if (m.WParam != 0 && m_form->BorderStyle() != bsNone && !IsMaximizedMDIChild()) {
-            HDC dc = reinterpret_cast<HDC>(m.WParam);
-            if (SkinActive)
-                PaintSkinFrame(dc);
-            else
+        // Into another window's DC: the frame as it would be drawn, layered full border or not.
+        if (HDC dc = reinterpret_cast<HDC>(m.WParam); dc && FrameMode() != TzpFrameMode::None) {
+            if (FrameMode() == TzpFrameMode::Plain)
                 PaintPlainFrame(dc);
+            else
+                PaintSkinFrame(dc);
         }
         m.Result = m.Msg == WM_SKINNED_PAINT ? kSkinnedPaintDone : LRESULT(kSkinnedNCPaintTag);
         handled = true;

@@ -27,6 +27,7 @@
 //   FindSkinFormComponent
 
 #include "form/frame/FrameLayout.h"
+#include "form/states/FrameMode.h"
 #include "platform/base/Geometry.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Region.h"
@@ -288,6 +289,8 @@ public:
     bool LayerFrameFullBorder() const;
     // UseLayeredBorder, the border shown and "fullborder": the border draws the whole frame.
     bool LayeredFullBorderShown() const;
+    // The frame the form shows now (form/states/FrameMode.h).
+    TzpFrameMode FrameMode() const;
     // AlwaysResize or a sizeable border style.
     bool IsResizable() const;
     int PlainCaptionHeight() const; // 19, or 15 for tool windows

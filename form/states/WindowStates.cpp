@@ -17,6 +17,15 @@
 
 namespace zp {
 
+TzpFrameMode TzpZephraForm::FrameMode() const
+{
+    if (m_form->BorderStyle() == bsNone || IsMaximizedMDIChild())
+        return TzpFrameMode::None;
+    if (!SkinActive)
+        return TzpFrameMode::Plain;
+    return UseLayeredBorder() && LayerFrameFullBorder() ? TzpFrameMode::LayeredFull : TzpFrameMode::Skinned;
+}
+
 // ---- 1. WindowState ------------------------------------------------------------------------------
 
 void TzpZephraForm::SetWindowState(TWindowState value)
