@@ -909,14 +909,9 @@ void TzpFormLayerWindow::WndProc(TMessage& m)
             form->Show();
         m.Result = 1;
         return;
-    case WM_WINDOWPOSCHANGED: {
-        const auto* wp = reinterpret_cast<const WINDOWPOS*>(m.LParam);
-        if (wp && (wp->flags & SWP_SHOWWINDOW))
-            StoreVisible(true);
-        else if (wp && (wp->flags & SWP_HIDEWINDOW))
-            StoreVisible(false);
+    case WM_WINDOWPOSCHANGED:
+        StoreVisibleFrom(reinterpret_cast<const WINDOWPOS*>(m.LParam));
         break;
-    }
     case WM_MOUSELEAVE:
     case CM_MOUSELEAVE:
         if (m_side == 1)
