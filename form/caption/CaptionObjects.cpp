@@ -447,7 +447,7 @@ int TzpZephraForm::ObjectAt(TPoint p)
 
 bool TzpZephraForm::TracksObjects() const
 {
-    if (ActiveObjects.empty() || !IsDrawnActive(*this) || InSizeMove || BorderSizing || PreviewMode)
+    if (ActiveObjects.empty() || !IsDrawnActive(*this) || m_inSizeMove || BorderSizing || PreviewMode)
         return false;
     if (m_form->BorderStyle() == bsNone || IsMaximizedMDIChild())
         return false;

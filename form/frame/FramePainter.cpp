@@ -276,7 +276,7 @@ void TzpZephraForm::PaintSkinFrame(HDC dc)
 void TzpZephraForm::PaintPlainFrame(HDC dc)
 {
     TCustomForm* form = Form();
-    if (!form || (SkinData() && SkinData()->SkinChanging()) || SkinChangeInProgress)
+    if (!form || (SkinData() && SkinData()->SkinChanging()) || m_skinChangeInProgress)
         return;
     if (FrameWidth == 0)
         FrameWidth = form->Width();

@@ -43,7 +43,7 @@ TEST_F(DemoX11Test, MovedSizedMaximizedAndRestoredWithTheMouse)
     Application->CreateForm<TForm1>(&form);
     form->Show();
     ASSERT_TRUE(
-        PumpUntil([&] { return form->zpZephraForm1->SkinActive && IsWindowVisible(form->Handle()); }));
+        PumpUntil([&] { return form->zpZephraForm1->SkinActive() && IsWindowVisible(form->Handle()); }));
     Settle();
     TzpZephraForm& zf = *form->zpZephraForm1;
 
@@ -71,14 +71,14 @@ TEST_F(DemoX11Test, MovedSizedMaximizedAndRestoredWithTheMouse)
     // Maximized and restored by the caption button.
     const TRect normal = form->BoundsRect();
     Xdotool("mousemove " + At(ButtonCentre(zpcmMaximize)) + " click 1");
-    EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState == wsMaximized; }));
+    EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState() == wsMaximized; }));
     Settle();
     // The work area, less the pixel kept free when it is as large as the monitor.
     const TRect work = zf.MonitorArea(true);
     EXPECT_TRUE(work.Contains(form->BoundsRect()) && form->BoundsRect().Contains(work.Inflated(-1, -1)))
         << form->Left() << ", " << form->Top() << ", " << form->Width() << " x " << form->Height();
     Xdotool("mousemove " + At(ButtonCentre(zpcmMaximize)) + " click 1");
-    EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState == wsNormal; }));
+    EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState() == wsNormal; }));
     Settle();
     EXPECT_EQ(form->BoundsRect(), normal);
 }
@@ -90,7 +90,7 @@ TEST_F(DemoX11Test, PixelsMatchTheHeadlessRendering)
     Application->CreateForm<TForm1>(&form);
     form->Show();
     ASSERT_TRUE(
-        PumpUntil([&] { return form->zpZephraForm1->SkinActive && IsWindowVisible(form->Handle()); }));
+        PumpUntil([&] { return form->zpZephraForm1->SkinActive() && IsWindowVisible(form->Handle()); }));
     const TRect bounds = TRect::FromSize(200, 150, 520, 340);
     form->SetBoundsRect(bounds);
     Settle();
@@ -261,7 +261,7 @@ TEST_F(DemoX11Test, FrameLooksTheSameWithACompositor)
         Application->CreateForm<TForm1>(&form);
         form->Show();
         EXPECT_TRUE(
-            PumpUntil([&] { return form->zpZephraForm1->SkinActive && IsWindowVisible(form->Handle()); }));
+            PumpUntil([&] { return form->zpZephraForm1->SkinActive() && IsWindowVisible(form->Handle()); }));
         form->SetBoundsRect(bounds);
         Settle(600);
         expectShadowBelowForm("shown");
