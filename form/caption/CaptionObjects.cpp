@@ -33,6 +33,7 @@
 #include "graphics/LayerWindow.h"
 #include "graphics/SystemServices.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Control.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Input.h"
 #include "platform/win/MessageQueue.h"
@@ -55,18 +56,9 @@ const Bitmap* ActivePictureAt(const TzpSkinData* skin, int32_t index)
     return b && !b->IsEmpty() ? b : nullptr;
 }
 
-// Counter of object dispatches under way; objects freed meanwhile are kept until it is 0.
-int s_dispatchDepth = 0;
-std::vector<std::unique_ptr<TzpActiveSkinObject>> s_deferred;
-
-struct DispatchGuard {
-    DispatchGuard() { ++s_dispatchDepth; }
-    ~DispatchGuard()
-    {
-        if (--s_dispatchDepth == 0)
-            s_deferred.clear();
-    }
-};
+// An object may free its own list from inside its own event: the list is freed once the outermost
+// dispatch unwinds (the framework's deferred free).
+using DispatchGuard = TDispatchScope;
 
 bool IsCaption(const TzpActiveSkinObject* o)
 {
@@ -258,12 +250,10 @@ void TzpActiveSkinObject::ShowGlowThrough(int manager)
 void TzpZephraForm::FreeObjects()
 {
     m_press.Reset();
-    // An object may be freeing its own list from inside its own event: keep it alive until the
+    // An object may be freeing its own list from inside its own event: it lives until the
     // dispatch unwinds.
-    if (s_dispatchDepth > 0) {
-        for (auto& o : ActiveObjects)
-            s_deferred.push_back(std::move(o));
-    }
+    for (auto& o : ActiveObjects)
+        FreeDeferred(std::move(o));
     ActiveObjects.clear();
 }
 
@@ -457,7 +447,7 @@ int TzpZephraForm::ObjectAt(TPoint p)
 
 bool TzpZephraForm::TracksObjects() const
 {
-    if (ActiveObjects.empty() || !IsDrawnActive(*this) || InSizeMove || BorderSizing || PreviewMode)
+    if (ActiveObjects.empty() || !IsDrawnActive(*this) || m_inSizeMove || BorderSizing || PreviewMode)
         return false;
     if (m_form->BorderStyle() == bsNone || IsMaximizedMDIChild())
         return false;

@@ -276,7 +276,7 @@ void TzpZephraForm::PaintSkinFrame(HDC dc)
 void TzpZephraForm::PaintPlainFrame(HDC dc)
 {
     TCustomForm* form = Form();
-    if (!form || (SkinData() && SkinData()->SkinChanging()) || SkinChangeInProgress)
+    if (!form || (SkinData() && SkinData()->SkinChanging()) || m_skinChangeInProgress)
         return;
     if (FrameWidth == 0)
         FrameWidth = form->Width();
@@ -296,10 +296,8 @@ void TzpZephraForm::PaintPlainFrame(HDC dc)
     }
     if (OnCaptionPaint) {
         s.CaptionPaint = [this](DC& d, TRect& r, bool active) {
-            TCanvas c;
-            c.SetHandle(&d);
-            OnCaptionPaint(&c, r, active);
-            c.SetHandle(nullptr);
+            TCanvasBinding c(&d);
+            OnCaptionPaint(c.Canvas(), r, active);
         };
     }
     for (auto& o : ActiveObjects)
@@ -324,10 +322,8 @@ void TzpZephraForm::PaintClientBackground(HDC dc)
             logo->SetTransparent(LogoBitMapTransparent);
         const int32_t x = std::max(0, form->ClientWidth() / 2 - logo->Width() / 2);
         const int32_t y = std::max(0, form->ClientHeight() / 2 - logo->Height() / 2);
-        TCanvas c;
-        c.SetHandle(dc);
-        c.Draw(x, y, *logo);
-        c.SetHandle(nullptr);
+        TCanvasBinding c(dc);
+        c.Canvas()->Draw(x, y, *logo);
     }
 }
 
