@@ -62,8 +62,9 @@ TEST(SkinSwitch, EveryControlRepaintsWithTheNewSkin)
     for (size_t i = 0; i < controls.size(); ++i) {
         SCOPED_TRACE(controls[i]->ClassName());
         EXPECT_NE(shot(controls[i]), before[i]) << "repainted with the new skin";
-        if (auto* c = dynamic_cast<TzpSkinControl*>(controls[i]))
+        if (auto* c = dynamic_cast<TzpSkinControl*>(controls[i])) {
             EXPECT_GE(c->DescriptionIndex(), 0);
+        }
     }
     // The button's description renamed away: the next change gives it the built-in look.
     auto* button = dynamic_cast<TzpSkinButton*>(controls[0]);
