@@ -3,6 +3,7 @@
 
 #include "ControlsFixture.h"
 
+#include "graphics/LayerWindow.h"
 #include "graphics/zpUtils.h"
 #include "skin/SkinControls.h"
 
@@ -128,6 +129,31 @@ TEST_F(ButtonTest, MorphShowsIntermediatePicturesThenTheHotOne)
     PumpFor(200);
     EXPECT_EQ(b->MorphProgress(), 0.0);
     EXPECT_EQ(Differences(Shot(b), Expected(Desc().skinrect, 120), {0, 0, 120, b->Height()}), 0);
+}
+
+// The soft sample skin gives its buttons a glow frame in a layer window while the mouse is over
+// them.
+TEST_F(ButtonTest, GlowFrameFollowsTheMouse)
+{
+    TzpSkinButton* b = MakeButton(Skin("obsidian"));
+    b->SetCanFocused(false);
+    ASSERT_GE(Desc().glowlayerpictureindex, 0);
+    screen.MoveTo(Centre(b));
+    PumpFor(300);
+    ASSERT_NE(b->GlowLayer(), nullptr);
+    EXPECT_TRUE(b->GlowLayer()->IsVisible());
+    const TPoint origin = b->ClientToScreen({0, 0});
+    TRect r;
+    ASSERT_TRUE(GetWindowRect(b->GlowLayer()->LayerWindow()->Handle(), r));
+    EXPECT_EQ(r.left, origin.x - Desc().glowlayershowoffsetx);
+    screen.MoveTo({5, 5});
+    PumpFor(300);
+    EXPECT_FALSE(b->GlowLayer()->IsVisible());
+    // Switched off in the skin data: no glow.
+    skinData->ShowButtonGlowFrames = false;
+    screen.MoveTo(Centre(b));
+    PumpFor(300);
+    EXPECT_FALSE(b->GlowLayer()->IsVisible());
 }
 
 TEST_F(ButtonTest, ClickNeedsTheReleaseInside)
