@@ -558,7 +558,8 @@ void TzpSkinButton::PressUp(bool inside)
 
 void TzpSkinButton::WndProc(TMessage& m)
 {
-    if (!m_press.AttachedWindow() && HandleAllocated())
+    // A window made anew (RecreateWnd) is tracked from its first message.
+    if (HandleAllocated() && m_press.AttachedWindow() != Handle())
         m_press.Attach(Handle(), false);
     auto alive = AliveToken();
     switch (m.Msg) {
@@ -570,8 +571,6 @@ void TzpSkinButton::WndProc(TMessage& m)
             if (!*alive || !Focused())
                 return; // the focus was refused: the press is dropped
         }
-        if (m_press.AttachedWindow() != Handle())
-            m_press.Attach(Handle(), false);
         const auto c = m_press.PointerDown(0);
         TMessage press {WM_LBUTTONDOWN, m.WParam, m.LParam, 0};
         TzpSkinCustomControl::WndProc(press);

@@ -171,6 +171,23 @@ TEST_F(ButtonTest, ClickNeedsTheReleaseInside)
     EXPECT_FALSE(b->Held());
 }
 
+// Guards against the press behaviour staying attached to a window that was made anew: the
+// hover and the capture follow the new window.
+TEST_F(ButtonTest, HoverAndClickAfterTheWindowIsMadeAnew)
+{
+    TzpSkinButton* b = MakeButton();
+    b->RecreateWnd();
+    ProcessMessages();
+    screen.MoveTo(Centre(b));
+    EXPECT_TRUE(b->MouseIn());
+    screen.MoveTo({5, 5});
+    ProcessMessages();
+    EXPECT_FALSE(b->MouseIn());
+    screen.Click(Centre(b));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(ButtonTest, KeyboardSpaceEnterAndEscape)
 {
     TzpSkinButton* b = MakeButton();
