@@ -250,6 +250,75 @@ void TzpSkinCustomControl::DrawSkinImage(Bitmap& bitmap)
     ComposeControlImage(bitmap, m_picture, m_geometry.R);
 }
 
+void TzpSkinCustomControl::SetSeparateBorders(bool value)
+{
+    m_separateBorders = value;
+    Invalidate();
+}
+
+void TzpSkinCustomControl::SetPaintClient(bool value)
+{
+    m_paintClient = value;
+    Invalidate();
+}
+
+void TzpSkinCustomControl::Paint()
+{
+    if (Width() < 1 || Height() < 1)
+        return;
+    HDC out = Canvas()->Handle();
+    if (!out)
+        return;
+    LoadSkinDescription();
+    int w = Width(), h = Height();
+    AdjustSkinSize(w, h);
+    if (m_index < 0 || !m_separateBorders || m_geometry.kind != 1 || !m_picture) {
+        PaintInto(*out);
+        return;
+    }
+    // The bands from the picture; the centre straight from its source, tiled or stretched.
+    const TzpPartGeometry& g = m_geometry;
+    const TzpPartTarget& t = m_target;
+    Bitmap top(0, 0, PixelFormat::Bgr24), bottom(0, 0, PixelFormat::Bgr24), left(0, 0, PixelFormat::Bgr24),
+        right(0, 0, PixelFormat::Bgr24);
+    ComposeSkinBorderBands(*m_picture, g.R, g.P_LT, g.P_RT, g.P_LB, g.P_RB, g.C, t.Q_LT, t.Q_RT, t.Q_LB,
+        t.Q_RB, t.D, Width(), Height(), g.leftStretch, g.topStretch, g.rightStretch, g.bottomStretch, top,
+        bottom, left, right);
+    DC& dc = *out;
+    if (m_paintClient && !g.C.IsEmpty()) {
+        const int cw = g.C.Width(), ch = g.C.Height();
+        Bitmap centre(cw, ch, PixelFormat::Bgr24);
+        {
+            DC to(&centre);
+            DC from(const_cast<Bitmap*>(m_picture));
+            to.BitBlt({0, 0, cw, ch}, from, g.C.TopLeft() + g.R.TopLeft());
+        }
+        const TRect& D = t.D;
+        dc.SaveDC();
+        dc.IntersectClipRect(D);
+        if (!g.centreStretch) {
+            for (int j = 0; j <= D.Height() / ch; ++j)
+                for (int i = 0; i <= D.Width() / cw; ++i)
+                    dc.DrawBitmap({D.left + cw * i, D.top + ch * j}, centre);
+        } else if (!D.IsEmpty()) {
+            if (g.stretchType == zpstFull) {
+                dc.StretchDrawBitmap(D, centre);
+            } else if (g.stretchType == zpstHorz) {
+                for (int i = 0; i <= D.Width() / cw; ++i)
+                    dc.StretchDrawBitmap(TRect::FromSize(D.left + cw * i, D.top, cw, D.Height()), centre);
+            } else {
+                for (int j = 0; j <= D.Height() / ch; ++j)
+                    dc.StretchDrawBitmap(TRect::FromSize(D.left, D.top + ch * j, D.Width(), ch), centre);
+            }
+        }
+        dc.RestoreDC(-1);
+    }
+    dc.DrawBitmap({0, 0}, top);
+    dc.DrawBitmap({0, top.Height()}, left);
+    dc.DrawBitmap({Width() - right.Width(), top.Height()}, right);
+    dc.DrawBitmap({0, Height() - bottom.Height()}, bottom);
+}
+
 void TzpSkinCustomControl::UpdateRegion()
 {
     if (!Parent() || !HandleAllocated())

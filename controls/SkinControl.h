@@ -93,6 +93,12 @@ public:
     void SetDefaultHeight(int value);
     bool UseSkinFont() const { return m_useSkinFont; }
     void SetUseSkinFont(bool value);
+    // With a nine-part description: compose only the four border bands and paint the centre
+    // straight into the window (PaintClient: whether it is painted at all).
+    bool SeparateBorders() const { return m_separateBorders; }
+    void SetSeparateBorders(bool value);
+    bool PaintClient() const { return m_paintClient; }
+    void SetPaintClient(bool value);
 
     void LoadSkinDescription() override;
     void ChangeSkinData() override;
@@ -110,6 +116,7 @@ public:
 protected:
     void DrawDefaultImage(Bitmap& bitmap) override;
     void DrawSkinImage(Bitmap& bitmap) override;
+    void Paint() override;
     virtual void DefaultFontUpdated() { }
     // Brings w x h to what the sizing kind allows and computes the target geometry.
     virtual void AdjustSkinSize(int& width, int& height);
@@ -130,6 +137,8 @@ private:
     int m_defaultHeight = 0;
     bool m_useSkinFont = true;
     bool m_hasRegion = false;
+    bool m_separateBorders = false;
+    bool m_paintClient = true;
 };
 
 // Paints into dc (origin at control's top-left) what lies behind control: its parent's
