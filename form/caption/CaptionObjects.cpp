@@ -218,9 +218,7 @@ void TzpActiveSkinObject::ShowGlowThrough(int manager)
     TRect r = ObjectRect;
     if (form->FormStyle() == fsMDIChild) {
         const TPoint origin = form->ClientOrigin();
-        const TPoint shift = Parent->HasSkin()
-            ? Parent->Layout().client.TopLeft()
-            : TPoint(kPlainBorder, Parent->PlainCaptionHeight() + kPlainBorder);
+        const TPoint shift = Parent->FrameClientRect().TopLeft();
         r.Translate(origin.x - shift.x, origin.y - shift.y);
     } else {
         TPoint origin(form->Left(), form->Top());
@@ -539,12 +537,7 @@ void TzpZephraForm::HoverObjectAtCursor()
     if (WindowFromPoint(cursor) != m_form->Handle())
         return;
     const TPoint p = ScreenToFrame(cursor);
-    const int w = FrameWidth > 0 ? FrameWidth : m_form->Width();
-    const int h = FrameHeight > 0 ? FrameHeight : m_form->Height();
-    const TRect client = HasSkin()
-        ? Layout().client
-        : TRect(kPlainBorder, PlainCaptionHeight() + kPlainBorder, w - kPlainBorder, h - kPlainBorder);
-    if (!client.Contains(p))
+    if (!FrameClientRect().Contains(p))
         ApplyObjectChanges(Press().PointerMove(ObjectAt(p)));
 }
 
