@@ -281,6 +281,10 @@ public:
     int PlainCaptionHeight() const; // 19, or 15 for tool windows
     int PlainButtonSize() const; // 17, or 13 for tool windows
 
+    // The size the frame is laid out for (the form's while none was taken yet).
+    TSize FrameSize() const;
+    // The client area in frame coordinates: the layout's, or the plain frame's.
+    TRect FrameClientRect() const;
     // The frame's layout and the caption objects' places for the present skin, size and
     // buttons; run whenever one of them changes, never by painting.
     void UpdateLayout();

@@ -89,6 +89,19 @@ void TzpZephraForm::NudgeWidth()
     m_form->SetWidth(w);
 }
 
+TSize TzpZephraForm::FrameSize() const
+{
+    return {FrameWidth ? FrameWidth : m_form->Width(), FrameHeight ? FrameHeight : m_form->Height()};
+}
+
+TRect TzpZephraForm::FrameClientRect() const
+{
+    if (HasSkin())
+        return m_layout.client;
+    const TSize s = FrameSize();
+    return {kPlainBorder, PlainCaptionHeight() + kPlainBorder, s.cx - kPlainBorder, s.cy - kPlainBorder};
+}
+
 // ---- 2. Geometry -----------------------------------------------------------------------------
 
 void TzpZephraForm::ComputeFrameGeometry()
@@ -107,8 +120,8 @@ TRect TzpZephraForm::MapSkinRect(const TRect& r) const
 {
     if (!HasSkin())
         return r;
-    return zp::MapSkinRect(m_skinData->FormInfo(), PictureSize(m_skinData->Picture()),
-        FrameWidth ? FrameWidth : m_form->Width(), FrameHeight ? FrameHeight : m_form->Height(), r);
+    return zp::MapSkinRect(
+        m_skinData->FormInfo(), PictureSize(m_skinData->Picture()), FrameSize().cx, FrameSize().cy, r);
 }
 
 std::vector<TzpRowButton> TzpZephraForm::RowButtons(
@@ -211,7 +224,7 @@ void TzpZephraForm::ArrangeObjects()
 
 void TzpZephraForm::ArrangePlainObjects()
 {
-    const int W = FrameWidth ? FrameWidth : m_form->Width();
+    const int W = FrameSize().cx;
     const int s = PlainButtonSize();
     PlainCaptionRect = {kPlainBorder, kPlainBorder, W - kPlainBorder, PlainCaptionHeight()};
     const auto order = RowButtons([](const TzpObjectLayoutInfo& info) { return info.visible; }, false,
@@ -278,10 +291,7 @@ int TzpZephraForm::GetMaxHeight() const
 TPoint TzpZephraForm::ScreenToFrame(TPoint screen) const
 {
     if (m_form->FormStyle() == fsMDIChild) {
-        TPoint p = m_form->ScreenToClient(screen);
-        if (HasSkin())
-            return {p.x + m_layout.client.left, p.y + m_layout.client.top};
-        return {p.x + kPlainBorder, p.y + PlainCaptionHeight() + kPlainBorder};
+        return m_form->ScreenToClient(screen) + FrameClientRect().TopLeft();
     }
     return {screen.x - m_form->Left(), screen.y - m_form->Top()};
 }
