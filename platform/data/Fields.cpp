@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace zp {
 
@@ -100,7 +101,10 @@ std::string FloatToStr(double value)
     char buffer[40];
     for (int digits = 1; digits <= 15; ++digits) {
         std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-        if (std::strtod(buffer, nullptr) == value)
+        // Plain digits for the magnitudes people write that way (30, not 3e+01).
+        const double magnitude = std::fabs(value);
+        const bool plainExpected = magnitude >= 1e-4 && magnitude < 1e15;
+        if (std::strtod(buffer, nullptr) == value && !(plainExpected && std::strchr(buffer, 'e')))
             return buffer;
     }
     std::snprintf(buffer, sizeof buffer, "%.15g", value);
