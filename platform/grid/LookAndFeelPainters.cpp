@@ -29,6 +29,23 @@ TColor Blend(TColor a, TColor b, int weightOfA)
 
 } // namespace
 
+void cxDrawText(TCanvas& canvas, const std::string& text, const TRect& r, int f)
+{
+    uint32_t dt = DT_NOPREFIX;
+    dt |= (f & cxAlignRight) ? DT_RIGHT : (f & cxAlignHCenter) ? DT_CENTER : DT_LEFT;
+    dt |= (f & cxAlignBottom) ? DT_BOTTOM : (f & cxAlignVCenter) ? DT_VCENTER : DT_TOP;
+    if (f & cxSingleLine)
+        dt |= DT_SINGLELINE;
+    if (f & cxWordBreak)
+        dt |= DT_WORDBREAK;
+    if (f & cxShowEndEllipsis)
+        dt |= DT_END_ELLIPSIS;
+    if (f & cxDontClip)
+        dt |= DT_NOCLIP;
+    TRect t = r;
+    canvas.TextRect(t, text, dt);
+}
+
 // ---- colours -----------------------------------------------------------------------------------
 
 TColor TcxCustomLookAndFeelPainter::ButtonColor(TcxButtonState state) const

@@ -44,6 +44,23 @@ enum TcxLookAndFeelKind { lfFlat, lfStandard, lfUltraFlat, lfOffice11 };
 using TcxBorders = int;
 constexpr TcxBorders cxbLeft = 1, cxbTop = 2, cxbRight = 4, cxbBottom = 8, cxbAll = 15;
 
+// The suite's text flags (its canvas turns them into DT_* flags): alignments, single line or word
+// wrap, end ellipsis, no clipping.
+enum : int {
+    cxAlignLeft = 1,
+    cxAlignRight = 2,
+    cxAlignHCenter = 4,
+    cxAlignTop = 8,
+    cxAlignBottom = 16,
+    cxAlignVCenter = 32,
+    cxSingleLine = 64,
+    cxDontClip = 512,
+    cxWordBreak = 1024,
+    cxShowEndEllipsis = 2048,
+};
+// Draws text in r with the suite's flags in the canvas's font, font colour and brush.
+void cxDrawText(TCanvas& canvas, const std::string& text, const TRect& r, int cxFlags);
+
 class TcxCustomLookAndFeelPainter {
 public:
     virtual ~TcxCustomLookAndFeelPainter() = default;
@@ -110,6 +127,7 @@ public:
     virtual int HeaderBorderSize() const { return 1; }
     virtual TSize SortingMarkSize() const { return {8, 7}; }
     virtual int FooterSeparatorSize() const { return 1; }
+    virtual int FooterSize() const { return 16; }
     virtual int FooterBorderSize() const { return 1; }
     virtual int FooterCellBorderSize() const { return 1; }
     virtual int FooterCellOffset() const { return 1; }
