@@ -9,6 +9,7 @@
 // have passed; with --screenshot it saves what the X server shows once the form has been drawn.
 
 #include "demo/Unit1.h"
+#include "gridpainter/zpaDevExSkin.h"
 #include "platform/backends/auto/DefaultBackend.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
@@ -56,6 +57,8 @@ int Run(const Options& options)
     } formsGo;
 
     Application->Initialize();
+    // The grid painter joins the painter registry before any form exists.
+    RegisterZpfSkinPainter();
     TForm1* Form1 = nullptr;
     Application->CreateForm<TForm1>(&Form1);
     if (options.skin != 0)

@@ -11,6 +11,7 @@
 //
 // Sections: 1. enumerations  2. identity and colours  3. sizes and flags  4. drawing.
 
+#include "platform/stdctrls/StdTypes.h" // TAlignment, shared with the ordinary controls
 #include "platform/vcl/Canvas.h"
 
 #include <string>
@@ -37,7 +38,6 @@ enum TcxEditBtnKind {
 enum TcxScrollBarPart { sbpNone, sbpLineUp, sbpLineDown, sbpThumbnail, sbpPageUp, sbpPageDown };
 enum TcxArrowDirection { adUp, adDown, adLeft, adRight };
 enum TcxAlignmentVert { vaTop, vaBottom, vaCenter };
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TcxLookAndFeelKind { lfFlat, lfStandard, lfUltraFlat, lfOffice11 };
 
 // A set of borders as bits: left 1, top 2, right 4, bottom 8.
