@@ -176,6 +176,7 @@ void TcxGrid::LayoutChanged()
 {
     if (ComponentState().Contains(csDestroying))
         return;
+    m_shownTopRow = -1;
     Invalidate();
 }
 
@@ -183,6 +184,12 @@ void TcxGrid::ViewChanged(TcxGridDBTableView* view, TcxGridDBTableView::Change c
 {
     if (view != ActiveView())
         return;
+    if (change == TcxGridDBTableView::Change::Scroll) {
+        const int from = m_shownTopRow;
+        Layout(); // clamps the new first row
+        if (ScrollRowPixels(from, view->TopRow()))
+            return;
+    }
     if (change == TcxGridDBTableView::Change::Focus || change == TcxGridDBTableView::Change::Data)
         MakeFocusedVisible();
     Invalidate();

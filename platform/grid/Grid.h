@@ -8,7 +8,8 @@
 //   data cell        a press focuses its row and column (and the grid)
 //   scroll bars      arrows and page areas step on a press, the thumb drags; arrows and thumb
 //                    are hot and pressed like buttons
-//   wheel            three rows a notch
+//   wheel            three rows a notch (a scroll moves the rows' pixels and paints only the
+//                    rows that come into view)
 //   keys             arrows, Page Up/Down, Home/End (first/last column), Ctrl+Home/End (first/
 //                    last row)
 //
@@ -105,6 +106,9 @@ private:
     void RepaintItem(int item);
     void ScrollBy(bool horizontal, TcxScrollBarPart part);
     void EndDrags();
+    // Scrolling by a few rows moves the rows' pixels on the window and paints only the rows that
+    // come into view (GridScroll.cpp); false when it cannot, and all is painted again.
+    bool ScrollRowPixels(int fromTop, int toTop);
 
     std::unique_ptr<TcxLookAndFeel> m_lookAndFeel;
     std::vector<TcxGridLevel*> m_levels;
@@ -115,6 +119,7 @@ private:
     int m_sizingOffset = 0;
     bool m_thumbHorizontal = false;
     int m_thumbGrab = -1; // thumb drag: where the pointer holds the thumb, or -1
+    int m_shownTopRow = -1; // the first row the window's pixels show, -1 when unknown
 };
 
 // Item ids of the press behaviour: header cells are their column index; scroll parts are

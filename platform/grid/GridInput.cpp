@@ -59,7 +59,6 @@ void TcxGrid::ScrollBy(bool horizontal, TcxScrollBarPart part)
         const int step = part == sbpLineUp ? -1 : part == sbpLineDown ? 1 : part == sbpPageUp ? -page : page;
         view->SetTopRow(view->TopRow() + step);
     }
-    Invalidate();
 }
 
 void TcxGrid::MouseDownAt(TPoint p)
@@ -130,7 +129,6 @@ void TcxGrid::MouseMoveAt(TPoint p)
             view->SetLeftPos(position);
         else
             view->SetTopRow(position);
-        Invalidate();
         return;
     }
     const TPressBehavior::Changes c = m_press.PointerMove(ItemAt(p));
@@ -172,7 +170,6 @@ void TcxGrid::Wheel(int delta)
     if (rows == 0)
         rows = delta > 0 ? -1 : 1;
     view->SetTopRow(view->TopRow() + rows);
-    Invalidate();
 }
 
 void TcxGrid::KeyDown(WORD& key, TShiftState shift)

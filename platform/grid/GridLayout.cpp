@@ -152,8 +152,10 @@ TRect TcxGridTableLayout::RowRect(int row) const
 {
     if (row < topRow || row >= topRow + shownRows)
         return {};
+    // Whole, also the last row that the data area cuts: the painter clips it, so that a row looks
+    // the same wherever it lies (scrolling moves the pixels of rows drawn higher up).
     const int top = data.top + (row - topRow) * rowHeight;
-    return TRect(data.left, top, data.right, std::min(data.bottom, top + rowHeight));
+    return TRect(data.left, top, data.right, top + rowHeight);
 }
 
 TRect TcxGridTableLayout::CellRect(int row, int column) const

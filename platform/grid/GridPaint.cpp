@@ -44,14 +44,21 @@ void TcxGrid::Paint()
     TcxGridDBTableView* view = ActiveView();
     const TcxGridTableLayout l = Layout();
     DC& dc = *canvas.Handle();
-    const TRect clip = dc.GetClipBox();
+    // What is to be painted, exactly: after a scroll it is a strip of rows and the scroll bar,
+    // whose bounding box alone would take in every row.
+    const Region visible = dc.EffectiveClip();
+    auto shows = [&](const TRect& r) {
+        const TPoint o = dc.LogicalToDevice(r.TopLeft());
+        return visible.Intersects(TRect::FromSize(o.x, o.y, r.Width(), r.Height()));
+    };
 
     dc.FillRect(l.client, painter.DefaultContentColor());
+    m_shownTopRow = view ? l.topRow : -1;
     if (!view)
         return;
 
     // Header row: one cell per column, then the empty rest of the row as a header without text.
-    if (l.header.Intersects(clip)) {
+    if (shows(l.header)) {
         const TColor headerText = painter.DefaultHeaderTextColor();
         for (int c = 0; c < view->ColumnCount(); ++c) {
             const TRect cell = l.HeaderCellRect(c);
@@ -78,14 +85,15 @@ void TcxGrid::Paint()
                 *Font(), headerText, painter.DefaultHeaderColor());
     }
 
-    // Rows: each record is read when its row is drawn.
+    // Rows: each record is read when its row is drawn; the last one is cut at the data area.
+    dc.SaveDC();
+    dc.IntersectClipRect(l.data);
     TDataSet* ds = view->DataSet();
     const bool focused = Focused();
     const TColor gridLine = painter.DefaultGridLineColor();
     const TSize check = painter.CheckButtonSize();
     for (int row = l.topRow; row < l.topRow + l.shownRows; ++row) {
-        const TRect rowRect = l.RowRect(row);
-        if (rowRect.bottom <= clip.top || rowRect.top >= clip.bottom)
+        if (!shows(l.RowRect(row)))
             continue;
         const bool focusedRow = row == view->FocusedRow();
         const TColor back = focusedRow ? painter.DefaultSelectionColor() : painter.DefaultContentColor();
@@ -119,8 +127,12 @@ void TcxGrid::Paint()
         }
     }
 
-    PaintScrollBar(canvas, painter, l.vscroll, m_press);
-    PaintScrollBar(canvas, painter, l.hscroll, m_press);
+    dc.RestoreDC(-1);
+
+    if (shows(l.vscroll.bounds))
+        PaintScrollBar(canvas, painter, l.vscroll, m_press);
+    if (shows(l.hscroll.bounds))
+        PaintScrollBar(canvas, painter, l.hscroll, m_press);
     if (!l.sizeGrip.IsEmpty())
         dc.FillRect(l.sizeGrip, painter.DefaultSizeGripAreaColor());
 }

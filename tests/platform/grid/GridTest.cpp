@@ -3,6 +3,8 @@
 
 #include "GridFixture.h"
 
+#include "platform/stdctrls/StdCtrls.h"
+
 namespace zp::test {
 namespace {
 
@@ -218,6 +220,46 @@ TEST_F(GridTest, AClosedOrMissingTableLeavesAnEmptyGrid)
     EXPECT_EQ(Pixel({l.data.left + 5, l.data.top + 5}), ColorToRGB(clWindow));
     screen.KeyPress(VK_DOWN); // nothing to move to
     EXPECT_EQ(view->FocusedRow(), -1);
+}
+
+} // namespace
+} // namespace zp::test
+
+namespace zp::test {
+namespace {
+
+// Scrolling moves the rows' pixels and paints only what comes into view: the result must be what
+// painting everything anew gives, child controls included.
+TEST_F(GridTest, ScrollingByMovingPixelsShowsWhatAFullPaintShows)
+{
+    Build(100);
+    auto* label = new TLabel(form);
+    label->SetParent(grid);
+    label->SetBounds(150, 60, 60, 14);
+    label->SetCaption("LABEL");
+    screen.Capture();
+    const TRect area = grid->BoundsRect().Translated(form->ClientOrigin());
+    auto pixels = [&] {
+        Bitmap shot = screen.Capture();
+        std::vector<uint32_t> out;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                out.push_back(shot.GetPixel32(x, y));
+        return out;
+    };
+    for (int delta : {1, 3, -2, 5, -5}) {
+        SCOPED_TRACE(delta);
+        view->SetTopRow(view->TopRow() + delta);
+        // Only the rows that came into view (and the bar and the label) wait to be painted.
+        Region pending;
+        GetUpdateRgn(grid->Handle(), pending, false);
+        const TcxGridTableLayout l = grid->Layout();
+        const int keptRow = delta > 0 ? 0 : -delta; // a row whose pixels were moved, not painted
+        EXPECT_FALSE(pending.Contains({l.data.left + 5, l.data.top + keptRow * l.rowHeight + 2}));
+        const auto scrolled = pixels();
+        grid->LayoutChanged();
+        EXPECT_EQ(pixels(), scrolled);
+    }
 }
 
 } // namespace
