@@ -9,19 +9,9 @@
 #include "platform/win/Messages.h"
 #include "platform/win/Painting.h"
 
-#include <unordered_map>
-
 namespace zp {
 
 namespace {
-
-// The cover of each form component; a cover takes itself out when it is freed (with its owner
-// or at activation).
-std::unordered_map<const TzpZephraForm*, TzpClientInActivePanel*>& Covers()
-{
-    static std::unordered_map<const TzpZephraForm*, TzpClientInActivePanel*> covers;
-    return covers;
-}
 
 constexpr uint8_t kWashAlpha = 170;
 constexpr int32_t kBlurRadius = 3;
@@ -30,22 +20,7 @@ constexpr int32_t kBlurRadius = 3;
 
 TzpClientInActivePanel::TzpClientInActivePanel(TzpZephraForm* owner)
     : TCustomControl(owner)
-    , m_zf(owner)
 {
-    Covers()[owner] = this;
-}
-
-TzpClientInActivePanel::~TzpClientInActivePanel()
-{
-    auto it = Covers().find(m_zf);
-    if (it != Covers().end() && it->second == this)
-        Covers().erase(it);
-}
-
-TzpClientInActivePanel* TzpClientInActivePanel::Of(const TzpZephraForm* form)
-{
-    auto it = Covers().find(form);
-    return it == Covers().end() ? nullptr : it->second;
 }
 
 void TzpClientInActivePanel::Paint()
@@ -66,7 +41,7 @@ void TzpClientInActivePanel::WndProc(TMessage& message)
 
 void TzpZephraForm::UpdateClientInActiveCover(bool active)
 {
-    delete TzpClientInActivePanel::Of(this);
+    m_clientInActiveCover.reset();
     TCustomForm* form = Form();
     if (active || !form || !form->Visible() || !form->HandleAllocated())
         return;
@@ -79,7 +54,8 @@ void TzpZephraForm::UpdateClientInActiveCover(bool active)
     TzpBitmap copy(cw, ch);
     if (auto client = GetDC(form->Handle()))
         copy.Canvas().BitBlt(TRect(0, 0, cw, ch), *client, TPoint(0, 0));
-    auto* panel = new TzpClientInActivePanel(this);
+    m_clientInActiveCover = std::make_unique<TzpClientInActivePanel>(this);
+    TzpClientInActivePanel* panel = m_clientInActiveCover.get();
     panel->SetVisible(false);
     panel->SetParent(form);
     panel->SetBounds(0, 0, cw, ch);

@@ -13,20 +13,16 @@ class TzpZephraForm;
 class TzpClientInActivePanel : public TCustomControl {
     ZP_CLASS(TzpClientInActivePanel, TCustomControl)
 public:
-    // Owned by the form component; a child of its form.
+    // Held by the form component; a child of its form.
     explicit TzpClientInActivePanel(TzpZephraForm* owner);
-    ~TzpClientInActivePanel() override;
 
     TzpBitmap& Picture() { return m_picture; }
-    // The cover of a form component, or null.
-    static TzpClientInActivePanel* Of(const TzpZephraForm* form);
 
 protected:
     void Paint() override;
     void WndProc(TMessage& message) override;
 
 private:
-    TzpZephraForm* m_zf;
     TzpBitmap m_picture;
 };
 

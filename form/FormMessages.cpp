@@ -10,6 +10,8 @@
 
 #include "form/ZephraForm.h"
 
+#include "form/FormSeams.h"
+
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Windows.h"
@@ -50,7 +52,7 @@ bool IsPressMessage(UINT msg)
 void TzpZephraForm::WindowProcHook(TMessage& m)
 {
     // Any press or move of the form closes the skinned popups first.
-    if (IsPressMessage(m.Msg) && MenuOpen)
+    if (IsPressMessage(m.Msg) && m_menuOpen)
         CloseSkinMenus();
 
     // While a caption object holds the mouse, the captured moves and the release come as client
@@ -131,16 +133,14 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
         }
         break;
     case WM_NCPAINT:
-        if (Skinnable && PaintHoldDepth > 0) {
+        if (Skinnable && m_paintHoldDepth > 0) {
             HeldFramePaint = true;
             m.Result = 0;
             handled = true;
         } else if (Skinnable) {
             ++FramePaintCount;
             NCPaint(nullptr);
-            m.Result = 0;
-            if (SkinActive && UseLayeredBorder() && LayerFrameFullBorder())
-                m.Result = 1;
+            m.Result = FrameMode() == TzpFrameMode::LayeredFull ? 1 : 0;
             handled = true;
         }
         break;
@@ -151,7 +151,7 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
         }
         break;
     case WM_SYNCPAINT:
-        if (Skinnable && RollUpState) {
+        if (Skinnable && m_rollUpState) {
             SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
             m.Result = 0;
             handled = true;
@@ -160,7 +160,7 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
     case WM_SYSCOMMAND:
         if ((m.WParam & 0xFFF0) == SC_KEYMENU) {
             // The system's menu loop never starts; the skinned menu bar takes the key (later).
-            if (MenuOpen)
+            if (m_menuOpen)
                 CloseSkinMenus();
             handled = true;
         }
@@ -170,7 +170,7 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
             FadeInTimer();
         break;
     case WM_SIZING:
-        if (InSizeMove && FullWindowDrag) {
+        if (m_inSizeMove && FullWindowDrag) {
             HandleSizing(m);
             handled = true;
         }
@@ -182,7 +182,7 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
         if (Skinnable) {
             GrabPoint = GetCursorPos();
             ResetObjectStates();
-            InSizeMove = true;
+            m_inSizeMove = true;
             BOOL full = 1;
             SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &full);
             FullWindowDrag = full != 0;
@@ -197,9 +197,9 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
                 FrameHeight = m_form->Height();
                 RefreshFrame();
             }
-            Sizing = InSizeMove = false;
+            Sizing = m_inSizeMove = false;
             ResetObjectStates();
-            if (SkinActive)
+            if (m_skinActive)
                 SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
             if (UseLayeredBorder())
                 BorderSync();
@@ -251,13 +251,20 @@ bool TzpZephraForm::HandleHeldObjectMouse(TMessage& m)
 
 void TzpZephraForm::NCPaint(HDC dc)
 {
-    if (m_form->BorderStyle() == bsNone || IsMaximizedMDIChild())
-        return;
-    if (SkinActive) {
-        if (!(UseLayeredBorder() && LayerFrameFullBorder()))
-            PaintSkinFrame(dc);
-    } else if (!SkinChangeInProgress)
-        PaintPlainFrame(dc);
+    switch (FrameMode()) {
+    case TzpFrameMode::Plain:
+        // Between the two messages of a skin change the old skin is gone and the new one not
+        // there yet: the frame keeps what it shows.
+        if (!m_skinChangeInProgress)
+            PaintPlainFrame(dc);
+        break;
+    case TzpFrameMode::Skinned:
+        PaintSkinFrame(dc);
+        break;
+    case TzpFrameMode::None:
+    case TzpFrameMode::LayeredFull:
+        break;
+    }
 }
 
 // ---- 2. Handlers ---------------------------------------------------------------------------------
@@ -265,7 +272,7 @@ void TzpZephraForm::NCPaint(HDC dc)
 void TzpZephraForm::HandleSize(TMessage& m)
 {
     const bool logo = m_logoBitMap && !m_logoBitMap->Empty() && m_form->FormStyle() != fsMDIForm;
-    if (InSizeMove && FullWindowDrag) {
+    if (m_inSizeMove && FullWindowDrag) {
         // The frame was drawn for this size at WM_SIZING already.
         CallPrevious(m);
         if (logo)
@@ -277,7 +284,7 @@ void TzpZephraForm::HandleSize(TMessage& m)
     FrameWidth = m_form->Width();
     FrameHeight = m_form->Height();
     MagnetLatch.Clear();
-    if (SkinActive) {
+    if (m_skinActive) {
         if (m_skinData && Skinnable && m_form->Width() >= GetMinWidth()
             && m_form->Height() >= GetMinHeight()) {
             if (UseLayeredBorder()) {
@@ -379,7 +386,7 @@ void TzpZephraForm::HandleMoving(TMessage& m)
     auto* r = reinterpret_cast<TRect*>(m.LParam);
     if (!r || !Skinnable)
         return;
-    if (ActualWindowState == wsMaximized && m_form->FormStyle() != fsMDIChild) {
+    if (m_actualWindowState == wsMaximized && m_form->FormStyle() != fsMDIChild) {
         // A maximized form does not move.
         *r = m_form->BoundsRect();
         return;
@@ -418,8 +425,8 @@ void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
     case WM_SKINDATA_BEFORECHANGE:
         if (SkinOf(m.WParam) == m_skinData && m_skinData) {
             SaveBounds();
-            SkinChangeInProgress = true;
-            SkinActive = false;
+            m_skinChangeInProgress = true;
+            m_skinActive = false;
             for (TTimer* timer : {MorphTimer, AnimateTimer})
                 timer->SetEnabled(false);
             FreeObjects();
@@ -430,7 +437,7 @@ void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
             OnBeforeChangeSkinData(this);
         break;
     case WM_SKINDATA_CHANGE:
-        SkinChangeInProgress = false;
+        m_skinChangeInProgress = false;
         if (SkinOf(m.WParam) == m_skinData && m_skinData) {
             BeginSkinSwitchHold();
             ApplySkin();
@@ -440,7 +447,8 @@ void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
     case WM_SKINDATA_AFTERCHANGE:
         if (SkinOf(m.WParam) == m_skinData)
             EndSkinSwitchHold();
-        // FIXME: an MDI main form re-fits its maximized children here once MDI forms exist.
+        if (m_mdiHost && m_form->FormStyle() == fsMDIForm)
+            m_mdiHost->RefitMaximizedChildren(*this);
         if (OnAfterChangeSkinData)
             OnAfterChangeSkinData(this);
         break;
@@ -486,12 +494,12 @@ void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
     case WM_SKINNED_NCPAINT:
         if (!Skinnable || (m.Msg == WM_SKINNED_NCPAINT && m.LParam != kSkinnedNCPaintTag))
             break;
-        if (m.WParam != 0 && m_form->BorderStyle() != bsNone && !IsMaximizedMDIChild()) {
-            HDC dc = reinterpret_cast<HDC>(m.WParam);
-            if (SkinActive)
-                PaintSkinFrame(dc);
-            else
+        // Into another window's DC: the frame as it would be drawn, layered full border or not.
+        if (HDC dc = reinterpret_cast<HDC>(m.WParam); dc && FrameMode() != TzpFrameMode::None) {
+            if (FrameMode() == TzpFrameMode::Plain)
                 PaintPlainFrame(dc);
+            else
+                PaintSkinFrame(dc);
         }
         m.Result = m.Msg == WM_SKINNED_PAINT ? kSkinnedPaintDone : LRESULT(kSkinnedNCPaintTag);
         handled = true;
@@ -556,10 +564,10 @@ void TzpZephraForm::PostProcess(TMessage& m)
         if (!Skinnable)
             break;
         // The move and size loop runs on after the press here (it is not a nested loop), so
-        // InSizeMove is only stale when the loop no longer holds the capture.
-        if (InSizeMove) {
+        // m_inSizeMove is only stale when the loop no longer holds the capture.
+        if (m_inSizeMove) {
             if (GetCapture() != m_form->Handle())
-                InSizeMove = false;
+                m_inSizeMove = false;
             break;
         }
         ObjectPointerDown(point(), m.WParam == HTCAPTION);

@@ -8,23 +8,26 @@
 // mask, carries out the window states with SetBounds, and relays skin changes to the skinned
 // controls and skin components of its form.
 //
-// Sections of this header:
+// Sections of this header, and where each is implemented (docs/form.md follows a click and a
+// frame paint through them):
 //   enumerations and small types
 //   TzpZephraForm
-//     published properties          (the form resource stores them)
+//     published properties           form/ZephraForm.cpp
 //     run-time state                 (read by the caption objects, painter and layered border)
-//     frame geometry and placement   form/FrameGeometry.cpp
+//     frame layout, hit testing,     form/frame/ (FrameLayout: the layout value and the caption row;
+//     region and placement             FrameGeometry: layout updates, size limits, hit testing,
+//                                      region; MagneticSnap)
 //     message handling               form/FormMessages.cpp, form/ZephraForm.cpp
-//     window states and commands     form/FormCommands.cpp
-//     caption objects                form/CaptionObjects.cpp   ("caption" piece)
-//     frame painting                 form/FramePainter.cpp     ("caption" piece)
-//     layered border and layers      form/LayeredBorder.cpp    ("layers" piece)
+//     window states and commands     form/states/ (WindowStates, WindowCommands: the one command
+//                                      path)
+//     caption objects                form/caption/ (objects, their press behaviour and animation)
+//     frame painting                 form/frame/FramePainter.cpp
+//     layered border and layers      form/layered/LayeredBorder.cpp
+//     seams                          form/FormSeams.h (menus, tray, MDI)
 //   FindSkinFormComponent
-//
-// Every member that another piece implements is declared here, in its block, so the three pieces
-// code against one contract.
 
 #include "form/frame/FrameLayout.h"
+#include "form/states/FrameMode.h"
 #include "platform/base/Geometry.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Region.h"
@@ -55,6 +58,10 @@ class TCustomImageList;
 class TzpSkinData;
 class TzpActiveSkinObject;
 class TzpFormLayerBorder;
+class TzpClientInActivePanel;
+class TzpMenuHost;
+class TzpTrayHost;
+class TzpMdiHost;
 class TzpLayerManager;
 class TzpSkinHint;
 
@@ -219,34 +226,24 @@ public:
     // =============================================================================================
     // Run-time state
     // =============================================================================================
+    // Read by the caption objects, the painter, the layered border and tests; only the form's own
+    // code changes them.
+    TWindowState ActualWindowState() const { return m_actualWindowState; } // what the frame shows
+    bool RollUpState() const { return m_rollUpState; } // rolled up to the caption
+    bool SkinActive() const { return m_skinActive; } // a skin is applied to the frame
+    bool SkinChangeInProgress() const { return m_skinChangeInProgress; } // between BEFORECHANGE and CHANGE
+    bool MenuOpen() const { return m_menuOpen; } // a skinned popup of the form is open
+    bool FirstShow() const { return m_firstShow; } // not placed by a first show yet
+    TRect RestoreBounds() const { return m_restoreBounds; } // where a restore goes; empty: none
+    bool InSizeMove() const { return m_inSizeMove; } // the window system's move or size loop runs
+    int PaintHoldDepth() const { return m_paintHoldDepth; } // paint holds alive (see PaintHold)
+
     bool Skinnable = true;
-    bool SkinActive = false;
     bool FormActive = true;
     bool PreviewMode = false;
-    TWindowState ActualWindowState = wsNormal;
-    bool RollUpState = false;
-    bool MaxRollUpState = false; // rolled up while maximized
-    bool RolledUpAtMaximize = false;
-    int SavedHeight = 0; // height before rolling up
     int FrameWidth = 0, FrameHeight = 0; // 0: take the form's size
-    int FrameLeft = 0, FrameTop = 0, LastFrameLeft = 0, LastFrameTop = 0;
-    bool InSizeMove = false, Sizing = false, FullWindowDrag = true;
-    bool BorderSizing = false; // set by the layered border
+    bool BorderSizing = false; // the layered border sizes the form
     bool BorderSuspended = false;
-    TRect RestoreBounds; // empty when none
-    TRect SavedBounds;
-    TzpSavedBoundsKind SavedBoundsKind = TzpSavedBoundsKind::None;
-    bool ChildMaximizedMode = false;
-    bool FirstShow = true;
-    TzpMagnetLatch MagnetLatch;
-    TPoint GrabPoint;
-    bool ApplyingSkin = false;
-    // Paints asked for while a skin is applied wait for its end (see PaintHold).
-    int PaintHoldDepth = 0;
-    bool HeldFramePaint = false, HeldClientPaint = false, HeldRegion = false, HeldBorderSync = false;
-    unsigned FramePaintCount = 0; // WM_NCPAINT handled outside a hold
-    bool SkinChangeInProgress = false; // between BEFORECHANGE and CHANGE
-    bool MenuOpen = false, MainMenuMode = false, ShortcutLatch = false;
     bool IconHasAlpha = false; // set by the layered border
 
     // The caption objects in the order of the skin's object list (owned).
@@ -256,11 +253,6 @@ public:
     // press behaviour asks the window system for the pointer's leave and holds the capture.
     TTimer* MorphTimer = nullptr; // 25 ms
     TTimer* AnimateTimer = nullptr; // 25 ms
-
-    // The four mask bands: black pixels are inside the window's shape.
-    Bitmap MaskBandTop, MaskBandBottom, MaskBandLeft, MaskBandRight;
-    // The window region was set by UpdateRegion (the window owns it).
-    bool FrameRegion = false;
 
     // The skinned frame's layout for its present size, window coordinates (ComputeFrameGeometry).
     const TzpFrameLayout& Layout() const { return m_layout; }
@@ -282,11 +274,17 @@ public:
     bool LayerFrameFullBorder() const;
     // UseLayeredBorder, the border shown and "fullborder": the border draws the whole frame.
     bool LayeredFullBorderShown() const;
+    // The frame the form shows now (form/states/FrameMode.h).
+    TzpFrameMode FrameMode() const;
     // AlwaysResize or a sizeable border style.
     bool IsResizable() const;
     int PlainCaptionHeight() const; // 19, or 15 for tool windows
     int PlainButtonSize() const; // 17, or 13 for tool windows
 
+    // The size the frame is laid out for (the form's while none was taken yet).
+    TSize FrameSize() const;
+    // The client area in frame coordinates: the layout's, or the plain frame's.
+    TRect FrameClientRect() const;
     // The frame's layout and the caption objects' places for the present skin, size and
     // buttons; run whenever one of them changes, never by painting.
     void UpdateLayout();
@@ -321,6 +319,9 @@ public:
     // The snapped position of a form of width x height proposed at (left, top); updates the
     // latches and GrabPoint. Used by MagneticMoving and by the layered border's caption drag.
     TPoint MagneticSnap(TPoint proposed, int width, int height);
+    // A drag of the form by a caption of its own (the layered border's) begins at cursor: no edge
+    // stays stuck from the last one.
+    void BeginMagneticDrag(TPoint cursor);
     void BeginFadeIn(); // WM_SHOWWINDOW (shown)
     void FadeInTimer(); // WM_TIMER id 1
     // Widen by one pixel and back, so the window system recomputes the non-client area.
@@ -340,6 +341,9 @@ public:
     // to WM_SKINDATA_AFTERCHANGE (or the next pumped message, should the latter never come).
     void HoldPaints();
     void ReleasePaints();
+    // True while a hold lives: the layered border's composition is then noted as due (done once
+    // at the end of the hold) instead of done now.
+    bool HoldBorderSync();
     class PaintHold {
     public:
         explicit PaintHold(TzpZephraForm& owner)
@@ -354,7 +358,6 @@ public:
     private:
         TzpZephraForm& m_owner;
     };
-    bool SkinSwitchHold = false;
     void BeginSkinSwitchHold();
     void EndSkinSwitchHold();
     // The form's Repaint, or a note to repaint when a PaintHold lives.
@@ -393,6 +396,11 @@ public:
     void CloseForm();
     // Seams for the skinned popups and system menu (come with the popups).
     void PopupSystemMenu(int x, int y);
+    // The parts built beside the form (form/FormSeams.h); none set: the form does without.
+    // Not owned; the host outlives the form or unsets itself.
+    void SetMenuHost(TzpMenuHost* host) { m_menuHost = host; }
+    void SetTrayHost(TzpTrayHost* host) { m_trayHost = host; }
+    void SetMdiHost(TzpMdiHost* host) { m_mdiHost = host; }
     void CloseSkinMenus();
     void EnterMenuMode();
     void LeaveMainMenuMode();
@@ -469,9 +477,9 @@ public:
     // destructor: DestroyLayers frees them (safe twice).
     void CreateLayers();
     void DestroyLayers();
-    TzpFormLayerBorder* LayerBorder() const { return m_layerBorder; }
-    TzpLayerManager* GlowLayerManager() const { return m_glowLayerManager; }
-    TzpLayerManager* MenuLayerManager() const { return m_menuLayerManager; }
+    TzpFormLayerBorder* LayerBorder() const { return m_layerBorder.get(); }
+    TzpLayerManager* GlowLayerManager() const { return m_glowLayerManager.get(); }
+    TzpLayerManager* MenuLayerManager() const { return m_menuLayerManager.get(); }
     bool BorderShown() const;
     // The border's margins ml, mt, mr, mb as (left, top, right, bottom); all 0 without a rim.
     TRect BorderMargins() const;
@@ -514,6 +522,35 @@ private:
     void Restore();
     void Minimize();
 
+    // Run-time state of the form's own code (the accessors above read some of it).
+    bool m_skinActive = false;
+    TWindowState m_actualWindowState = wsNormal;
+    bool m_rollUpState = false;
+    bool MaxRollUpState = false; // rolled up while maximized
+    bool RolledUpAtMaximize = false;
+    int SavedHeight = 0; // height before rolling up
+    int FrameLeft = 0, FrameTop = 0, LastFrameLeft = 0, LastFrameTop = 0;
+    bool m_inSizeMove = false, Sizing = false, FullWindowDrag = true;
+    TRect m_restoreBounds;
+    TRect SavedBounds;
+    TzpSavedBoundsKind SavedBoundsKind = TzpSavedBoundsKind::None;
+    bool ChildMaximizedMode = false;
+    bool m_firstShow = true;
+    TzpMagnetLatch MagnetLatch;
+    TPoint GrabPoint;
+    bool ApplyingSkin = false;
+    // Paints asked for while a skin is applied wait for its end (see PaintHold).
+    int m_paintHoldDepth = 0;
+    bool HeldFramePaint = false, HeldClientPaint = false, HeldRegion = false, HeldBorderSync = false;
+    unsigned FramePaintCount = 0; // WM_NCPAINT handled outside a hold
+    bool m_skinChangeInProgress = false;
+    bool m_menuOpen = false, MainMenuMode = false, ShortcutLatch = false;
+    bool SkinSwitchHold = false;
+    // The four mask bands: black pixels are inside the window's shape.
+    Bitmap MaskBandTop, MaskBandBottom, MaskBandLeft, MaskBandRight;
+    // The window region was set by UpdateRegion (the window owns it).
+    bool FrameRegion = false;
+
     TCustomForm* m_form = nullptr;
     TWndMethod m_previousWindowProc;
     bool m_attached = false;
@@ -532,11 +569,16 @@ private:
     std::unique_ptr<TBitmap> m_logoBitMap;
 
     // Made by CreateLayers and freed by DestroyLayers (LayeredBorder.cpp).
-    TzpFormLayerBorder* m_layerBorder = nullptr;
+    std::unique_ptr<TzpFormLayerBorder> m_layerBorder;
     TzpFrameLayout m_layout;
     TPressBehavior m_press; // the caption objects' hover and hold
-    TzpLayerManager* m_glowLayerManager = nullptr;
-    TzpLayerManager* m_menuLayerManager = nullptr;
+    TzpMenuHost* m_menuHost = nullptr;
+    TzpTrayHost* m_trayHost = nullptr;
+    TzpMdiHost* m_mdiHost = nullptr;
+    std::unique_ptr<TzpLayerManager> m_glowLayerManager;
+    std::unique_ptr<TzpLayerManager> m_menuLayerManager;
+    // The cover over the client area while the form is inactive (ClientInActiveEffect).
+    std::unique_ptr<TzpClientInActivePanel> m_clientInActiveCover;
 
     bool m_fadeBorderOnly = false;
     bool m_fading = false;

@@ -32,15 +32,10 @@ void TzpLayerWindow::WndProc(TMessage& m)
         // A glow over a button must not take the activation from the button's form.
         m.Result = MA_NOACTIVATE;
         return;
-    case WM_WINDOWPOSCHANGED: {
-        // The manager shows and hides the window with SetWindowPos; Visible follows.
-        const auto* wp = reinterpret_cast<const WINDOWPOS*>(m.LParam);
-        if (wp && (wp->flags & SWP_SHOWWINDOW))
-            StoreVisible(true);
-        else if (wp && (wp->flags & SWP_HIDEWINDOW))
-            StoreVisible(false);
+    case WM_WINDOWPOSCHANGED:
+        // The manager shows and hides the window with SetWindowPos.
+        StoreVisibleFrom(reinterpret_cast<const WINDOWPOS*>(m.LParam));
         break;
-    }
     case WM_DWMCOMPOSITIONCHANGED:
         if (OnCompositionChanged)
             OnCompositionChanged(this);

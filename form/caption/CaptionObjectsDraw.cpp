@@ -122,10 +122,8 @@ void TzpUserObject::Draw(DC& canvas, bool)
 {
     if (!Parent || !Parent->OnPaintEvent)
         return;
-    TCanvas c;
-    c.SetHandle(&canvas);
-    Parent->OnPaintEvent(IDName, &c, ObjectRect);
-    c.SetHandle(nullptr);
+    TCanvasBinding c(&canvas);
+    Parent->OnPaintEvent(IDName, c.Canvas(), ObjectRect);
 }
 
 void TzpSkinButtonObject::Draw(DC& canvas, bool direct)
@@ -224,7 +222,7 @@ void TzpSkinStdButtonObject::DrawPlain(DC& canvas)
         break;
     case zpcmRollUp:
         for (int32_t i = 0; i <= 3; ++i) {
-            if (Parent && Parent->RollUpState)
+            if (Parent && Parent->RollUpState())
                 line(x0 + 5 - i, y0 + 6 - i, x0 + 6 + i, y0 + 6 - i);
             else
                 line(x0 + 2 + i, y0 + 5 - i, x0 + 9 - i, y0 + 5 - i);
@@ -345,11 +343,9 @@ void TzpSkinCaptionObject::DrawCaptionText(DC& canvas, int32_t X, int32_t Y, boo
     if (!Parent)
         return;
     if (Parent->OnCaptionPaint) {
-        TCanvas c;
-        c.SetHandle(&canvas);
+        TCanvasBinding c(&canvas);
         TRect r = ObjectRect;
-        Parent->OnCaptionPaint(&c, r, active);
-        c.SetHandle(nullptr);
+        Parent->OnCaptionPaint(c.Canvas(), r, active);
         return;
     }
     const TzpDataSkinCaption& cap = Caption();

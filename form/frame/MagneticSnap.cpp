@@ -3,6 +3,8 @@
 // moves the form itself; both snap the same rectangle the same way.
 
 #include "form/ZephraForm.h"
+
+#include "form/FormSeams.h"
 #include "platform/vcl/Forms.h"
 #include "platform/win/Windows.h"
 #include "skin/zpSkinData.h"
@@ -21,8 +23,8 @@ TPoint TzpZephraForm::MagneticSnap(TPoint proposed, int width, int height)
 {
     const TPoint cursor = GetCursorPos();
     const int S = MagneticSize;
-    // FIXME: an MDI child snaps to the MDI client area once MDI forms exist.
-    const TRect a = MonitorArea(true);
+    const TRect a
+        = m_mdiHost && m_form->FormStyle() == fsMDIChild ? m_mdiHost->ChildArea(*this) : MonitorArea(true);
     // With a visible rim around the form, the rim is what sticks to the edges.
     TRect m {0, 0, 0, 0};
     if (UseLayeredBorder() && BorderShown() && !m_skinData->LayerFrame().borderrect.IsEmpty())
@@ -53,6 +55,12 @@ TPoint TzpZephraForm::MagneticSnap(TPoint proposed, int width, int height)
     if (!nearB)
         T += m.top;
     return {L, T};
+}
+
+void TzpZephraForm::BeginMagneticDrag(TPoint cursor)
+{
+    MagnetLatch.Clear();
+    GrabPoint = cursor;
 }
 
 } // namespace zp

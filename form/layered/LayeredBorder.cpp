@@ -96,18 +96,14 @@ TzpFormLayerBorder::TzpFormLayerBorder(TzpZephraForm* owner)
     : TComponent(owner)
     , m_component(owner)
 {
-    m_leaveTimer = new TTimer(this);
-    m_leaveTimer->SetInterval(kLeaveInterval);
-    m_leaveTimer->OnTimer = [this](TObject*) { LeaveTimerTick(); };
 }
 
 TzpFormLayerBorder::~TzpFormLayerBorder()
 {
-    m_leaveTimer->SetEnabled(false);
+    m_press.Reset();
     FreeWindows();
     FreeBands();
     DestroyComponents();
-    m_leaveTimer = nullptr;
 }
 
 bool TzpFormLayerBorder::FullBorder() const { return m_layerFrame && m_layerFrame->fullborder; }
@@ -131,13 +127,14 @@ bool TzpFormLayerBorder::RolledUpHeight() const
 {
     if (!FullBorder())
         return false;
-    return m_component->RollUpState
+    return m_component->RollUpState()
         || (m_component->WindowState() == wsMinimized && m_form != Application->MainForm());
 }
 
 bool TzpFormLayerBorder::MaySize() const
 {
-    return !m_component->RollUpState && m_component->WindowState() == wsNormal && m_component->IsResizable();
+    return !m_component->RollUpState() && m_component->WindowState() == wsNormal
+        && m_component->IsResizable();
 }
 
 // ---- loading ------------------------------------------------------------------------------------
@@ -178,7 +175,7 @@ void TzpFormLayerBorder::LoadBorderSkin(TzpSkinData* skinData, TCustomForm* form
     if (lf.fullborder) {
         // The window system here draws no icons, so no icon can carry its own alpha.
         m_component->IconHasAlpha = false;
-        LayerMouseObject = LayerPrevMouseObject = LayerCaptureObject = -1;
+        m_press.Reset();
     }
     BuildCornerRegions();
 }
@@ -287,7 +284,7 @@ void TzpFormLayerBorder::ClipBandsToMaximizeArea(int x, int y, int w, int h)
 {
     // The form fills the area inside the rim; what lies beyond the rim (the soft halo of the
     // picture) would spill over the task bar or the next monitor, so it is cleared there.
-    if (!FullBorder() || m_component->ActualWindowState != wsMaximized)
+    if (!FullBorder() || m_component->ActualWindowState() != wsMaximized)
         return;
     const TRect area = m_component->MaximizeArea();
     const int th = m_bands[1] ? m_bands[1]->Height() : 0;
@@ -428,18 +425,15 @@ void TzpFormLayerBorder::BuildBandRegions()
 
 void TzpFormLayerBorder::FreeWindows()
 {
-    for (auto*& w : m_windows) {
-        if (!w)
-            continue;
-        TzpFormLayerWindow* window = w;
-        w = nullptr;
-        delete window;
-    }
+    // Each slot is empty before its window goes: a window that calls back while it is destroyed
+    // finds no half-destroyed sibling.
+    for (auto& w : m_windows)
+        std::unique_ptr<TzpFormLayerWindow> window = std::move(w);
 }
 
 void TzpFormLayerBorder::PushBand(int side, bool blur)
 {
-    TzpFormLayerWindow* window = m_windows[size_t(side)];
+    TzpFormLayerWindow* window = m_windows[size_t(side)].get();
     const TzpBitmap* band = m_bands[size_t(side)].get();
     if (!window || !band || band->Empty())
         return;
@@ -457,7 +451,7 @@ void TzpFormLayerBorder::PlaceWindows(int x, int y, int w, int h, UINT extraFlag
     const TPoint at[4] = {{x, y + th}, {x, y}, {x + w - rw, y + th}, {x, y + h - bh}};
     HWND after = StackAfter();
     for (int side : {1, 3, 0, 2}) {
-        TzpFormLayerWindow* window = m_windows[size_t(side)];
+        TzpFormLayerWindow* window = m_windows[size_t(side)].get();
         if (!window)
             continue;
         const bool rows = m_bands[size_t(side)] && !m_bands[size_t(side)]->Empty();
@@ -492,7 +486,7 @@ void TzpFormLayerBorder::KeepBelowForm()
     auto inPlace = [this] {
         HWND after = m_form->Handle();
         for (int side : {1, 3, 0, 2}) {
-            TzpFormLayerWindow* window = m_windows[size_t(side)];
+            TzpFormLayerWindow* window = m_windows[size_t(side)].get();
             if (!window || !window->HandleAllocated() || !IsWindowVisible(window->Handle()))
                 continue;
             if (GetWindow(after, GW_HWNDNEXT) != window->Handle())
@@ -505,7 +499,7 @@ void TzpFormLayerBorder::KeepBelowForm()
         return;
     HWND after = m_form->Handle();
     for (int side : {1, 3, 0, 2}) {
-        TzpFormLayerWindow* window = m_windows[size_t(side)];
+        TzpFormLayerWindow* window = m_windows[size_t(side)].get();
         if (!window || !window->HandleAllocated() || !IsWindowVisible(window->Handle()))
             continue;
         SetWindowPos(window->Handle(), after, 0, 0, 0, 0,
@@ -529,22 +523,21 @@ void TzpFormLayerBorder::ShowBorderAt(int x, int y, int w, int h)
     m_shown = true;
     // While the form holds its paints (a skin being applied) the windows are made now and
     // composed, filled and placed once at the end of the hold, for the form's final bounds.
-    const bool held = m_component->PaintHoldDepth > 0;
+    const bool held = m_component->HoldBorderSync();
     if (held) {
         FreeBands();
-        m_component->HeldBorderSync = true;
     } else {
         ComposeBands(w, h);
         ClipBandsToMaximizeArea(x, y, w, h);
     }
     FreeWindows();
     for (int side : {0, 2, 1, 3}) {
-        auto* window = new TzpFormLayerWindow(this, side);
+        auto window = std::make_unique<TzpFormLayerWindow>(this, side);
         const TzpBitmap* band = m_bands[size_t(side)].get();
         window->SetBounds(
             x, y, std::max(1, band ? band->Width() : 0), std::max(1, band ? band->Height() : 0));
         window->HandleNeeded();
-        m_windows[size_t(side)] = window;
+        m_windows[size_t(side)] = std::move(window);
     }
     if (held)
         return;
@@ -571,11 +564,9 @@ void TzpFormLayerBorder::UpdateBorderAt(int x, int y, int w, int h)
 {
     if (!m_shown)
         return;
-    if (m_component->PaintHoldDepth > 0) {
-        // Composed once, for the form's final bounds, when the hold ends.
-        m_component->HeldBorderSync = true;
+    // Composed once, for the form's final bounds, when the hold ends.
+    if (m_component->HoldBorderSync())
         return;
-    }
     ComposeBands(w, h);
     ClipBandsToMaximizeArea(x, y, w, h);
     for (int side : {1, 3, 0, 2})
@@ -587,10 +578,8 @@ void TzpFormLayerBorder::RepaintBorder()
 {
     if (!m_shown || !m_form)
         return;
-    if (m_component->PaintHoldDepth > 0) {
-        m_component->HeldBorderSync = true;
+    if (m_component->HoldBorderSync())
         return;
-    }
     const TRect r = BorderBounds(m_form->Left(), m_form->Top(), m_form->Width(), m_form->Height());
     ComposeBands(r.Width(), r.Height());
     ClipBandsToMaximizeArea(r.left, r.top, r.Width(), r.Height());
@@ -614,7 +603,7 @@ void TzpFormLayerBorder::MoveBorder(int left, int top)
     const TRect r = BorderBounds(left, top, m_form->Width(), m_form->Height());
     const int th = m_bands[1] ? m_bands[1]->Height() : 0;
     for (int side : {1, 3, 0, 2}) {
-        TzpFormLayerWindow* window = m_windows[size_t(side)];
+        TzpFormLayerWindow* window = m_windows[size_t(side)].get();
         if (!window || ((side == 0 || side == 2) && !IsWindowVisible(window->Handle())))
             continue;
         const TPoint at[4] = {{r.left, r.top + th}, {r.left, r.top}, {r.right - window->Width(), r.top + th},
@@ -634,7 +623,7 @@ void TzpFormLayerBorder::RaiseBorder()
     const int th = m_bands[1] ? m_bands[1]->Height() : 0;
     HWND after = StackAfter();
     for (int side : {1, 3, 0, 2}) {
-        TzpFormLayerWindow* window = m_windows[size_t(side)];
+        TzpFormLayerWindow* window = m_windows[size_t(side)].get();
         if (!window || ((side == 0 || side == 2) && !IsWindowVisible(window->Handle())))
             continue;
         const TPoint at[4] = {{r.left, r.top + th}, {r.left, r.top}, {r.right - window->Width(), r.top + th},
@@ -677,8 +666,9 @@ void TzpFormLayerBorder::SetBorderActive(bool active, bool raise)
     m_active = active;
     if (!active) {
         auto& objects = m_component->ActiveObjects;
-        if (LayerMouseObject >= 0 && size_t(LayerMouseObject) < objects.size())
-            if (auto* caption = AsCaption(objects[size_t(LayerMouseObject)].get());
+        const int hovered = m_press.Hovered();
+        if (hovered >= 0 && size_t(hovered) < objects.size())
+            if (auto* caption = AsCaption(objects[size_t(hovered)].get());
                 caption && caption->HotQuickButton != -1) {
                 caption->HotQuickButton = -1;
                 caption->PressedQuickButton = -1;
@@ -688,9 +678,8 @@ void TzpFormLayerBorder::SetBorderActive(bool active, bool raise)
                 b->Down = false;
                 b->MouseIn = false;
             }
-        LayerCaptureObject = -1;
-        BorderMouseOver(-1, -1);
-        LayerMouseObject = -1;
+        // The looks were put back above: the objects hear no leave.
+        m_press.Reset();
     }
     if (m_shown && m_layerFrame) {
         if (m_layerFrame->fullborder || m_layerFrame->InactiveLayer)
@@ -727,53 +716,65 @@ void TzpFormLayerBorder::FadeInBorder()
 void TzpFormLayerBorder::HideBorder()
 {
     m_shown = false;
-    m_leaveTimer->SetEnabled(false);
+    m_press.Reset();
     FreeBands();
     FreeWindows();
 }
 
 // ---- mouse tracking of the caption objects in the top band --------------------------------------
 
-void TzpFormLayerBorder::BorderMouseOver(int x, int y)
+TPressBehavior& TzpFormLayerBorder::Press()
 {
-    if (m_layerFrame && !m_layerFrame->fullborder)
-        return;
-    auto* c = m_component;
-    auto& objects = c->ActiveObjects;
-    if (objects.empty() || !c->FormActive || c->InSizeMove || c->BorderSizing || c->PreviewMode || !m_form
-        || m_form->BorderStyle() == bsNone)
-        return;
-    int hit = -1;
+    HWND top = TopWindow() && TopWindow()->HandleAllocated() ? TopWindow()->Handle() : nullptr;
+    if (top && m_press.AttachedWindow() != top)
+        m_press.Attach(top, false);
+    return m_press;
+}
+
+bool TzpFormLayerBorder::TracksObjects() const
+{
+    if (!m_layerFrame || !m_layerFrame->fullborder || !m_form || m_form->BorderStyle() == bsNone)
+        return false;
+    const auto* c = m_component;
+    return !c->ActiveObjects.empty() && c->FormActive && !c->InSizeMove() && !c->BorderSizing
+        && !c->PreviewMode;
+}
+
+int TzpFormLayerBorder::ObjectAt(int x, int y) const
+{
+    if (!TracksObjects())
+        return -1;
+    const auto& objects = m_component->ActiveObjects;
     for (size_t i = 0; i < objects.size(); ++i) {
         auto& o = *objects[i];
         if (o.Usable() && o.ObjectRect.Contains({x, y})
-            && o.IsInObject(x - o.ObjectRect.left, y - o.ObjectRect.top)) {
-            hit = int(i);
-            break;
-        }
+            && o.IsInObject(x - o.ObjectRect.left, y - o.ObjectRect.top))
+            return int(i);
     }
-    if (hit == LayerMouseObject)
-        return;
-    LayerPrevMouseObject = LayerMouseObject;
-    LayerMouseObject = hit;
-    if (LayerPrevMouseObject >= 0 && size_t(LayerPrevMouseObject) < objects.size())
-        objects[size_t(LayerPrevMouseObject)]->MouseLeave();
-    if (LayerMouseObject >= 0)
-        objects[size_t(LayerMouseObject)]->MouseEnter();
+    return -1;
 }
 
-void TzpFormLayerBorder::LeaveTimerTick()
+void TzpFormLayerBorder::ApplyChanges(const TPressBehavior::Changes& c)
 {
-    if ((!m_layerFrame || m_layerFrame->fullborder) && TopWindow()) {
-        if (WindowFromPoint(GetCursorPos()) != TopWindow()->Handle()) {
-            m_leaveTimer->SetEnabled(false);
-            LayerCaptureObject = -1;
-            BorderMouseOver(-1, -1);
-        }
-    } else {
-        m_leaveTimer->SetEnabled(false);
-    }
+    auto& objects = m_component->ActiveObjects;
+    if (c.left >= 0 && size_t(c.left) < objects.size())
+        objects[size_t(c.left)]->MouseLeave();
+    // The leave may have rebuilt the list.
+    if (c.entered >= 0 && size_t(c.entered) < objects.size())
+        objects[size_t(c.entered)]->MouseEnter();
 }
+
+void TzpFormLayerBorder::BorderMouseOver(int x, int y)
+{
+    if (TracksObjects())
+        ApplyChanges(Press().PointerMove(ObjectAt(x, y)));
+}
+
+void TzpFormLayerBorder::BorderPointerLeave() { ApplyChanges(m_press.PointerLeave()); }
+
+void TzpFormLayerBorder::ObjectPressed(int index) { ApplyChanges(Press().PointerDown(index)); }
+
+void TzpFormLayerBorder::ObjectReleased(int x, int y) { ApplyChanges(m_press.PointerUp(ObjectAt(x, y))); }
 
 // =================================================================================================
 // TzpFormLayerWindow
@@ -829,15 +830,8 @@ int TzpFormLayerWindow::HitTestSide(int x, int y)
     const TRect Kc = TRect(K.left, B.top + hs, K.right + Wf - lf->clientrect.Width(), K.bottom)
                          .Translated(wr.left, wr.top);
 
-    if (lf->fullborder && m_side == 1)
-        m_border->BorderMouseOver(x, y);
-    else if (!lf->fullborder)
-        m_border->LayerMouseObject = -1;
-    if (m_border->LayerMouseObject != -1) {
-        auto& objects = m_border->Component()->ActiveObjects;
-        const auto i = size_t(m_border->LayerMouseObject);
-        return i < objects.size() && AsCaption(objects[i].get()) ? bhCaption : bhObject;
-    }
+    if (const int object = m_side == 1 ? m_border->ObjectAt(x, y) : -1; object != -1)
+        return AsCaption(m_border->Component()->ActiveObjects[size_t(object)].get()) ? bhCaption : bhObject;
     if (!m_border->MaySize())
         return bhNone;
     const TRect m = m_border->Margins();
@@ -911,23 +905,13 @@ void TzpFormLayerWindow::WndProc(TMessage& m)
             form->Show();
         m.Result = 1;
         return;
-    case WM_WINDOWPOSCHANGED: {
-        const auto* wp = reinterpret_cast<const WINDOWPOS*>(m.LParam);
-        if (wp && (wp->flags & SWP_SHOWWINDOW))
-            StoreVisible(true);
-        else if (wp && (wp->flags & SWP_HIDEWINDOW))
-            StoreVisible(false);
+    case WM_WINDOWPOSCHANGED:
+        StoreVisibleFrom(reinterpret_cast<const WINDOWPOS*>(m.LParam));
         break;
-    }
-    case CM_MOUSEENTER:
-        if (lf && lf->fullborder)
-            m_border->BorderLeaveTimer()->SetEnabled(true);
-        break;
+    case WM_MOUSELEAVE:
     case CM_MOUSELEAVE:
-        if (lf && lf->fullborder) {
-            m_border->BorderLeaveTimer()->SetEnabled(false);
-            m_border->BorderMouseOver(-1, -1);
-        }
+        if (m_side == 1)
+            m_border->BorderPointerLeave();
         break;
     case WM_LBUTTONDBLCLK:
         if (lf && lf->fullborder) {
@@ -937,7 +921,6 @@ void TzpFormLayerWindow::WndProc(TMessage& m)
             if (!*alive)
                 return;
             TForm::WndProc(m);
-            m_border->LayerCaptureObject = -1;
             return;
         }
         break;
@@ -949,12 +932,13 @@ void TzpFormLayerWindow::WndProc(TMessage& m)
 
 void TzpFormLayerWindow::DoubleClick(int x, int y)
 {
+    if (m_side == 1)
+        m_border->BorderMouseOver(x, y);
     int code = HitTestSide(x, y);
     auto* c = m_border->Component();
     auto& objects = c->ActiveObjects;
-    const int mo = m_border->LayerMouseObject;
-    TzpActiveSkinObject* object
-        = mo >= 0 && size_t(mo) < objects.size() ? objects[size_t(mo)].get() : nullptr;
+    const int mo = m_side == 1 ? m_border->ObjectAt(x, y) : -1;
+    TzpActiveSkinObject* object = mo >= 0 ? objects[size_t(mo)].get() : nullptr;
     if (code == bhCaption && object)
         if (auto* caption = AsCaption(object); caption && caption->HotQuickButton != -1)
             code = bhObject;
@@ -966,18 +950,9 @@ void TzpFormLayerWindow::DoubleClick(int x, int y)
     }
     if (code != bhCaption)
         return;
-    const auto state = c->WindowState();
-    if (c->IsResizable() && state == wsMinimized)
-        c->SetWindowState(wsNormal);
-    else if (c->IsResizable() && state != wsMaximized && !c->RollUpState
-        && c->BorderIcons().Contains(TzpBorderIcon::biMaximize)) {
-        m_dragging = false;
-        c->SetWindowState(wsMaximized);
-    } else if (c->IsResizable() && state == wsMaximized && !c->MaxRollUpState) {
-        m_dragging = false;
-        c->SetWindowState(wsNormal);
-    } else
-        c->ToggleRollUp(!c->RollUpState);
+    // The same command as a double click on the form's own caption; no drag goes on after it.
+    m_dragging = false;
+    c->CaptionDoubleClick();
 }
 
 void TzpFormLayerWindow::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
@@ -994,6 +969,8 @@ void TzpFormLayerWindow::MouseDown(TMouseButton button, TShiftState shift, int x
     c->CloseSkinMenus();
     if (TWinControl* active = form->ActiveControl())
         active->Perform(CM_CANCELMODE, 0, 0);
+    if (m_side == 1)
+        m_border->BorderMouseOver(x, y);
     const int code = HitTestSide(x, y);
     if (!lf->hittestenable || !(m_border->MaySize() || code == bhCaption || code == bhObject))
         return;
@@ -1004,16 +981,15 @@ void TzpFormLayerWindow::MouseDown(TMouseButton button, TShiftState shift, int x
     if (m_dragging && code == bhCaption) {
         // A new drag: no edge stays stuck from the last one (the move loop clears them at its
         // sizes; this drag does not size).
-        c->MagnetLatch.Clear();
-        c->GrabPoint = m_dragOrigin;
+        c->BeginMagneticDrag(m_dragOrigin);
         m_dragStartForm = TPoint(form->Left(), form->Top());
         m_dragStartCursor = m_dragOrigin;
     }
     auto& objects = c->ActiveObjects;
-    const int mo = m_border->LayerMouseObject;
+    const int mo = m_border->HoveredObject();
     if (lf->fullborder && mo >= 0 && size_t(mo) < objects.size()) {
         if (button != mbRight)
-            m_border->LayerCaptureObject = mo;
+            m_border->ObjectPressed(mo);
         TzpActiveSkinObject* object = objects[size_t(mo)].get();
         object->MouseDown(x - object->ObjectRect.left, y - object->ObjectRect.top, button);
         if (!*alive)
@@ -1052,10 +1028,13 @@ void TzpFormLayerWindow::MouseMove(TShiftState shift, int x, int y)
     } else {
         if (c->BorderSizing)
             c->BorderSizing = false;
+        if (m_side == 1)
+            m_border->BorderMouseOver(x, y);
         m_hitCode = HitTestSide(x, y);
         SetCursor(CursorOf(m_hitCode));
         auto& objects = c->ActiveObjects;
-        const int mo = m_border->LayerMouseObject;
+        const int held = m_border->HeldObject();
+        const int mo = held != -1 ? held : m_border->HoveredObject();
         if (lf->fullborder && mo >= 0 && size_t(mo) < objects.size()) {
             TzpActiveSkinObject* object = objects[size_t(mo)].get();
             object->MouseMove(x - object->ObjectRect.left, y - object->ObjectRect.top);
@@ -1082,18 +1061,23 @@ void TzpFormLayerWindow::MouseUp(TMouseButton button, TShiftState shift, int x, 
     auto objectAt = [&](int i) -> TzpActiveSkinObject* {
         return i >= 0 && size_t(i) < objects.size() ? objects[size_t(i)].get() : nullptr;
     };
-    if (lf->fullborder && m_border->LayerCaptureObject != -1
-        && m_border->LayerCaptureObject != m_border->LayerMouseObject)
-        if (auto* captured = objectAt(m_border->LayerCaptureObject)) {
+    // The hold ends first; an object released away from it hears its release (no command),
+    // the object under the pointer hears it after.
+    const int held = m_border->HeldObject();
+    if (held != -1)
+        m_border->ObjectReleased(x, y);
+    if (lf->fullborder && held != -1 && held != m_border->HoveredObject())
+        if (auto* captured = objectAt(held)) {
             captured->MouseUp(x - captured->ObjectRect.left, y - captured->ObjectRect.top, button);
             if (!*alive)
                 return;
         }
-    m_border->LayerCaptureObject = -1;
     if (!lf->hittestenable || !(m_border->MaySize() || m_hitCode == bhCaption || m_hitCode == bhObject))
         return;
-    if (lf->fullborder)
-        if (auto* object = objectAt(m_border->LayerMouseObject))
+    // Released over another object than the one held: that one carries out nothing.
+    const int hovered = m_border->HoveredObject();
+    if (lf->fullborder && (held == -1 || hovered == held))
+        if (auto* object = objectAt(hovered))
             object->MouseUp(x - object->ObjectRect.left, y - object->ObjectRect.top, button);
 }
 
@@ -1238,21 +1222,18 @@ void TzpFormLayerWindow::CaptionDragStep()
 void TzpZephraForm::CreateLayers()
 {
     if (!m_layerBorder)
-        m_layerBorder = new TzpFormLayerBorder(this);
+        m_layerBorder = std::make_unique<TzpFormLayerBorder>(this);
     if (!m_glowLayerManager)
-        m_glowLayerManager = new TzpLayerManager(this);
+        m_glowLayerManager = std::make_unique<TzpLayerManager>(this);
     if (!m_menuLayerManager)
-        m_menuLayerManager = new TzpLayerManager(this);
+        m_menuLayerManager = std::make_unique<TzpLayerManager>(this);
 }
 
 void TzpZephraForm::DestroyLayers()
 {
-    delete m_layerBorder;
-    m_layerBorder = nullptr;
-    delete m_glowLayerManager;
-    m_glowLayerManager = nullptr;
-    delete m_menuLayerManager;
-    m_menuLayerManager = nullptr;
+    m_layerBorder.reset();
+    m_glowLayerManager.reset();
+    m_menuLayerManager.reset();
 }
 
 bool TzpZephraForm::BorderShown() const { return m_layerBorder && m_layerBorder->Shown(); }

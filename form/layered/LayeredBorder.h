@@ -15,6 +15,7 @@
 #include "graphics/AlphaBitmap.h"
 #include "platform/gdi/Region.h"
 #include "platform/vcl/Form.h"
+#include "platform/vcl/PressBehavior.h"
 #include "platform/vcl/Timer.h"
 
 #include <array>
@@ -84,8 +85,6 @@ private:
 class TzpFormLayerBorder : public TComponent {
     ZP_CLASS(TzpFormLayerBorder, TComponent)
 public:
-    static constexpr UINT kLeaveInterval = 500;
-
     // owner: the form component.
     explicit TzpFormLayerBorder(TzpZephraForm* owner);
     ~TzpFormLayerBorder() override;
@@ -106,7 +105,20 @@ public:
     void SetBorderActive(bool active, bool raise);
     void FadeInBorder();
     void HideBorder();
+    // The pointer at (x, y) of the top band's window: the caption objects there hover through the
+    // press behaviour (full border only).
     void BorderMouseOver(int x, int y);
+    // The pointer left the top band's window.
+    void BorderPointerLeave();
+    // The caption objects of the band take the mouse now.
+    bool TracksObjects() const;
+    // The usable caption object at (x, y) of the top band, or -1.
+    int ObjectAt(int x, int y) const;
+    // A caption object is pressed (it holds the top window's capture) or let go.
+    void ObjectPressed(int index);
+    void ObjectReleased(int x, int y);
+    int HoveredObject() const { return m_press.Hovered(); }
+    int HeldObject() const { return m_press.Held(); }
 
     // The window rectangle of the border around form bounds (l, t, wf, hf).
     TRect BorderBounds(int l, int t, int wf, int hf) const;
@@ -127,17 +139,15 @@ public:
     // ml, mt, mr, mb as (left, top, right, bottom).
     TRect Margins() const { return {m_ml, m_mt, m_mr, m_mb}; }
     TSize CornerLeftTop, CornerRightTop, CornerLeftBottom, CornerRightBottom;
-    int LayerMouseObject = -1, LayerPrevMouseObject = -1, LayerCaptureObject = -1;
 
     const TzpBitmap* TopBand() const { return m_bands[1].get(); }
     const TzpBitmap* BottomBand() const { return m_bands[3].get(); }
     const TzpBitmap* LeftBand() const { return m_bands[0].get(); }
     const TzpBitmap* RightBand() const { return m_bands[2].get(); }
-    TzpFormLayerWindow* TopWindow() const { return m_windows[1]; }
-    TzpFormLayerWindow* BottomWindow() const { return m_windows[3]; }
-    TzpFormLayerWindow* LeftWindow() const { return m_windows[0]; }
-    TzpFormLayerWindow* RightWindow() const { return m_windows[2]; }
-    TTimer* BorderLeaveTimer() const { return m_leaveTimer; }
+    TzpFormLayerWindow* TopWindow() const { return m_windows[1].get(); }
+    TzpFormLayerWindow* BottomWindow() const { return m_windows[3].get(); }
+    TzpFormLayerWindow* LeftWindow() const { return m_windows[0].get(); }
+    TzpFormLayerWindow* RightWindow() const { return m_windows[2].get(); }
     const Region* BandBlurRegion(int side) const;
 
     // The rim may size the form (not rolled up, normal state, resizable).
@@ -170,7 +180,8 @@ private:
     void ClipBandsToMaximizeArea(int x, int y, int w, int h);
     void BuildCornerRegions();
     void BuildBandRegions();
-    void LeaveTimerTick();
+    void ApplyChanges(const TPressBehavior::Changes& c);
+    TPressBehavior& Press(); // attached to the top band's present window
 
     TzpZephraForm* m_component;
     TCustomForm* m_form = nullptr;
@@ -183,10 +194,10 @@ private:
     int m_ml = 0, m_mt = 0, m_mr = 0, m_mb = 0;
     // Indexed by side: 0 left, 1 top, 2 right, 3 bottom.
     std::array<std::unique_ptr<TzpBitmap>, 4> m_bands;
-    std::array<TzpFormLayerWindow*, 4> m_windows {}; // owned as components
+    std::array<std::unique_ptr<TzpFormLayerWindow>, 4> m_windows;
     std::array<std::optional<Region>, 4> m_cornerRegions; // top-left, top-right, bottom-left, bottom-right
     std::array<std::optional<Region>, 4> m_bandRegions; // by side
-    TTimer* m_leaveTimer = nullptr;
+    TPressBehavior m_press; // the caption objects of the top band: hover and hold
 };
 
 } // namespace zp

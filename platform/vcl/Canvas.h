@@ -109,4 +109,18 @@ private:
     std::unique_ptr<DC> m_own;
 };
 
+// A canvas over a DC that another owns, for as long as the binding lives: handlers written against
+// TCanvas draw into it, and the canvas lets go of the DC however the handler returns.
+class TCanvasBinding {
+public:
+    explicit TCanvasBinding(HDC dc) { m_canvas.SetHandle(dc); }
+    ~TCanvasBinding() { m_canvas.SetHandle(nullptr); }
+    TCanvasBinding(const TCanvasBinding&) = delete;
+    TCanvasBinding& operator=(const TCanvasBinding&) = delete;
+    TCanvas* Canvas() { return &m_canvas; }
+
+private:
+    TCanvas m_canvas;
+};
+
 } // namespace zp

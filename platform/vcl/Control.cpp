@@ -30,8 +30,14 @@ public:
         m_list.push_back(c);
         FreeNotification(c);
     }
+    void Add(std::unique_ptr<TObject> object) { m_objects.push_back(std::move(object)); }
     void FreeAll()
     {
+        // Taken out first: a destructor may defer more.
+        while (!m_objects.empty()) {
+            std::unique_ptr<TObject> object = std::move(m_objects.back());
+            m_objects.pop_back();
+        }
         while (!m_list.empty()) {
             TComponent* c = m_list.front();
             m_list.erase(m_list.begin());
@@ -50,6 +56,7 @@ protected:
 
 private:
     std::vector<TComponent*> m_list;
+    std::vector<std::unique_ptr<TObject>> m_objects;
 };
 
 TDeferredFrees& DeferredFrees()
@@ -91,6 +98,12 @@ void FreeDeferred(TComponent* component)
         DeferredFrees().Add(component);
     else
         delete component;
+}
+
+void FreeDeferred(std::unique_ptr<TObject> object)
+{
+    if (object && s_dispatchDepth > 0)
+        DeferredFrees().Add(std::move(object));
 }
 
 // --- shift states and shortcuts -----------------------------------------------------------------

@@ -235,6 +235,15 @@ protected:
     void StoreBounds(int left, int top, int width, int height);
     // Sets Visible without showing or hiding anything (construction, reading).
     void StoreVisible(bool visible) { m_visible = visible; }
+    // Visible follows a show or hide that came through SetWindowPos (windows shown by their
+    // owner's code without going through Visible, such as layer windows).
+    void StoreVisibleFrom(const WINDOWPOS* wp)
+    {
+        if (wp && (wp->flags & SWP_SHOWWINDOW))
+            StoreVisible(true);
+        else if (wp && (wp->flags & SWP_HIDEWINDOW))
+            StoreVisible(false);
+    }
 
     TControlState m_controlState;
     TControlStyle m_controlStyle;
@@ -321,5 +330,7 @@ public:
 // Frees component now, or when the outermost dispatch unwinds if one is in progress. Safe when the
 // component is freed otherwise meanwhile.
 void FreeDeferred(TComponent* component);
+// The same for an object that is not a component (a caption object freeing its own list).
+void FreeDeferred(std::unique_ptr<TObject> object);
 
 } // namespace zp

@@ -88,7 +88,7 @@ TEST_F(DemoFormTest, ReadsItsComponentsAndTheThreeSkinsFromItsResource)
 TEST_F(DemoFormTest, StartsSkinnedAndCentredOnTheDesktop)
 {
     Start();
-    EXPECT_TRUE(form->zpZephraForm1->SkinActive);
+    EXPECT_TRUE(form->zpZephraForm1->SkinActive());
     // zppDesktopCenter: the middle of the screen's work area (1280 x 760).
     const TRect r = form->BoundsRect();
     EXPECT_NEAR((r.left + r.right) / 2, 640, 1);
@@ -109,7 +109,7 @@ TEST_F(DemoFormTest, F2StepsThroughTheSkinsAndRepaintsTheFrame)
         Settle();
         EXPECT_EQ(form->zpSkinData1->SkinIndex(), (step + 1) % 3);
         EXPECT_EQ(SkinName(), expected[step]);
-        EXPECT_TRUE(form->zpZephraForm1->SkinActive);
+        EXPECT_TRUE(form->zpZephraForm1->SkinActive());
         const auto now = FormPixels();
         EXPECT_NE(now, previous) << "the frame did not repaint";
         previous = now;

@@ -3,9 +3,10 @@
 // shows of it matches the headless screen's rendering of the same state.
 
 // The framework first: Xlib's macros (None, Bool, KeyPress) would clash with its names.
+#include "DemoX11Fixture.h"
 #include "demo/Unit1.h"
-#include "form/caption/CaptionObjects.h"
 #include "form/ZephraForm.h"
+#include "form/caption/CaptionObjects.h"
 #include "platform/backends/auto/DefaultBackend.h"
 #include "platform/backends/headless/HeadlessScreen.h"
 #include "platform/backends/x11/X11Backend.h"
@@ -33,88 +34,16 @@
 namespace zp {
 namespace {
 
-bool HaveXdotool() { return std::system("command -v xdotool >/dev/null 2>&1") == 0; }
+using test::At;
 
-std::string At(TPoint p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
-
-class DemoX11Test : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!HaveXdotool())
-            GTEST_SKIP() << "xdotool is not installed";
-        ResetWindowSystem();
-        backend = std::make_unique<x11::X11Backend>();
-        Xdotool("mousemove 5 5");
-    }
-    void TearDown() override
-    {
-        Application->Reset(); // the forms go before the window system and the display
-        ResetWindowSystem();
-        backend.reset();
-    }
-
-    bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        for (;;) {
-            ProcessMessages();
-            backend->Sync();
-            backend->DispatchEvents();
-            ProcessMessages();
-            backend->Sync();
-            if (done())
-                return true;
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            backend->WaitForInput(10);
-        }
-    }
-    void Settle(int ms = 300)
-    {
-        PumpUntil([] { return false; }, ms);
-    }
-    void Xdotool(const std::string& args)
-    {
-        if (backend)
-            backend->Sync();
-        const std::string cmd = "xdotool " + args;
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    }
-    // Press at from, move there in steps, release.
-    void Drag(TPoint from, TPoint to)
-    {
-        std::string cmd = "mousemove " + At(from) + " mousedown 1";
-        for (int i = 1; i <= 4; ++i)
-            cmd += " sleep 0.05 mousemove "
-                + At({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4});
-        Xdotool(cmd + " sleep 0.05 mouseup 1");
-    }
-    TPoint Screen(TPoint windowPt) const { return {form->Left() + windowPt.x, form->Top() + windowPt.y}; }
-    // The middle of the caption button that carries command.
-    TPoint ButtonCentre(TzpStdCommand command)
-    {
-        for (auto& object : form->zpZephraForm1->ActiveObjects) {
-            const auto info = TzpZephraForm::ObjectLayoutInfo(*object);
-            if (info.command == command && info.visible) {
-                const TRect r = TzpZephraForm::ObjectRectOf(*object);
-                return Screen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-            }
-        }
-        ADD_FAILURE() << "no visible caption button with command " << int(command);
-        return {};
-    }
-
-    std::unique_ptr<x11::X11Backend> backend;
-    TForm1* form = nullptr;
-};
+class DemoX11Test : public test::DemoX11Fixture { };
 
 TEST_F(DemoX11Test, MovedSizedMaximizedAndRestoredWithTheMouse)
 {
     Application->CreateForm<TForm1>(&form);
     form->Show();
     ASSERT_TRUE(
-        PumpUntil([&] { return form->zpZephraForm1->SkinActive && IsWindowVisible(form->Handle()); }));
+        PumpUntil([&] { return form->zpZephraForm1->SkinActive() && IsWindowVisible(form->Handle()); }));
     Settle();
     TzpZephraForm& zf = *form->zpZephraForm1;
 
@@ -142,14 +71,14 @@ TEST_F(DemoX11Test, MovedSizedMaximizedAndRestoredWithTheMouse)
     // Maximized and restored by the caption button.
     const TRect normal = form->BoundsRect();
     Xdotool("mousemove " + At(ButtonCentre(zpcmMaximize)) + " click 1");
-    EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState == wsMaximized; }));
+    EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState() == wsMaximized; }));
     Settle();
     // The work area, less the pixel kept free when it is as large as the monitor.
     const TRect work = zf.MonitorArea(true);
     EXPECT_TRUE(work.Contains(form->BoundsRect()) && form->BoundsRect().Contains(work.Inflated(-1, -1)))
         << form->Left() << ", " << form->Top() << ", " << form->Width() << " x " << form->Height();
     Xdotool("mousemove " + At(ButtonCentre(zpcmMaximize)) + " click 1");
-    EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState == wsNormal; }));
+    EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState() == wsNormal; }));
     Settle();
     EXPECT_EQ(form->BoundsRect(), normal);
 }
@@ -161,7 +90,7 @@ TEST_F(DemoX11Test, PixelsMatchTheHeadlessRendering)
     Application->CreateForm<TForm1>(&form);
     form->Show();
     ASSERT_TRUE(
-        PumpUntil([&] { return form->zpZephraForm1->SkinActive && IsWindowVisible(form->Handle()); }));
+        PumpUntil([&] { return form->zpZephraForm1->SkinActive() && IsWindowVisible(form->Handle()); }));
     const TRect bounds = TRect::FromSize(200, 150, 520, 340);
     form->SetBoundsRect(bounds);
     Settle();
@@ -332,7 +261,7 @@ TEST_F(DemoX11Test, FrameLooksTheSameWithACompositor)
         Application->CreateForm<TForm1>(&form);
         form->Show();
         EXPECT_TRUE(
-            PumpUntil([&] { return form->zpZephraForm1->SkinActive && IsWindowVisible(form->Handle()); }));
+            PumpUntil([&] { return form->zpZephraForm1->SkinActive() && IsWindowVisible(form->Handle()); }));
         form->SetBoundsRect(bounds);
         Settle(600);
         expectShadowBelowForm("shown");

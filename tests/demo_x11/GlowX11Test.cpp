@@ -6,9 +6,10 @@
 // over the hovered button.
 
 // The framework first: Xlib's macros (None, Bool, KeyPress) would clash with its names.
+#include "DemoX11Fixture.h"
 #include "demo/Unit1.h"
-#include "form/caption/CaptionObjects.h"
 #include "form/ZephraForm.h"
+#include "form/caption/CaptionObjects.h"
 #include "graphics/LayerWindow.h"
 #include "platform/backends/x11/X11Backend.h"
 #include "platform/vcl/Forms.h"
@@ -29,61 +30,15 @@
 namespace zp {
 namespace {
 
-std::string At(TPoint p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+using test::At;
 
-class GlowX11Test : public ::testing::Test {
+class GlowX11Test : public test::DemoX11Fixture {
 protected:
     void SetUp() override
     {
-        if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xdotool is not installed";
-        ResetWindowSystem();
-        backend = std::make_unique<x11::X11Backend>();
-        if (backend->CompositorRunning())
+        DemoX11Fixture::SetUp();
+        if (!IsSkipped() && backend->CompositorRunning())
             GTEST_SKIP() << "a compositing manager is running already";
-        Xdotool("mousemove 5 5");
-    }
-    void TearDown() override
-    {
-        Application->Reset();
-        ResetWindowSystem();
-        backend.reset();
-    }
-    bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        for (;;) {
-            ProcessMessages();
-            backend->Sync();
-            backend->DispatchEvents();
-            ProcessMessages();
-            backend->Sync();
-            if (done())
-                return true;
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            backend->WaitForInput(10);
-        }
-    }
-    void Settle(int ms)
-    {
-        PumpUntil([] { return false; }, ms);
-    }
-    void Xdotool(const std::string& args)
-    {
-        backend->Sync();
-        const std::string cmd = "xdotool " + args;
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    }
-    TPoint Screen(TPoint windowPt) const { return {form->Left() + windowPt.x, form->Top() + windowPt.y}; }
-    TzpSkinStdButtonObject* Button(TzpStdCommand command)
-    {
-        for (auto& object : form->zpZephraForm1->ActiveObjects) {
-            const auto info = TzpZephraForm::ObjectLayoutInfo(*object);
-            if (info.command == command && info.visible)
-                return dynamic_cast<TzpSkinStdButtonObject*>(object.get());
-        }
-        return nullptr;
     }
     // Pixels of the screen inside area (window coordinates, within the form and its region) that
     // differ from the form's own pixels by more than tolerance in some channel.
@@ -110,9 +65,6 @@ protected:
             }
         return differ;
     }
-
-    std::unique_ptr<x11::X11Backend> backend;
-    TForm1* form = nullptr;
 };
 
 TEST_F(GlowX11Test, HoverShowsTheHotLookWithoutACompositorAndTheGlowOnceOneStarts)
@@ -120,14 +72,14 @@ TEST_F(GlowX11Test, HoverShowsTheHotLookWithoutACompositorAndTheGlowOnceOneStart
     Application->CreateForm<TForm1>(&form);
     form->Show();
     ASSERT_TRUE(
-        PumpUntil([&] { return form->zpZephraForm1->SkinActive && IsWindowVisible(form->Handle()); }));
+        PumpUntil([&] { return form->zpZephraForm1->SkinActive() && IsWindowVisible(form->Handle()); }));
     form->SetBoundsRect(TRect::FromSize(200, 150, 520, 340));
     Settle(200);
     // Activated as a user would, so that the caption follows the mouse.
     Xdotool("mousemove " + At(form->ClientToScreen({20, 20})) + " click 1");
     ASSERT_TRUE(PumpUntil([&] { return form->Active(); }));
     TzpZephraForm& zf = *form->zpZephraForm1;
-    TzpSkinStdButtonObject* minimize = Button(zpcmMinimize);
+    TzpActiveSkinObject* minimize = Button(zpcmMinimize);
     ASSERT_NE(minimize, nullptr);
     ASSERT_NE(minimize->GlowLayerPictureIndex, -1) << "the demonstration's skin gives it a glow";
     const TRect r = minimize->ObjectRect;

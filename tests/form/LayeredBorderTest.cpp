@@ -286,6 +286,47 @@ TEST_F(LayeredBorder, FullBorderCarriesTheCaptionAndMovesTheFormByIt)
     EXPECT_FALSE(zf->BorderSizing);
 }
 
+// The buttons in a full border's caption band hover and hold like the form's own: the leave of
+// the band's window ends a hover, and a press on one button released over another carries out
+// neither.
+TEST_F(LayeredBorder, FullBorderButtonsHoverAndHoldLikeTheFormsOwn)
+{
+    MakeForm("glacier", 500, 400, true);
+    ASSERT_TRUE(zf->BorderShown());
+    auto button = [&](TzpStdCommand command) -> TzpSkinStdButtonObject* {
+        for (auto& o : zf->ActiveObjects)
+            if (auto* b = dynamic_cast<TzpSkinStdButtonObject*>(o.get()); b && b->Command == command)
+                return b;
+        return nullptr;
+    };
+    TzpSkinStdButtonObject* maximize = button(zpcmMaximize);
+    TzpSkinStdButtonObject* minimize = button(zpcmMinimize);
+    ASSERT_NE(maximize, nullptr);
+    ASSERT_NE(minimize, nullptr);
+    const TRect topRect = GetWindowRect(Border().TopWindow()->Handle());
+    auto centre = [&](const TzpActiveSkinObject* o) {
+        return TPoint(topRect.left + (o->ObjectRect.left + o->ObjectRect.right) / 2,
+            topRect.top + (o->ObjectRect.top + o->ObjectRect.bottom) / 2);
+    };
+    screen.MoveTo(centre(maximize));
+    EXPECT_TRUE(maximize->Active);
+    screen.MoveTo(TPoint(1000, 700)); // the desktop
+    ProcessMessages();
+    EXPECT_FALSE(maximize->Active) << "the band's leave ends the hover";
+
+    screen.Press(centre(maximize));
+    EXPECT_EQ(GetCapture(), Border().TopWindow()->Handle());
+    screen.MoveTo(centre(minimize));
+    EXPECT_FALSE(minimize->Active) << "no other button turns hot while one is held";
+    screen.Release(centre(minimize));
+    EXPECT_EQ(zf->ActualWindowState(), wsNormal);
+    EXPECT_EQ(Border().HeldObject(), -1);
+
+    screen.MoveTo(centre(maximize));
+    screen.Click(centre(maximize));
+    EXPECT_EQ(zf->ActualWindowState(), wsMaximized);
+}
+
 TEST_F(LayeredBorder, FullBorderRimSizesTheForm)
 {
     MakeForm("glacier", 500, 400, true);

@@ -1,0 +1,113 @@
+#pragma once
+// The demonstration's main form on a real X server, driven with real input (xdotool): the
+// window system on the X11 backend, pumping until a condition holds, the mouse by xdotool, and
+// where the caption buttons are.
+
+// The framework first: Xlib's macros (None, Bool, KeyPress) would clash with its names.
+#include "demo/Unit1.h"
+#include "form/ZephraForm.h"
+#include "platform/backends/x11/X11Backend.h"
+#include "platform/vcl/Forms.h"
+#include "platform/win/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zp::test {
+
+inline std::string At(TPoint p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+class DemoX11Fixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xdotool is not installed";
+        ResetWindowSystem();
+        backend = std::make_unique<x11::X11Backend>();
+        Xdotool("mousemove 5 5");
+    }
+    void TearDown() override
+    {
+        Application->Reset(); // the forms go before the window system and the display
+        ResetWindowSystem();
+        backend.reset();
+    }
+
+    bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            ProcessMessages();
+            backend->Sync();
+            backend->DispatchEvents();
+            ProcessMessages();
+            backend->Sync();
+            if (done())
+                return true;
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            backend->WaitForInput(10);
+        }
+    }
+    void Settle(int ms = 300)
+    {
+        PumpUntil([] { return false; }, ms);
+    }
+    void Xdotool(const std::string& args)
+    {
+        if (backend)
+            backend->Sync();
+        const std::string cmd = "xdotool " + args;
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    }
+    // Press at from, move there in steps, release.
+    void Drag(TPoint from, TPoint to)
+    {
+        std::string cmd = "mousemove " + At(from) + " mousedown 1";
+        for (int i = 1; i <= 4; ++i)
+            cmd += " sleep 0.05 mousemove "
+                + At({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4});
+        Xdotool(cmd + " sleep 0.05 mouseup 1");
+    }
+    // The demonstration's form, shown, with its skin applied.
+    void ShowDemo()
+    {
+        Application->CreateForm<TForm1>(&form);
+        form->Show();
+        ASSERT_TRUE(
+            PumpUntil([&] { return form->zpZephraForm1->SkinActive() && IsWindowVisible(form->Handle()); }));
+    }
+    TPoint Screen(TPoint windowPt) const { return {form->Left() + windowPt.x, form->Top() + windowPt.y}; }
+    // The visible caption object that carries command (a caption button), or null.
+    TzpActiveSkinObject* Button(TzpStdCommand command) const
+    {
+        for (auto& object : form->zpZephraForm1->ActiveObjects) {
+            const auto info = TzpZephraForm::ObjectLayoutInfo(*object);
+            if (info.rowButton && info.command == command && info.visible)
+                return object.get();
+        }
+        return nullptr;
+    }
+    // The middle of that button on the screen.
+    TPoint ButtonCentre(TzpStdCommand command)
+    {
+        const TzpActiveSkinObject* button = Button(command);
+        if (!button) {
+            ADD_FAILURE() << "no visible caption button with command " << int(command);
+            return {};
+        }
+        const TRect r = TzpZephraForm::ObjectRectOf(const_cast<TzpActiveSkinObject&>(*button));
+        return Screen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+
+    std::unique_ptr<x11::X11Backend> backend;
+    TForm1* form = nullptr;
+};
+
+} // namespace zp::test
