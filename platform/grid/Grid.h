@@ -96,6 +96,9 @@ private:
     void ViewChanged(TcxGridDBTableView* view, TcxGridDBTableView::Change change);
     int RowHeight();
     void MakeFocusedVisible();
+    // One cell's value: a check mark for a logical, else its text (numbers to the right).
+    void PaintValue(TCanvas& canvas, const TcxCustomLookAndFeelPainter& painter, const TField& field,
+        const TRect& inside, TColor textColor);
 
     // Input (GridInput.cpp).
     void MouseDownAt(TPoint p);

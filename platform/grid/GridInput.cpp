@@ -1,6 +1,7 @@
 // The grid's input: mouse, wheel and keys turned into changes of the active view.
 
 #include "platform/grid/Grid.h"
+#include "platform/vcl/Application.h"
 
 #include <algorithm>
 
@@ -150,8 +151,14 @@ void TcxGrid::MouseUpAt(TPoint p)
     RepaintItem(c.left);
     RepaintItem(c.entered);
     TcxGridDBTableView* view = ActiveView();
-    if (c.clicked && view && c.released >= 0 && c.released < view->ColumnCount())
-        view->ToggleSort(view->Columns(c.released));
+    if (c.clicked && view && c.released >= 0 && c.released < view->ColumnCount()) {
+        // A table that fails to read is reported; the rows stay as they were.
+        try {
+            view->ToggleSort(view->Columns(c.released));
+        } catch (const EDatabaseError&) {
+            Application->HandleException(this);
+        }
+    }
 }
 
 void TcxGrid::EndDrags()

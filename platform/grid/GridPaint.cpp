@@ -91,7 +91,7 @@ void TcxGrid::Paint()
     TDataSet* ds = view->DataSet();
     const bool focused = Focused();
     const TColor gridLine = painter.DefaultGridLineColor();
-    const TSize check = painter.CheckButtonSize();
+    bool unreadable = false;
     for (int row = l.topRow; row < l.topRow + l.shownRows; ++row) {
         if (!shows(l.RowRect(row)))
             continue;
@@ -108,25 +108,19 @@ void TcxGrid::Paint()
             dc.FillRect(inside, back);
             dc.FillRect(TRect(cell.right - 1, cell.top, cell.right, cell.bottom), gridLine);
             dc.FillRect(TRect(cell.left, cell.bottom - 1, cell.right, cell.bottom), gridLine);
-            TField* field = view->Columns(c)->Field();
-            if (!field)
-                continue;
-            if (field->DataType() == ftBoolean) {
-                const TRect box = TRect::FromSize(inside.left + (inside.Width() - check.cx) / 2,
-                    inside.top + (inside.Height() - check.cy) / 2, check.cx, check.cy);
-                painter.DrawCheckButton(
-                    canvas, box, cxbsNormal, field->AsBoolean() ? cbsChecked : cbsUnchecked);
-            } else {
-                const TRect text(inside.left + 2, inside.top, inside.right - 2, inside.bottom);
-                painter.DrawContentText(canvas, text,
-                    field->DataType() == ftFloat ? taRightJustify : taLeftJustify, vaCenter, false, true,
-                    field->DisplayText(), *Font(), fore);
+            const TField* field = view->Columns(c)->Field();
+            if (field && !unreadable) {
+                try {
+                    PaintValue(canvas, painter, *field, inside, fore);
+                } catch (const EDatabaseError&) {
+                    // A file cut short while open: the rows it no longer holds show empty cells.
+                    unreadable = true;
+                }
             }
             if (focusedRow && focused && c == view->FocusedColumn())
                 canvas.DrawFocusRect(inside);
         }
     }
-
     dc.RestoreDC(-1);
 
     if (shows(l.vscroll.bounds))
@@ -135,6 +129,22 @@ void TcxGrid::Paint()
         PaintScrollBar(canvas, painter, l.hscroll, m_press);
     if (!l.sizeGrip.IsEmpty())
         dc.FillRect(l.sizeGrip, painter.DefaultSizeGripAreaColor());
+}
+
+void TcxGrid::PaintValue(TCanvas& canvas, const TcxCustomLookAndFeelPainter& painter, const TField& field,
+    const TRect& inside, TColor textColor)
+{
+    if (field.DataType() == ftBoolean) {
+        // Logicals show as check marks, centred.
+        const TSize check = painter.CheckButtonSize();
+        const TRect box = TRect::FromSize(inside.left + (inside.Width() - check.cx) / 2,
+            inside.top + (inside.Height() - check.cy) / 2, check.cx, check.cy);
+        painter.DrawCheckButton(canvas, box, cxbsNormal, field.AsBoolean() ? cbsChecked : cbsUnchecked);
+        return;
+    }
+    const TRect text(inside.left + 2, inside.top, inside.right - 2, inside.bottom);
+    painter.DrawContentText(canvas, text, field.DataType() == ftFloat ? taRightJustify : taLeftJustify,
+        vaCenter, false, true, field.DisplayText(), *Font(), textColor);
 }
 
 } // namespace zp

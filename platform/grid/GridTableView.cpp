@@ -194,10 +194,20 @@ void TcxGridDBTableView::SetLeftPos(int pixels)
 
 void TcxGridDBTableView::SortBy(TcxGridDBColumn* column, TcxDataSortOrder order)
 {
-    for (TcxGridDBColumn* c : m_columns)
+    // A table that cannot be read for the sort leaves the rows and the columns' orders as they were.
+    std::vector<TcxDataSortOrder> previous;
+    for (TcxGridDBColumn* c : m_columns) {
+        previous.push_back(c->m_sortOrder);
         c->m_sortOrder = c == column ? order : soNone;
+    }
     const int focusedRecord = m_focusedRow >= 0 ? RecordOfRow(m_focusedRow) : -1;
-    ApplySort();
+    try {
+        ApplySort();
+    } catch (...) {
+        for (size_t i = 0; i < m_columns.size(); ++i)
+            m_columns[i]->m_sortOrder = previous[i];
+        throw;
+    }
     if (focusedRecord >= 0)
         m_focusedRow = RowOfRecord(focusedRecord);
     Changed(Change::Data);
@@ -210,21 +220,22 @@ void TcxGridDBTableView::ToggleSort(TcxGridDBColumn* column)
 
 void TcxGridDBTableView::ApplySort()
 {
-    m_order.clear();
-    m_rowOfRecord.clear();
+    // Built aside and taken only when complete, so a failed read changes nothing.
+    std::vector<int> order, rowOfRecord;
     TDataSet* ds = DataSet();
-    if (!ds || !ds->Active())
-        return;
-    for (TcxGridDBColumn* c : m_columns) {
-        TField* field = c->Field();
-        if (c->m_sortOrder == soNone || !field)
-            continue;
-        m_order = ds->SortedRecords(*field, c->m_sortOrder == soDescending);
-        m_rowOfRecord.resize(m_order.size());
-        for (size_t row = 0; row < m_order.size(); ++row)
-            m_rowOfRecord[size_t(m_order[row])] = int(row);
-        return;
-    }
+    if (ds && ds->Active())
+        for (TcxGridDBColumn* c : m_columns) {
+            TField* field = c->Field();
+            if (c->m_sortOrder == soNone || !field)
+                continue;
+            order = ds->SortedRecords(*field, c->m_sortOrder == soDescending);
+            rowOfRecord.resize(order.size());
+            for (size_t row = 0; row < order.size(); ++row)
+                rowOfRecord[size_t(order[row])] = int(row);
+            break;
+        }
+    m_order = std::move(order);
+    m_rowOfRecord = std::move(rowOfRecord);
 }
 
 void TcxGridDBTableView::Reload()

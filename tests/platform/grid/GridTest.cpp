@@ -5,6 +5,8 @@
 
 #include "platform/stdctrls/StdCtrls.h"
 
+#include <filesystem>
+
 namespace zp::test {
 namespace {
 
@@ -260,6 +262,30 @@ TEST_F(GridTest, ScrollingByMovingPixelsShowsWhatAFullPaintShows)
         grid->LayoutChanged();
         EXPECT_EQ(pixels(), scrolled);
     }
+}
+
+} // namespace
+} // namespace zp::test
+
+namespace zp::test {
+namespace {
+
+// Guards against a file cut short while the grid shows it: painting shows empty cells where
+// records are gone, and a sort that cannot read them is reported and changes nothing.
+TEST_F(GridTest, ATableCutShortWhileShownNeitherCrashesPaintingNorSorting)
+{
+    Build(4000); // larger than what the file's buffer holds, so the cut records are gone
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    std::string reported;
+    Application->OnException = [&](TObject*, const std::exception& e) { reported = e.what(); };
+    view->SetTopRow(3000);
+    grid->LayoutChanged();
+    screen.Capture();
+    screen.Click(Centre(grid->Layout().HeaderCellRect(1)));
+    EXPECT_NE(reported.find(path), std::string::npos) << reported;
+    EXPECT_EQ(view->Columns(1)->SortOrder(), soNone);
+    EXPECT_EQ(view->RecordOfRow(3), 3);
+    Application->OnException = nullptr;
 }
 
 } // namespace
