@@ -67,11 +67,14 @@ TcxGrid::TcxGrid(TComponent* owner)
     SetTabStop(true);
     SetBounds(0, 0, 250, 200);
     m_lookAndFeel->OnChanged = [this] { LayoutChanged(); };
+    m_repeat = std::make_unique<TTimer>(nullptr);
+    m_repeat->OnTimer = [this](TObject*) { RepeatTick(); };
 }
 
 TcxGrid::~TcxGrid()
 {
     EndDrags();
+    m_repeat.reset();
     m_lookAndFeel->OnChanged = nullptr;
     for (TcxGridLevel* l : m_levels)
         l->m_grid = nullptr;

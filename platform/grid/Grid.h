@@ -6,8 +6,9 @@
 //   header cell      hot while hovered, pressed while held; a click sorts by the column
 //   header edge      dragging sizes the column to its left
 //   data cell        a press focuses its row and column (and the grid)
-//   scroll bars      arrows and page areas step on a press, the thumb drags; arrows and thumb
-//                    are hot and pressed like buttons
+//   scroll bars      arrows and page areas step on a press and repeat while held (after 500 ms,
+//                    every 50 ms, while the pointer stays on the part), the thumb drags; arrows
+//                    and thumb are hot and pressed like buttons
 //   wheel            three rows a notch (a scroll moves the rows' pixels and paints only the
 //                    rows that come into view)
 //   keys             arrows, Page Up/Down, Home/End (first/last column), Ctrl+Home/End (first/
@@ -20,6 +21,7 @@
 #include "platform/grid/GridTableView.h"
 #include "platform/grid/LookAndFeel.h"
 #include "platform/vcl/PressBehavior.h"
+#include "platform/vcl/Timer.h"
 #include "platform/vcl/WinControl.h"
 
 #include <memory>
@@ -112,6 +114,8 @@ private:
     // Scrolling by a few rows moves the rows' pixels on the window and paints only the rows that
     // come into view (GridScroll.cpp); false when it cannot, and all is painted again.
     bool ScrollRowPixels(int fromTop, int toTop);
+    void RepeatTick();
+    void StopRepeat();
 
     std::unique_ptr<TcxLookAndFeel> m_lookAndFeel;
     std::vector<TcxGridLevel*> m_levels;
@@ -123,6 +127,8 @@ private:
     bool m_thumbHorizontal = false;
     int m_thumbGrab = -1; // thumb drag: where the pointer holds the thumb, or -1
     int m_shownTopRow = -1; // the first row the window's pixels show, -1 when unknown
+    std::unique_ptr<TTimer> m_repeat; // steps a held scroll arrow or page area
+    TPoint m_pointer; // where the pointer was last seen, for the repeat
 };
 
 // Item ids of the press behaviour: header cells are their column index; scroll parts are

@@ -64,6 +64,7 @@ void TcxGrid::ScrollBy(bool horizontal, TcxScrollBarPart part)
 
 void TcxGrid::MouseDownAt(TPoint p)
 {
+    m_pointer = p;
     TcxGridDBTableView* view = ActiveView();
     if (!view)
         return;
@@ -97,6 +98,8 @@ void TcxGrid::MouseDownAt(TPoint p)
             m_thumbGrab = hit.horizontal ? p.x - bar.thumb.left : p.y - bar.thumb.top;
         } else {
             ScrollBy(hit.horizontal, hit.part);
+            m_repeat->SetInterval(500);
+            m_repeat->SetEnabled(true);
         }
         return;
     }
@@ -113,6 +116,7 @@ void TcxGrid::MouseDownAt(TPoint p)
 
 void TcxGrid::MouseMoveAt(TPoint p)
 {
+    m_pointer = p;
     TcxGridDBTableView* view = ActiveView();
     if (!view)
         return;
@@ -146,6 +150,7 @@ void TcxGrid::MouseUpAt(TPoint p)
         return;
     }
     m_thumbGrab = -1;
+    StopRepeat();
     const TPressBehavior::Changes c = m_press.PointerUp(ItemAt(p));
     RepaintItem(c.released);
     RepaintItem(c.left);
@@ -165,6 +170,28 @@ void TcxGrid::EndDrags()
 {
     m_sizingColumn = -1;
     m_thumbGrab = -1;
+    StopRepeat();
+}
+
+void TcxGrid::StopRepeat()
+{
+    if (m_repeat)
+        m_repeat->SetEnabled(false);
+}
+
+void TcxGrid::RepeatTick()
+{
+    const int held = m_press.Held();
+    // Only while the held part is still under the pointer: a page area ends where the thumb
+    // has come to the pointer.
+    if (held < kScrollItem || ItemAt(m_pointer) != held) {
+        if (held < kScrollItem)
+            StopRepeat();
+        return;
+    }
+    m_repeat->SetInterval(50);
+    const bool horizontal = held - kScrollItem >= kHorizontalItem;
+    ScrollBy(horizontal, TcxScrollBarPart((held - kScrollItem) % kHorizontalItem));
 }
 
 void TcxGrid::Wheel(int delta)

@@ -290,3 +290,44 @@ TEST_F(GridTest, ATableCutShortWhileShownNeitherCrashesPaintingNorSorting)
 
 } // namespace
 } // namespace zp::test
+
+namespace zp::test {
+namespace {
+
+TEST_F(GridTest, AHeldScrollArrowRepeatsAndAHeldPageAreaStopsAtThePointer)
+{
+    Build(200);
+    const TcxGridTableLayout l = grid->Layout();
+    screen.Press(Centre(l.vscroll.lineDown));
+    EXPECT_EQ(view->TopRow(), 1);
+    screen.Clock().Advance(499);
+    ProcessMessages();
+    EXPECT_EQ(view->TopRow(), 1);
+    for (int i = 0; i < 4; ++i) { // at 500 ms, then every 50 ms
+        screen.Clock().Advance(i == 0 ? 1 : 50);
+        ProcessMessages();
+    }
+    EXPECT_EQ(view->TopRow(), 5);
+    screen.Release(Centre(l.vscroll.lineDown));
+    screen.Clock().Advance(500);
+    ProcessMessages();
+    EXPECT_EQ(view->TopRow(), 5);
+
+    // Held low on the page area, paging stops once the thumb has come down to the pointer.
+    const TcxGridTableLayout now = grid->Layout();
+    const TPoint low = ToScreen({now.vscroll.bounds.left + 8, now.vscroll.lineDown.top - 30});
+    screen.Press(low);
+    for (int i = 0; i < 100; ++i) {
+        screen.Clock().Advance(50);
+        ProcessMessages();
+    }
+    const TcxScrollBarLayout bar = grid->Layout().vscroll;
+    const TPoint lowClient = grid->ScreenToClient(low);
+    EXPECT_LT(view->TopRow(), 200 - grid->Layout().fullRows); // not at the end
+    EXPECT_GT(view->TopRow(), 5); // it paged
+    EXPECT_NE(bar.PartAt(lowClient), sbpPageDown); // until the thumb came to the pointer
+    screen.Release(low);
+}
+
+} // namespace
+} // namespace zp::test
