@@ -468,12 +468,22 @@ void TcxCustomLookAndFeelPainter::DrawContentText(TCanvas& canvas, const TRect& 
 
 void TcxCustomLookAndFeelPainter::FillScrollBarPage(TCanvas& canvas, const TRect& r, bool pressed) const
 {
-    // Every second pixel, alternating by row, as the halftone scroll-bar brush paints.
+    // Every second pixel, alternating by row, as the halftone scroll-bar brush paints; the
+    // pattern keeps its phase on the canvas, so adjacent fills meet seamlessly.
+    if (r.IsEmpty())
+        return;
     const TColor a = ColorToRGB(pressed ? clBtnShadow : clBtnHighlight), b = ColorToRGB(clBtnFace);
-    Bitmap pattern(r.Width(), r.Height(), PixelFormat::Bgra32);
-    for (int y = 0; y < r.Height(); ++y)
+    Bitmap pattern(1, 1, PixelFormat::Bgra32);
+    pattern.SetPixel(0, 0, a);
+    const uint32_t pa = *reinterpret_cast<const uint32_t*>(pattern.Scanline(0));
+    pattern.SetPixel(0, 0, b);
+    const uint32_t pb = *reinterpret_cast<const uint32_t*>(pattern.Scanline(0));
+    pattern.Reset(r.Width(), r.Height());
+    for (int y = 0; y < r.Height(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(pattern.Scanline(y));
         for (int x = 0; x < r.Width(); ++x)
-            pattern.SetPixel(x, y, ((x + r.left + y + r.top) & 1) ? a : b);
+            row[x] = ((x + r.left + y + r.top) & 1) ? pa : pb;
+    }
     Dc(canvas).DrawBitmap(r.TopLeft(), pattern);
 }
 
