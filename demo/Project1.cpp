@@ -10,6 +10,7 @@
 // ZEPHRA_UI_DUMP=FILE keeps the automation tree (docs/automation.md) in FILE.
 
 #include "demo/Unit1.h"
+#include "gridpainter/zpaDevExSkin.h"
 #include "platform/backends/auto/DefaultBackend.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
@@ -58,6 +59,8 @@ int Run(const Options& options)
     } formsGo;
 
     Application->Initialize();
+    // The grid painter joins the painter registry before any form exists.
+    RegisterZpfSkinPainter();
     TForm1* Form1 = nullptr;
     Application->CreateForm<TForm1>(&Form1);
     if (options.skin != 0)
