@@ -32,6 +32,10 @@ constexpr int32_t kDefaultCellHeight = 13;
 // Heights come from skin files; beyond this a glyph would be megabytes, so larger ones are clamped.
 constexpr int32_t kMaxPixelHeight = 1024;
 constexpr size_t kMaxGlyphCacheBytes = size_t(8) << 20;
+// Shaped runs kept per font: the captions and list lines of a window, each drawn again at every
+// repaint and measured before. Two generations of this many runs; longer texts are not kept.
+constexpr size_t kShapedRunsPerGeneration = 1024;
+constexpr size_t kMaxCachedRunBytes = 256;
 constexpr size_t kMaxCachedFonts = 256;
 constexpr const char* kWineFontFolder = "/usr/share/wine/fonts";
 constexpr const char* kLastResortFamily = "DejaVu Sans";
@@ -95,11 +99,7 @@ public:
     const std::string& FilePath() const override { return m_path; }
     const std::string& FamilyName() const override { return m_family; }
     const TextMetrics& Metrics() const override { return m_metrics; }
-    int32_t TextWidth(std::string_view utf8) const override
-    {
-        std::vector<ShapedGlyph> glyphs;
-        return Shape(utf8, glyphs);
-    }
+    int32_t TextWidth(std::string_view utf8) const override;
     int32_t Shape(std::string_view utf8, std::vector<ShapedGlyph>& out) const override;
     std::shared_ptr<const GlyphImage> Glyph(uint32_t glyph) const override;
     const DecorationMetrics& Decorations() const override { return m_decorations; }
@@ -108,6 +108,13 @@ private:
     void SizeScalable(int32_t height);
     void SizeBitmap(int32_t height);
     GlyphImage Render(uint32_t glyph) const;
+    struct ShapedRun {
+        std::vector<ShapedGlyph> glyphs;
+        int32_t width = 0;
+    };
+    // The run of utf8, from the cache or shaped now (and kept when short enough). Under m_mutex.
+    const ShapedRun& Run(std::string_view utf8) const;
+    void ShapeUncached(std::string_view utf8, ShapedRun& out) const;
 
     FT_Face m_face;
     std::mutex& m_libraryMutex;
@@ -126,6 +133,16 @@ private:
     hb_buffer_t* m_buffer = nullptr;
     mutable std::unordered_map<uint32_t, std::shared_ptr<const GlyphImage>> m_glyphs;
     mutable size_t m_glyphBytes = 0;
+    // Recent runs by text; when the newer generation is full it becomes the older one, so what
+    // a repaint uses stays and what no one drew lately goes.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    using RunMap = std::unordered_map<std::string, ShapedRun, TextHash, std::equal_to<>>;
+    mutable RunMap m_runs;
+    mutable RunMap m_olderRuns;
+    mutable ShapedRun m_uncached; // the last run too long to keep
 };
 
 FtFont::FtFont(FT_Face face, std::mutex& libraryMutex, const FontSpec& spec, std::string path,
@@ -271,11 +288,49 @@ void FtFont::SizeBitmap(int32_t height)
 
 int32_t FtFont::Shape(std::string_view utf8, std::vector<ShapedGlyph>& out) const
 {
-    out.clear();
+    if (utf8.empty()) {
+        out.clear();
+        return 0;
+    }
+    std::lock_guard lock(m_mutex);
+    const ShapedRun& run = Run(utf8);
+    out.assign(run.glyphs.begin(), run.glyphs.end());
+    return run.width;
+}
+
+int32_t FtFont::TextWidth(std::string_view utf8) const
+{
     if (utf8.empty())
         return 0;
-    const int length = int(std::min<size_t>(utf8.size(), INT_MAX / 2));
     std::lock_guard lock(m_mutex);
+    return Run(utf8).width;
+}
+
+const FtFont::ShapedRun& FtFont::Run(std::string_view utf8) const
+{
+    if (utf8.size() > kMaxCachedRunBytes) {
+        ShapeUncached(utf8, m_uncached);
+        return m_uncached;
+    }
+    if (auto it = m_runs.find(utf8); it != m_runs.end())
+        return it->second;
+    if (m_runs.size() >= kShapedRunsPerGeneration) {
+        m_olderRuns = std::move(m_runs);
+        m_runs.clear();
+    }
+    ShapedRun run;
+    if (auto it = m_olderRuns.find(utf8); it != m_olderRuns.end())
+        run = std::move(it->second); // still in use: back into the newer generation
+    else
+        ShapeUncached(utf8, run);
+    return m_runs.emplace(std::string(utf8), std::move(run)).first->second;
+}
+
+void FtFont::ShapeUncached(std::string_view utf8, ShapedRun& out) const
+{
+    out.glyphs.clear();
+    out.width = 0;
+    const int length = int(std::min<size_t>(utf8.size(), INT_MAX / 2));
     hb_buffer_clear_contents(m_buffer);
     hb_buffer_set_cluster_level(m_buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
     hb_buffer_add_utf8(m_buffer, utf8.data(), length, 0, length);
@@ -284,16 +339,16 @@ int32_t FtFont::Shape(std::string_view utf8, std::vector<ShapedGlyph>& out) cons
     unsigned count = 0;
     const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(m_buffer, &count);
     const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(m_buffer, &count);
-    out.reserve(count);
+    out.glyphs.reserve(count);
     int32_t pen = 0;
     for (unsigned i = 0; i < count; ++i) {
         // Overstruck bold is one pixel wider per glyph, as the platform's synthetic bold is.
         const int32_t advance = Round26(pos[i].x_advance) + (m_embolden ? 1 : 0);
-        out.push_back({info[i].codepoint, pen, Round26(pos[i].x_offset), Round26(pos[i].y_offset), advance,
-            info[i].cluster});
+        out.glyphs.push_back({info[i].codepoint, pen, Round26(pos[i].x_offset), Round26(pos[i].y_offset),
+            advance, info[i].cluster});
         pen += advance;
     }
-    return pen;
+    out.width = pen;
 }
 
 std::shared_ptr<const GlyphImage> FtFont::Glyph(uint32_t glyph) const

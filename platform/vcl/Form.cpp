@@ -660,6 +660,13 @@ void TCustomForm::WndProc(TMessage& m)
         }
         break;
     }
+    case CM_DIALOGCHAR: {
+        // An accelerator goes to the controls in z-order until one takes it.
+        TMessage b {CM_DIALOGCHAR, m.WParam, m.LParam, 0};
+        Broadcast(b);
+        m.Result = b.Result;
+        return;
+    }
     default:
         break;
     }

@@ -2,7 +2,7 @@
 // TCustomForm / TForm: a top-level window with a frame chosen by BorderStyle and BorderIcons,
 // a window state, a style (stay-on-top), a first placement (Position), focus bookkeeping
 // (ActiveControl), keyboard preview and shortcuts, default and cancel buttons through
-// CM_DIALOGKEY, and modal showing.
+// CM_DIALOGKEY, accelerators through CM_DIALOGCHAR, and modal showing.
 //
 // Creation. A form class registers the handlers its resource names, then reads the resource:
 //

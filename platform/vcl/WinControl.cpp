@@ -800,6 +800,17 @@ bool TWinControl::DoKeyDown(WORD& key, TShiftState shift)
     return key == 0;
 }
 
+bool TWinControl::OfferDialogChar(const TMessage& m)
+{
+    // Space presses the focused control (and with Alt opens the window menu); control
+    // characters are Enter, Escape, Tab and Backspace, which have their own paths.
+    const auto ch = uint32_t(m.WParam);
+    if (ch <= ' ' || ch == 127)
+        return false;
+    TCustomForm* form = GetParentForm(this);
+    return form && form->Perform(CM_DIALOGCHAR, m.WParam, m.LParam) != 0;
+}
+
 bool TWinControl::DoKeyPress(uint32_t& key)
 {
     TCustomForm* form = GetParentForm(this);
@@ -926,6 +937,13 @@ void TWinControl::WndProc(TMessage& m)
         return;
     }
     case WM_CHAR: {
+        // A control that does not take characters lets its form offer a letter to the
+        // accelerators ("&Save") first, as a dialog does.
+        auto alive = AliveToken();
+        if ((Perform(WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS) == 0 && OfferDialogChar(m))
+            return;
+        if (!*alive)
+            return;
         uint32_t key = uint32_t(m.WParam);
         if (DoKeyPress(key))
             return;
@@ -933,6 +951,12 @@ void TWinControl::WndProc(TMessage& m)
         DefaultHandler(m);
         return;
     }
+    case WM_SYSCHAR:
+        // Alt+letter: the accelerators of the form's controls, whatever the control takes.
+        if (OfferDialogChar(m))
+            return;
+        DefaultHandler(m);
+        return;
     case WM_NCMOUSEMOVE:
         TControl::SetMouseControl(FindDragTarget(LParamToPoint(m.LParam), false));
         break;

@@ -17,7 +17,9 @@
 // Keys: the focused control's WM_KEYDOWN first goes to its form's shortcut handling (OnShortCut,
 // menus), then OnKeyDown (the form's first with KeyPreview); Tab, Enter, Escape and the arrows
 // that the control does not want (CM_WANTSPECIALKEY) go to the form as CM_DIALOGKEY (Tab moves
-// the focus, Enter and Escape press the default and cancel buttons).
+// the focus, Enter and Escape press the default and cancel buttons). A typed character goes to
+// the form as CM_DIALOGCHAR (the controls' "&" accelerators) with Alt, or without it when the
+// focused control does not take characters (WM_GETDLGCODE without DLGC_WANTCHARS).
 
 #include "platform/vcl/Control.h"
 
@@ -139,6 +141,9 @@ protected:
     // True when the key was consumed (set to 0) by the events.
     bool DoKeyDown(WORD& key, TShiftState shift);
     bool DoKeyPress(uint32_t& key);
+    // Offers a typed character (WM_CHAR / WM_SYSCHAR) to the form's accelerators as
+    // CM_DIALOGCHAR; true when a control took it.
+    bool OfferDialogChar(const TMessage& m);
     virtual void DoEnter();
     virtual void DoExit();
     void BoundsChanged(bool sizeChanged) override;

@@ -112,6 +112,14 @@ enum : WPARAM {
     SIZE_MAXHIDE = 4
 };
 
+// --- WM_GETDLGCODE results ------------------------------------------------------------------
+enum : LRESULT {
+    DLGC_WANTARROWS = 0x0001,
+    DLGC_WANTTAB = 0x0002,
+    DLGC_WANTALLKEYS = 0x0004,
+    DLGC_WANTCHARS = 0x0080,
+};
+
 // --- window styles ----------------------------------------------------------------------------
 enum : DWORD {
     WS_OVERLAPPED = 0x00000000,

@@ -5,6 +5,10 @@
 #include "platform/win/Messages.h"
 #include "platform/win/WindowSystem.h"
 
+#include <algorithm>
+#include <ranges>
+#include <vector>
+
 namespace zp {
 
 using namespace detail;
@@ -17,14 +21,29 @@ TRect SurfaceRect(const Window* w)
     return TRect::FromSize(o.x, o.y, w->rect.Width(), w->rect.Height());
 }
 
-// The part of a child that covers its siblings: its rectangle, narrowed by its region.
-Region CoverOf(const Window* c)
+// Takes from r what the visible windows of the range cover (their rectangles, narrowed by their
+// regions). Windows clear of r's bounds are passed over without building a region, and plain
+// rectangles go in one union: a form of a few hundred controls paints each of them, and a
+// subtraction per sibling per paint would cost more than the painting.
+template<class Range> void SubtractCovers(Region& r, const Range& windows)
 {
-    TRect r = SurfaceRect(c);
-    Region cover(r);
-    if (c->windowRegion)
-        cover.Intersect(c->windowRegion->Offsetted(r.left, r.top));
-    return cover;
+    const TRect bounds = r.Bounds();
+    std::vector<TRect> plain;
+    for (const Window* c : windows) {
+        if (!(c->style & WS_VISIBLE))
+            continue;
+        const TRect cr = SurfaceRect(c);
+        if (!cr.Intersects(bounds))
+            continue;
+        if (c->windowRegion)
+            r.Subtract(c->windowRegion->Offsetted(cr.left, cr.top).Intersect(Region(cr)));
+        else
+            plain.push_back(cr);
+    }
+    if (plain.size() == 1)
+        r.Subtract(Region(plain[0]));
+    else if (!plain.empty())
+        r.Subtract(Region::FromRects(plain));
 }
 
 std::unique_ptr<WindowDC> MakeDC(Window* w, bool wholeWindow)
@@ -166,17 +185,12 @@ Region VisibleRegion(Window* w, bool wholeWindow, bool clipChildren)
         r.Intersect(Region(a->client.Translated(ar.left, ar.top)));
         if (a->windowRegion)
             r.Intersect(a->windowRegion->Offsetted(ar.left, ar.top));
-        for (Window* s : a->children) {
-            if (s == child)
-                break;
-            if (s->style & WS_VISIBLE)
-                r.Subtract(CoverOf(s));
-        }
+        // The siblings above the child (those before it).
+        const auto above = std::find(a->children.begin(), a->children.end(), child);
+        SubtractCovers(r, std::ranges::subrange(a->children.begin(), above));
     }
     if (clipChildren)
-        for (Window* c : w->children)
-            if (c->style & WS_VISIBLE)
-                r.Subtract(CoverOf(c));
+        SubtractCovers(r, w->children);
     const Window* top = TopLevelOf(w);
     r.Intersect(Region(TRect(0, 0, top->rect.Width(), top->rect.Height())));
     return r;
