@@ -429,8 +429,9 @@ void PaintParentBackground(TControl* control, DC& dc)
         TControl* c = parent->Controls(i);
         if (c == control)
             break;
-        if (dynamic_cast<TWinControl*>(c) || !c->Visible()
-            || !c->BoundsRect().Intersects(control->BoundsRect()))
+        // The rectangle test first: a form may hold hundreds of controls, each asked per paint.
+        if (!c->BoundsRect().Intersects(control->BoundsRect()) || !c->Visible()
+            || dynamic_cast<TWinControl*>(c))
             continue;
         c->SetControlState(c->ControlState() + TControlState {csPaintCopy});
         dc.SaveDC();

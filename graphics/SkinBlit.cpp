@@ -74,9 +74,22 @@ void Stretch(Bitmap& target, const TRect& dst, const Bitmap& src, const TRect& s
     if (area.IsEmpty())
         return;
     const int64_t dw = dst.Width(), dh = dst.Height(), sw = srcRect.Width(), sh = srcRect.Height();
+    // Source columns stepped exactly without a division per column (floor((x - dst.left) * sw / dw)).
     std::vector<int32_t> cols(size_t(area.Width()));
-    for (int32_t x = area.left; x < area.right; ++x)
-        cols[size_t(x - area.left)] = srcRect.left + int32_t(int64_t(x - dst.left) * sw / dw);
+    {
+        const int64_t first = int64_t(area.left - dst.left) * sw;
+        int64_t q = first / dw, rem = first % dw;
+        const int64_t stepQ = sw / dw, stepR = sw % dw;
+        for (auto& c : cols) {
+            c = srcRect.left + int32_t(q);
+            q += stepQ;
+            rem += stepR;
+            if (rem >= dw) {
+                rem -= dw;
+                ++q;
+            }
+        }
+    }
 
     const bool sameFormat = src.Format() == target.Format();
     const int32_t bpp = Bpp(target.Format());
@@ -97,7 +110,13 @@ void Stretch(Bitmap& target, const TRect& dst, const Bitmap& src, const TRect& s
                 d32[i] = s[cols[i]];
         } else {
             const uint8_t* s = src.Scanline(sy);
-            for (size_t i = 0; i < cols.size(); ++i) {
+            size_t i = 0;
+            // Four bytes at a time, the fourth overwritten by the next pixel; the last pixel of a
+            // row, and pixels of the picture's last row (nothing readable after them), by bytes.
+            if (sy + 1 < src.Height())
+                for (; i + 1 < cols.size(); ++i)
+                    std::memcpy(d + 3 * i, s + size_t(cols[i]) * 3, 4);
+            for (; i < cols.size(); ++i) {
                 const uint8_t* p = s + size_t(cols[i]) * 3;
                 d[3 * i] = p[0];
                 d[3 * i + 1] = p[1];

@@ -189,6 +189,28 @@ void RunBox(Bitmap& target, const pixman_box32_t& box, bool needDst, Fetch&& fet
         }
 }
 
+// Blends colour into box of a target of Bytes bytes a pixel by the coverage starting at mask (the
+// box's top-left), rows stride apart.
+template<int Bytes>
+void BlendCoverageInPlace(
+    Bitmap& target, const pixman_box32_t& box, const uint8_t* mask, int32_t stride, uint32_t colour)
+{
+    uint32_t channel[4];
+    for (int i = 0; i < 4; ++i)
+        channel[i] = (colour >> (8 * i)) & 0xFF;
+    for (int32_t y = box.y1; y < box.y2; ++y, mask += stride) {
+        uint8_t* out = target.Scanline(y) + size_t(box.x1) * Bytes;
+        for (int32_t x = 0; x < box.x2 - box.x1; ++x, out += Bytes) {
+            const uint32_t k = mask[x];
+            if (k == 0)
+                continue;
+            const uint32_t inv = 255 - k;
+            for (int i = 0; i < Bytes; ++i)
+                out[i] = uint8_t(Div255(channel[i] * k + out[i] * inv));
+        }
+    }
+}
+
 void FillBox(Bitmap& b, const pixman_box32_t& box, uint32_t px)
 {
     const int32_t w = box.x2 - box.x1;
@@ -852,6 +874,20 @@ void DC::BlendMask(
     ClipBoxes boxes(
         m_target, m_systemClip, m_state.clip, m_state.viewportOrg, TRect::FromSize(d.x, d.y, width, height));
     const uint32_t c = SolidPixel(color);
+    // Text is most of what gets blended: 32- and 24-bit targets are blended in place, skipping the
+    // empty coverage between glyphs. Same arithmetic as the general path below.
+    if (m_target->Format() == PixelFormat::Bgra32) {
+        for (const pixman_box32_t& b : boxes)
+            BlendCoverageInPlace<4>(
+                *m_target, b, coverage + size_t(b.y1 - d.y) * size_t(stride) + size_t(b.x1 - d.x), stride, c);
+        return;
+    }
+    if (m_target->Format() == PixelFormat::Bgr24) {
+        for (const pixman_box32_t& b : boxes)
+            BlendCoverageInPlace<3>(
+                *m_target, b, coverage + size_t(b.y1 - d.y) * size_t(stride) + size_t(b.x1 - d.x), stride, c);
+        return;
+    }
     for (const pixman_box32_t& b : boxes)
         RunBox(
             *m_target, b, true,
