@@ -127,6 +127,30 @@ TEST(Font, SyntheticBoldIsWider)
     EXPECT_EQ(face.Glyph(glyphs[0].glyph)->width, thin->width + 1);
 }
 
+// Shaped runs are kept per font: a run answered from the cache, after the cache has turned over
+// several times, and a run too long to keep all agree with shaping the text anew.
+TEST(Font, CachedRunsMatchFreshShaping)
+{
+    auto font = Font::Get({"Tahoma", 13});
+    auto& face = dynamic_cast<const FontFace&>(*font);
+    const std::string kept = "Button 12", longText = std::string(300, 'W') + "i";
+    std::vector<ShapedGlyph> first, again;
+    const int32_t width = face.Shape(kept, first);
+    const int32_t longWidth = font->TextWidth(longText);
+    for (int i = 0; i < 5000; ++i)
+        font->TextWidth("Line " + std::to_string(i));
+    ASSERT_EQ(face.Shape(kept, again), width);
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(again[i].glyph, first[i].glyph);
+        EXPECT_EQ(again[i].pen, first[i].pen);
+        EXPECT_EQ(again[i].cluster, first[i].cluster);
+    }
+    EXPECT_EQ(font->TextWidth(longText), longWidth);
+    EXPECT_EQ(longWidth, 300 * font->TextWidth("W") + font->TextWidth("i"));
+    EXPECT_EQ(font->TextWidth("Button 12"), width) << "a cached run answers a measure as well";
+}
+
 TEST(Font, InvalidUtf8IsMeasuredNotRejected)
 {
     auto font = Font::Get({"Tahoma", 13});

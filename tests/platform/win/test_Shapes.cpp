@@ -56,6 +56,27 @@ TEST_F(ShapeTest, ChildRegionAndSiblingsClipChildPainting)
     (void)top;
 }
 
+// A lower sibling repainted under several higher ones: each covers it only where its region lets
+// it, whether plain rectangles or shaped windows overlap it.
+TEST_F(ShapeTest, HigherSiblingsCoverALowerOneByTheirRegions)
+{
+    auto parent = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 200, 200), {}, 0, clWhite);
+    auto low = Make(WS_CHILD | WS_VISIBLE, TRect(10, 10, 110, 110), {}, 0, clLime, parent.hwnd);
+    auto shaped = Make(WS_CHILD | WS_VISIBLE, TRect(60, 60, 160, 160), {}, 0, clBlue, parent.hwnd);
+    auto plain = Make(WS_CHILD | WS_VISIBLE, TRect(0, 90, 50, 150), {}, 0, clRed, parent.hwnd);
+    auto far = Make(WS_CHILD | WS_VISIBLE, TRect(150, 0, 190, 40), {}, 0, clYellow, parent.hwnd);
+    SetWindowRgn(shaped.hwnd, Region(TRect(0, 0, 20, 100)), true); // a strip at its left edge
+    RedrawWindow(low.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    Bitmap shot = screen.Capture();
+    EXPECT_EQ(shot.GetPixel(20, 20), clLime);
+    EXPECT_EQ(shot.GetPixel(70, 70), clBlue); // inside the shaped sibling's strip
+    EXPECT_EQ(shot.GetPixel(100, 70), clLime); // in its rectangle but outside its region
+    EXPECT_EQ(shot.GetPixel(20, 100), clRed);
+    EXPECT_EQ(shot.GetPixel(170, 20), clYellow);
+    (void)far;
+    (void)plain;
+}
+
 TEST_F(ShapeTest, PerPixelAlphaCompositesPremultipliedAndPassesTheMouseThroughClearPixels)
 {
     auto below = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 200, 200), {}, 0, clWhite);
