@@ -27,8 +27,12 @@ function(zp_library name dir)
     target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${ZP_ROOT}>
                                               $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/zephra>)
     target_link_libraries(${name} PUBLIC ${_deps})
+    # Position-independent and without a per-library define either way: a static library can go
+    # into a consumer's shared object, and the shared build compiles exactly what the static one
+    # did, so ccache answers it.
     set_target_properties(${name} PROPERTIES OUTPUT_NAME zephra_${_short} VERSION ${PROJECT_VERSION}
-                                             SOVERSION ${ZP_SOVERSION})
+                                             SOVERSION ${ZP_SOVERSION} POSITION_INDEPENDENT_CODE ON
+                                             DEFINE_SYMBOL "")
     add_executable(${name}_linkcheck ${ZP_ROOT}/cmake/LinkCheck.cpp)
     target_link_libraries(${name}_linkcheck PRIVATE -Wl,--whole-archive $<TARGET_FILE:${name}>
                           -Wl,--no-whole-archive ${_deps})

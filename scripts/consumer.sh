@@ -86,11 +86,13 @@ check_png "$WORK/pkg-config-shared.png"
 unset PKG_CONFIG_PATH
 
 echo "-- add_subdirectory of the source tree"
-# The same sources and flags as the main build: ccache answers most compiles from any folder.
-CCACHE_NOHASHDIR=true cmake -S "$EXAMPLE" -B "$WORK/subdirectory" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZEPHRA_SOURCE_DIR="$ROOT" >/dev/null
-CCACHE_NOHASHDIR=true cmake --build "$WORK/subdirectory" -j"$JOBS" --target hello-skin >/dev/null
-"$WORK/subdirectory/hello-skin" "$WORK/subdirectory/zephra/skins/glacier.skn" "$WORK/subdirectory.png"
+# The same sources and flags as the main build, from a folder as deep as build/: ccache (which
+# sees paths relative to the build folder) answers most compiles.
+SUBDIR=$(mktemp -d "$ROOT/build-consumer.XXXXXX")
+trap 'rm -rf "$WORK" "$SUBDIR"' EXIT
+cmake -S "$EXAMPLE" -B "$SUBDIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPHRA_SOURCE_DIR="$ROOT" >/dev/null
+CCACHE_NOHASHDIR=true cmake --build "$SUBDIR" -j"$JOBS" --target hello-skin >/dev/null
+"$SUBDIR/hello-skin" "$SUBDIR/zephra/skins/glacier.skn" "$WORK/subdirectory.png"
 check_png "$WORK/subdirectory.png"
 
 echo "consumer: find_package, pkg-config (static and shared) and add_subdirectory all wrote their screenshots"

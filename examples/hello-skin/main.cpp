@@ -39,6 +39,10 @@ int main(int argc, char** argv)
         // Both components belong to the form and go with it.
         auto* skinData = new TzpSkinData(form);
         skinData->LoadFromStoredSkin(*package);
+        if (skinData->Empty()) {
+            std::fprintf(stderr, "hello-skin: %s holds no skin\n", argv[1]);
+            return 1;
+        }
         auto* skinnedForm = new TzpZephraForm(form);
         skinnedForm->SetSkinData(skinData);
         form->Show();
