@@ -25,14 +25,16 @@ TRect SurfaceRect(const Window* w)
 // regions). Windows clear of r's bounds are passed over without building a region, and plain
 // rectangles go in one union: a form of a few hundred controls paints each of them, and a
 // subtraction per sibling per paint would cost more than the painting.
-template<class Range> void SubtractCovers(Region& r, const Range& windows)
+template<class Range> void SubtractCovers(Region& r, const Window* parent, const Range& windows)
 {
     const TRect bounds = r.Bounds();
+    // The windows share the parent: their place on the surface is their rectangle moved by it.
+    const TPoint origin = OffsetInTopLevel(parent) + parent->client.TopLeft();
     std::vector<TRect> plain;
     for (const Window* c : windows) {
         if (!(c->style & WS_VISIBLE))
             continue;
-        const TRect cr = SurfaceRect(c);
+        const TRect cr = c->rect.Translated(origin);
         if (!cr.Intersects(bounds))
             continue;
         if (c->windowRegion)
@@ -187,10 +189,10 @@ Region VisibleRegion(Window* w, bool wholeWindow, bool clipChildren)
             r.Intersect(a->windowRegion->Offsetted(ar.left, ar.top));
         // The siblings above the child (those before it).
         const auto above = std::find(a->children.begin(), a->children.end(), child);
-        SubtractCovers(r, std::ranges::subrange(a->children.begin(), above));
+        SubtractCovers(r, a, std::ranges::subrange(a->children.begin(), above));
     }
     if (clipChildren)
-        SubtractCovers(r, w->children);
+        SubtractCovers(r, w, w->children);
     const Window* top = TopLevelOf(w);
     r.Intersect(Region(TRect(0, 0, top->rect.Width(), top->rect.Height())));
     return r;
