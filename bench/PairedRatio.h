@@ -20,8 +20,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <vector>
+
+// The CPU time this thread has used, in seconds. For a path that runs wholly on the calling
+// thread it is the path's cost without the time other programs held the processor: what a
+// wall clock measures on a loaded machine as well. Paths that wait for another process (an X
+// server) need the wall clock.
+inline double ThreadCpuSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 class PairedRatio {
 public:

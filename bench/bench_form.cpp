@@ -155,14 +155,16 @@ void BM_SkinSwitch(benchmark::State& state)
     std::vector<uint8_t> out[2];
     for (int k = 0; k < 2; ++k)
         out[k].resize(InflateSkinPackage(packages[k]->Package(), "bench").size());
+    // The headless window system does all its work on this thread, so both halves are timed by
+    // the thread's CPU time: a switch takes long enough to be preempted by other programs.
     PairedRatio times;
     int turn = 0;
     for (auto _ : state) {
         TzpCompressedStoredSkin& next = *packages[turn];
-        auto t0 = Clock::now();
+        const double t0 = ThreadCpuSeconds();
         data->LoadFromStoredSkin(next);
         ProcessMessages();
-        auto t1 = Clock::now();
+        const double t1 = ThreadCpuSeconds();
         uLongf size = uLongf(out[turn].size());
         if (uncompress(out[turn].data(), &size, next.Package().data(), uLong(next.Package().size()))
             != Z_OK) {
@@ -171,10 +173,9 @@ void BM_SkinSwitch(benchmark::State& state)
         }
         benchmark::DoNotOptimize(out[turn].data());
         benchmark::ClobberMemory();
-        auto t2 = Clock::now();
-        const double e = std::chrono::duration<double>(t1 - t0).count();
-        times.Add(e, std::chrono::duration<double>(t2 - t1).count());
-        state.SetIterationTime(e);
+        const double t2 = ThreadCpuSeconds();
+        times.Add(t1 - t0, t2 - t1);
+        state.SetIterationTime(t1 - t0);
         turn ^= 1;
     }
     times.Report(state, 3, "inflate_us");
