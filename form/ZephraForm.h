@@ -58,6 +58,7 @@ class TCustomImageList;
 class TzpSkinData;
 class TzpActiveSkinObject;
 class TzpFormLayerBorder;
+struct TzpFrameMask;
 class TzpClientInActivePanel;
 class TzpMenuHost;
 class TzpTrayHost;
@@ -264,8 +265,9 @@ public:
     TTimer* MorphTimer = nullptr; // 25 ms
     TTimer* AnimateTimer = nullptr; // 25 ms
 
-    // The four mask bands: black pixels are inside the window's shape.
-    Bitmap MaskBandTop, MaskBandBottom, MaskBandLeft, MaskBandRight;
+    // The four mask bands (black pixels are inside the window's shape) and the region they make,
+    // shared with every form of the same skin and size.
+    std::shared_ptr<const TzpFrameMask> FrameMask;
     // The window region was set by UpdateRegion (the window owns it).
     bool FrameRegion = false;
 
