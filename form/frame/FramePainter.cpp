@@ -18,6 +18,7 @@
 #include "form/frame/SharedPictures.h"
 #include "graphics/SkinBlit.h"
 #include "graphics/SkinText.h"
+#include "graphics/zpEffects.h"
 #include "graphics/zpUtils.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/GraphicsObjects.h"
@@ -42,13 +43,14 @@ TzpFramePainter& SharedPainter()
     return painter;
 }
 
-// Copies a band into the frame at (x, y), through the inactive effect when one is given.
-void PlaceBand(Bitmap& target, const Bitmap& band, int32_t x, int32_t y, int effect)
+// Copies a band into the frame at (x, y), through the inactive effect when one is given. The
+// band is a scratch picture of this paint, so a per-pixel effect changes it in place.
+void PlaceBand(Bitmap& target, Bitmap& band, int32_t x, int32_t y, int effect)
 {
     if (band.IsEmpty())
         return;
     const TRect dst = TRect::FromSize(x, y, band.Width(), band.Height());
-    if (effect < 0) {
+    if (effect < 0 || ApplyInactiveEffectInPlace(band, effect)) {
         skinblit::Copy(target, dst, band, TPoint(0, 0));
         return;
     }
