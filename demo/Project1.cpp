@@ -7,11 +7,14 @@
 // Headless it lets start-up finish (the fade-in runs on the screen's manual clock), saves the
 // screen as PNG (FILE, or demo.png) and ends. On X it runs until the form is closed or N seconds
 // have passed; with --screenshot it saves what the X server shows once the form has been drawn.
+// ZEPHRA_UI_DUMP=FILE keeps the automation tree (docs/automation.md) in FILE.
 
 #include "demo/Unit1.h"
+#include "gridpainter/zpaDevExSkin.h"
 #include "platform/backends/auto/DefaultBackend.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
+#include "platform/vcl/UiTree.h"
 #include "skin/zpSkinData.h"
 
 #include <cstdio>
@@ -56,12 +59,15 @@ int Run(const Options& options)
     } formsGo;
 
     Application->Initialize();
+    // The grid painter joins the painter registry before any form exists.
+    RegisterZpfSkinPainter();
     TForm1* Form1 = nullptr;
     Application->CreateForm<TForm1>(&Form1);
     if (options.skin != 0)
         Form1->zpSkinData1->SetSkinIndex(options.skin);
 
     auto save = [&] {
+        FlushUiDump(); // the automation tree of what the screenshot shows
         SaveScreenshot(*backend, nullptr, screenshot);
         if (onX11)
             std::printf(

@@ -1,6 +1,12 @@
 #include "demo/Unit1.h"
 
+#include "controls/zpSkinCtrls.h"
 #include "form/ZephraForm.h"
+#include "gridpainter/zpaDevExSkin.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Table.h"
+#include "platform/grid/Grid.h"
+#include "platform/stdctrls/StdCtrls.h"
 #include "platform/win/Constants.h"
 #include "skin/zpSkinData.h"
 
@@ -19,14 +25,35 @@ TForm1::TForm1(TComponent* owner)
     Handlers().Add<TNotifyEvent>("FormCreate", [this](TObject* sender) { FormCreate(sender); });
     Handlers().Add<TKeyEvent>("FormKeyDown",
         [this](TObject* sender, WORD& key, TShiftState shift) { FormKeyDown(sender, key, shift); });
+    Handlers().Add<TNotifyEvent>(
+        "zpSkinButton1Click", [this](TObject* sender) { zpSkinButton1Click(sender); });
     ReadResource(resources::Unit1Zfm, "Unit1.zfm");
     zpZephraForm1 = dynamic_cast<TzpZephraForm*>(FindComponent("zpZephraForm1"));
     zpSkinData1 = dynamic_cast<TzpSkinData*>(FindComponent("zpSkinData1"));
     zpCompressedSkinList1 = dynamic_cast<TzpCompressedSkinList*>(FindComponent("zpCompressedSkinList1"));
+    zpSkinButton1 = dynamic_cast<TzpSkinButton*>(FindComponent("zpSkinButton1"));
+    cxGrid1 = dynamic_cast<TcxGrid*>(FindComponent("cxGrid1"));
+    cxGrid1DBTableView1 = dynamic_cast<TcxGridDBTableView*>(FindComponent("cxGrid1DBTableView1"));
+    DataSource1 = dynamic_cast<TDataSource*>(FindComponent("DataSource1"));
+    Table1 = dynamic_cast<TTable*>(FindComponent("Table1"));
+    // Until the control adapter points the grid painter at the skin data, the form does: now, and
+    // after every skin load, with a repaint of the grid at the next paint.
+    if (zpSkinData1) {
+        SetPainterSkinData(zpSkinData1);
+        zpSkinData1->OnLoadData = [this](TObject*) {
+            SetPainterSkinData(zpSkinData1);
+            if (cxGrid1)
+                cxGrid1->LayoutChanged();
+        };
+    }
+    if (cxGrid1)
+        cxGrid1->LayoutChanged();
 }
 
 TForm1::~TForm1()
 {
+    if (zpSkinData1)
+        zpSkinData1->OnLoadData = nullptr;
     // The skinned frame and its border windows go before the form's window: a border window that
     // took the activation from the dying form would call back into it.
     delete zpZephraForm1;
@@ -34,9 +61,17 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate(TObject*)
 {
-    // Table1 (closed, named, opened again) joins with the data components; until then the form
-    // only works out the name it will open.
     m_vendorsTableName = VendorsTableFile(Application->ExeName());
+    if (!Table1)
+        return;
+    Table1->Close();
+    Table1->SetTableName(m_vendorsTableName);
+    // A missing or damaged table is reported, and the form shows an empty grid.
+    try {
+        Table1->Open();
+    } catch (const EDatabaseError&) {
+        Application->HandleException(this);
+    }
 }
 
 void TForm1::FormKeyDown(TObject*, WORD& key, TShiftState shift)
@@ -46,6 +81,8 @@ void TForm1::FormKeyDown(TObject*, WORD& key, TShiftState shift)
         key = 0;
     }
 }
+
+void TForm1::zpSkinButton1Click(TObject*) { NextSkin(); }
 
 void TForm1::NextSkin()
 {
@@ -70,6 +107,10 @@ void RegisterDemoClasses()
     RegisterClass<TzpZephraForm>();
     RegisterClass<TzpSkinData>();
     RegisterClass<TzpCompressedSkinList>();
+    RegisterSkinControls();
+    RegisterStdControls();
+    RegisterGridClasses();
+    RegisterZpfSkinPainter();
 }
 
 } // namespace zp

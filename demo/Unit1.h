@@ -2,7 +2,8 @@
 // TForm1: the demonstration's main form. Everything it shows is settings of components read from
 // its form resource (Unit1.zfm, compiled in): the skin list with the three sample skins, the skin
 // data that loads item 0 of it while the resource is read, and the skinned frame. Its code is the
-// creation handler and, until the skin selection dialog exists, F2 stepping through the skins.
+// creation handler (which opens the vendors table the grid shows) and, until the skin selection
+// dialog exists, F2 and the "Change skin..." button stepping through the skins.
 
 #include "platform/vcl/Forms.h"
 
@@ -13,6 +14,11 @@ namespace zp {
 class TzpCompressedSkinList;
 class TzpSkinData;
 class TzpZephraForm;
+class TzpSkinButton;
+class TcxGrid;
+class TcxGridDBTableView;
+class TDataSource;
+class TTable;
 
 class TForm1 : public TForm {
     ZP_CLASS(TForm1, TForm)
@@ -24,9 +30,13 @@ public:
     TzpZephraForm* zpZephraForm1 = nullptr;
     TzpSkinData* zpSkinData1 = nullptr;
     TzpCompressedSkinList* zpCompressedSkinList1 = nullptr;
+    TzpSkinButton* zpSkinButton1 = nullptr;
+    TcxGrid* cxGrid1 = nullptr;
+    TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;
+    TDataSource* DataSource1 = nullptr;
+    TTable* Table1 = nullptr;
 
-    // The vendors table beside the executable (set by the creation handler; the table opens it
-    // once the data components join the form).
+    // The vendors table beside the executable, as the creation handler names it.
     const std::string& VendorsTableName() const { return m_vendorsTableName; }
 
     // F2: the next skin of the list, after the last the first.
@@ -35,6 +45,8 @@ public:
 private:
     void FormCreate(TObject* sender);
     void FormKeyDown(TObject* sender, WORD& key, TShiftState shift);
+    // "Change skin...": until the skin selection dialog exists, what F2 does.
+    void zpSkinButton1Click(TObject* sender);
 
     std::string m_vendorsTableName;
 };

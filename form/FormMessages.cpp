@@ -52,7 +52,7 @@ bool IsPressMessage(UINT msg)
 void TzpZephraForm::WindowProcHook(TMessage& m)
 {
     // Any press or move of the form closes the skinned popups first.
-    if (IsPressMessage(m.Msg) && MenuOpen)
+    if (IsPressMessage(m.Msg) && m_menuOpen)
         CloseSkinMenus();
 
     // While a caption object holds the mouse, the captured moves and the release come as client
@@ -133,7 +133,7 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
         }
         break;
     case WM_NCPAINT:
-        if (Skinnable && PaintHoldDepth > 0) {
+        if (Skinnable && m_paintHoldDepth > 0) {
             HeldFramePaint = true;
             m.Result = 0;
             handled = true;
@@ -151,7 +151,7 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
         }
         break;
     case WM_SYNCPAINT:
-        if (Skinnable && RollUpState) {
+        if (Skinnable && m_rollUpState) {
             SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
             m.Result = 0;
             handled = true;
@@ -160,7 +160,7 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
     case WM_SYSCOMMAND:
         if ((m.WParam & 0xFFF0) == SC_KEYMENU) {
             // The system's menu loop never starts; the skinned menu bar takes the key (later).
-            if (MenuOpen)
+            if (m_menuOpen)
                 CloseSkinMenus();
             handled = true;
         }
@@ -170,7 +170,7 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
             FadeInTimer();
         break;
     case WM_SIZING:
-        if (InSizeMove && FullWindowDrag) {
+        if (m_inSizeMove && FullWindowDrag) {
             HandleSizing(m);
             handled = true;
         }
@@ -182,7 +182,7 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
         if (Skinnable) {
             GrabPoint = GetCursorPos();
             ResetObjectStates();
-            InSizeMove = true;
+            m_inSizeMove = true;
             BOOL full = 1;
             SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &full);
             FullWindowDrag = full != 0;
@@ -197,9 +197,9 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
                 FrameHeight = m_form->Height();
                 RefreshFrame();
             }
-            Sizing = InSizeMove = false;
+            Sizing = m_inSizeMove = false;
             ResetObjectStates();
-            if (SkinActive)
+            if (m_skinActive)
                 SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
             if (UseLayeredBorder())
                 BorderSync();
@@ -255,7 +255,7 @@ void TzpZephraForm::NCPaint(HDC dc)
     case TzpFrameMode::Plain:
         // Between the two messages of a skin change the old skin is gone and the new one not
         // there yet: the frame keeps what it shows.
-        if (!SkinChangeInProgress)
+        if (!m_skinChangeInProgress)
             PaintPlainFrame(dc);
         break;
     case TzpFrameMode::Skinned:
@@ -272,7 +272,7 @@ void TzpZephraForm::NCPaint(HDC dc)
 void TzpZephraForm::HandleSize(TMessage& m)
 {
     const bool logo = m_logoBitMap && !m_logoBitMap->Empty() && m_form->FormStyle() != fsMDIForm;
-    if (InSizeMove && FullWindowDrag) {
+    if (m_inSizeMove && FullWindowDrag) {
         // The frame was drawn for this size at WM_SIZING already.
         CallPrevious(m);
         if (logo)
@@ -284,7 +284,7 @@ void TzpZephraForm::HandleSize(TMessage& m)
     FrameWidth = m_form->Width();
     FrameHeight = m_form->Height();
     MagnetLatch.Clear();
-    if (SkinActive) {
+    if (m_skinActive) {
         if (m_skinData && Skinnable && m_form->Width() >= GetMinWidth()
             && m_form->Height() >= GetMinHeight()) {
             if (UseLayeredBorder()) {
@@ -386,7 +386,7 @@ void TzpZephraForm::HandleMoving(TMessage& m)
     auto* r = reinterpret_cast<TRect*>(m.LParam);
     if (!r || !Skinnable)
         return;
-    if (ActualWindowState == wsMaximized && m_form->FormStyle() != fsMDIChild) {
+    if (m_actualWindowState == wsMaximized && m_form->FormStyle() != fsMDIChild) {
         // A maximized form does not move.
         *r = m_form->BoundsRect();
         return;
@@ -425,8 +425,8 @@ void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
     case WM_SKINDATA_BEFORECHANGE:
         if (SkinOf(m.WParam) == m_skinData && m_skinData) {
             SaveBounds();
-            SkinChangeInProgress = true;
-            SkinActive = false;
+            m_skinChangeInProgress = true;
+            m_skinActive = false;
             for (TTimer* timer : {MorphTimer, AnimateTimer})
                 timer->SetEnabled(false);
             FreeObjects();
@@ -437,7 +437,7 @@ void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
             OnBeforeChangeSkinData(this);
         break;
     case WM_SKINDATA_CHANGE:
-        SkinChangeInProgress = false;
+        m_skinChangeInProgress = false;
         if (SkinOf(m.WParam) == m_skinData && m_skinData) {
             BeginSkinSwitchHold();
             ApplySkin();
@@ -564,10 +564,10 @@ void TzpZephraForm::PostProcess(TMessage& m)
         if (!Skinnable)
             break;
         // The move and size loop runs on after the press here (it is not a nested loop), so
-        // InSizeMove is only stale when the loop no longer holds the capture.
-        if (InSizeMove) {
+        // m_inSizeMove is only stale when the loop no longer holds the capture.
+        if (m_inSizeMove) {
             if (GetCapture() != m_form->Handle())
-                InSizeMove = false;
+                m_inSizeMove = false;
             break;
         }
         ObjectPointerDown(point(), m.WParam == HTCAPTION);

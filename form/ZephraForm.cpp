@@ -108,7 +108,7 @@ void TzpZephraForm::Loaded()
         return;
     if (m_skinData)
         ApplySkin();
-    if (m_windowState != ActualWindowState)
+    if (m_windowState != m_actualWindowState)
         SetWindowState(m_windowState);
 }
 
@@ -198,7 +198,7 @@ void TzpZephraForm::SetDefCaptionFont(TFont* value)
 {
     if (value)
         m_defCaptionFont->Assign(*value);
-    if (!SkinActive && !IsLoadingOrDesigning())
+    if (!m_skinActive && !IsLoadingOrDesigning())
         RepaintFrame();
 }
 
@@ -206,7 +206,7 @@ void TzpZephraForm::SetDefInActiveCaptionFont(TFont* value)
 {
     if (value)
         m_defInActiveCaptionFont->Assign(*value);
-    if (!SkinActive && !IsLoadingOrDesigning())
+    if (!m_skinActive && !IsLoadingOrDesigning())
         RepaintFrame();
 }
 
@@ -319,18 +319,26 @@ void TzpZephraForm::ApplyFormBorderIcons()
     m_form->SetBorderIcons(icons);
 }
 
-void TzpZephraForm::HoldPaints() { ++PaintHoldDepth; }
+void TzpZephraForm::HoldPaints() { ++m_paintHoldDepth; }
+
+bool TzpZephraForm::HoldBorderSync()
+{
+    if (m_paintHoldDepth == 0)
+        return false;
+    HeldBorderSync = true;
+    return true;
+}
 
 void TzpZephraForm::ReleasePaints()
 {
-    if (PaintHoldDepth > 1) {
-        --PaintHoldDepth;
+    if (m_paintHoldDepth > 1) {
+        --m_paintHoldDepth;
         return;
     }
     // The region first, still holding: setting it asks for a frame paint of its own.
     if (std::exchange(HeldRegion, false))
         UpdateRegion();
-    PaintHoldDepth = 0;
+    m_paintHoldDepth = 0;
     if (std::exchange(HeldBorderSync, false) && BorderShown())
         BorderSync();
     const bool frame = std::exchange(HeldFramePaint, false);
@@ -363,7 +371,7 @@ void TzpZephraForm::EndSkinSwitchHold()
 
 void TzpZephraForm::RepaintClient()
 {
-    if (PaintHoldDepth == 0) {
+    if (m_paintHoldDepth == 0) {
         m_form->Repaint();
         return;
     }
@@ -375,12 +383,12 @@ void TzpZephraForm::ApplySkin()
 {
     const PaintHold hold(*this);
     ResetObjectStates();
-    SkinActive = HasSkin();
+    m_skinActive = HasSkin();
     HideLayerManagers();
     if (BorderShown())
         BorderHide();
 
-    if (SkinActive && Skinnable) {
+    if (m_skinActive && Skinnable) {
         CreateObjects();
         ApplyBorderIcons();
         if (!PreviewMode)
@@ -407,15 +415,15 @@ void TzpZephraForm::ApplySkin()
     else
         NudgeWidth();
 
-    if (RollUpState || ActualWindowState == wsMinimized) {
+    if (m_rollUpState || m_actualWindowState == wsMinimized) {
         if (m_form->Height() != GetMinHeight())
             m_form->SetHeight(GetMinHeight());
-        if (ActualWindowState == wsMinimized && m_form->Width() != GetMinWidth())
+        if (m_actualWindowState == wsMinimized && m_form->Width() != GetMinWidth())
             m_form->SetWidth(GetMinWidth());
     }
     FrameWidth = m_form->Width();
     FrameHeight = m_form->Height();
-    if (SkinActive)
+    if (m_skinActive)
         RefreshFrame();
     RepaintClient();
     UpdateCaptionActive(true);
@@ -431,7 +439,7 @@ void TzpZephraForm::ApplySkin()
         BorderSync();
     }
     RestoreSavedBounds();
-    if (!RollUpState) {
+    if (!m_rollUpState) {
         if (ClientWidth > 0)
             m_form->SetClientWidth(ClientWidth);
         if (ClientHeight > 0)
@@ -445,7 +453,7 @@ void TzpZephraForm::ApplySkinnableForm(bool value)
     if (ComponentState().Contains(csDesigning))
         return;
     bool maximizeAgain = false;
-    if (ActualWindowState == wsMaximized && Skinnable) {
+    if (m_actualWindowState == wsMaximized && Skinnable) {
         m_form->Hide();
         SetWindowState(wsNormal);
         maximizeAgain = true;
@@ -508,7 +516,7 @@ void TzpZephraForm::RestoreSavedBounds()
         m_form->SetBounds(
             s.left + m.left, s.top + m.top, s.Width() - m.left - m.right, s.Height() - m.top - m.bottom);
     } else if (SavedBoundsKind == TzpSavedBoundsKind::AroundBorder)
-        m_form->SetBounds(s.left, s.top, s.Width(), RollUpState ? GetMinHeight() : s.Height());
+        m_form->SetBounds(s.left, s.top, s.Width(), m_rollUpState ? GetMinHeight() : s.Height());
     // A plain saved rectangle is not put back: the form kept its bounds through the change.
 }
 

@@ -227,34 +227,24 @@ public:
     // =============================================================================================
     // Run-time state
     // =============================================================================================
+    // Read by the caption objects, the painter, the layered border and tests; only the form's own
+    // code changes them.
+    TWindowState ActualWindowState() const { return m_actualWindowState; } // what the frame shows
+    bool RollUpState() const { return m_rollUpState; } // rolled up to the caption
+    bool SkinActive() const { return m_skinActive; } // a skin is applied to the frame
+    bool SkinChangeInProgress() const { return m_skinChangeInProgress; } // between BEFORECHANGE and CHANGE
+    bool MenuOpen() const { return m_menuOpen; } // a skinned popup of the form is open
+    bool FirstShow() const { return m_firstShow; } // not placed by a first show yet
+    TRect RestoreBounds() const { return m_restoreBounds; } // where a restore goes; empty: none
+    bool InSizeMove() const { return m_inSizeMove; } // the window system's move or size loop runs
+    int PaintHoldDepth() const { return m_paintHoldDepth; } // paint holds alive (see PaintHold)
+
     bool Skinnable = true;
-    bool SkinActive = false;
     bool FormActive = true;
     bool PreviewMode = false;
-    TWindowState ActualWindowState = wsNormal;
-    bool RollUpState = false;
-    bool MaxRollUpState = false; // rolled up while maximized
-    bool RolledUpAtMaximize = false;
-    int SavedHeight = 0; // height before rolling up
     int FrameWidth = 0, FrameHeight = 0; // 0: take the form's size
-    int FrameLeft = 0, FrameTop = 0, LastFrameLeft = 0, LastFrameTop = 0;
-    bool InSizeMove = false, Sizing = false, FullWindowDrag = true;
-    bool BorderSizing = false; // set by the layered border
+    bool BorderSizing = false; // the layered border sizes the form
     bool BorderSuspended = false;
-    TRect RestoreBounds; // empty when none
-    TRect SavedBounds;
-    TzpSavedBoundsKind SavedBoundsKind = TzpSavedBoundsKind::None;
-    bool ChildMaximizedMode = false;
-    bool FirstShow = true;
-    TzpMagnetLatch MagnetLatch;
-    TPoint GrabPoint;
-    bool ApplyingSkin = false;
-    // Paints asked for while a skin is applied wait for its end (see PaintHold).
-    int PaintHoldDepth = 0;
-    bool HeldFramePaint = false, HeldClientPaint = false, HeldRegion = false, HeldBorderSync = false;
-    unsigned FramePaintCount = 0; // WM_NCPAINT handled outside a hold
-    bool SkinChangeInProgress = false; // between BEFORECHANGE and CHANGE
-    bool MenuOpen = false, MainMenuMode = false, ShortcutLatch = false;
     bool IconHasAlpha = false; // set by the layered border
 
     // The caption objects in the order of the skin's object list (owned).
@@ -264,12 +254,6 @@ public:
     // press behaviour asks the window system for the pointer's leave and holds the capture.
     TTimer* MorphTimer = nullptr; // 25 ms
     TTimer* AnimateTimer = nullptr; // 25 ms
-
-    // The four mask bands (black pixels are inside the window's shape) and the region they make,
-    // shared with every form of the same skin and size.
-    std::shared_ptr<const TzpFrameMask> FrameMask;
-    // The window region was set by UpdateRegion (the window owns it).
-    bool FrameRegion = false;
 
     // The skinned frame's layout for its present size, window coordinates (ComputeFrameGeometry).
     const TzpFrameLayout& Layout() const { return m_layout; }
@@ -298,6 +282,10 @@ public:
     int PlainCaptionHeight() const; // 19, or 15 for tool windows
     int PlainButtonSize() const; // 17, or 13 for tool windows
 
+    // The size the frame is laid out for (the form's while none was taken yet).
+    TSize FrameSize() const;
+    // The client area in frame coordinates: the layout's, or the plain frame's.
+    TRect FrameClientRect() const;
     // The frame's layout and the caption objects' places for the present skin, size and
     // buttons; run whenever one of them changes, never by painting.
     void UpdateLayout();
@@ -354,6 +342,9 @@ public:
     // to WM_SKINDATA_AFTERCHANGE (or the next pumped message, should the latter never come).
     void HoldPaints();
     void ReleasePaints();
+    // True while a hold lives: the layered border's composition is then noted as due (done once
+    // at the end of the hold) instead of done now.
+    bool HoldBorderSync();
     class PaintHold {
     public:
         explicit PaintHold(TzpZephraForm& owner)
@@ -368,7 +359,6 @@ public:
     private:
         TzpZephraForm& m_owner;
     };
-    bool SkinSwitchHold = false;
     void BeginSkinSwitchHold();
     void EndSkinSwitchHold();
     // The form's Repaint, or a note to repaint when a PaintHold lives.
@@ -532,6 +522,36 @@ private:
     void Maximize();
     void Restore();
     void Minimize();
+
+    // Run-time state of the form's own code (the accessors above read some of it).
+    bool m_skinActive = false;
+    TWindowState m_actualWindowState = wsNormal;
+    bool m_rollUpState = false;
+    bool MaxRollUpState = false; // rolled up while maximized
+    bool RolledUpAtMaximize = false;
+    int SavedHeight = 0; // height before rolling up
+    int FrameLeft = 0, FrameTop = 0, LastFrameLeft = 0, LastFrameTop = 0;
+    bool m_inSizeMove = false, Sizing = false, FullWindowDrag = true;
+    TRect m_restoreBounds;
+    TRect SavedBounds;
+    TzpSavedBoundsKind SavedBoundsKind = TzpSavedBoundsKind::None;
+    bool ChildMaximizedMode = false;
+    bool m_firstShow = true;
+    TzpMagnetLatch MagnetLatch;
+    TPoint GrabPoint;
+    bool ApplyingSkin = false;
+    // Paints asked for while a skin is applied wait for its end (see PaintHold).
+    int m_paintHoldDepth = 0;
+    bool HeldFramePaint = false, HeldClientPaint = false, HeldRegion = false, HeldBorderSync = false;
+    unsigned FramePaintCount = 0; // WM_NCPAINT handled outside a hold
+    bool m_skinChangeInProgress = false;
+    bool m_menuOpen = false, MainMenuMode = false, ShortcutLatch = false;
+    bool SkinSwitchHold = false;
+    // The four mask bands (black pixels are inside the window's shape) and the region they make,
+    // shared with every form of the same skin and size.
+    std::shared_ptr<const TzpFrameMask> FrameMask;
+    // The window region was set by UpdateRegion (the window owns it).
+    bool FrameRegion = false;
 
     TCustomForm* m_form = nullptr;
     TWndMethod m_previousWindowProc;

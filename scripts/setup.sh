@@ -12,6 +12,7 @@ PACKAGES=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool x11-utils xcompmgr libxrandr-dev libxfixes-dev
   libcairo2-dev python3
+  libshp-dev python3-dbfread
   fonts-wine fonts-liberation2 fonts-dejavu-core
 )
 

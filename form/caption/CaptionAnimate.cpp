@@ -167,7 +167,7 @@ void TzpSkinAnimateObject::OpenMenu(TMenuItem* item)
     (void)item; // the skinned popup of a custom menu comes with the menus
     Parent->PopupSystemMenu(form->Left() + ObjectRect.left, form->Top() + ObjectRect.bottom);
     // The popups of this build do not stay open: the tracking ends with the call.
-    if (!Parent->MenuOpen)
+    if (!Parent->MenuOpen())
         EndMenuTracking();
 }
 

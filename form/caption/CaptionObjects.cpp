@@ -56,10 +56,6 @@ const Bitmap* ActivePictureAt(const TzpSkinData* skin, int32_t index)
     return b && !b->IsEmpty() ? b : nullptr;
 }
 
-// An object may free its own list from inside its own event: the list is freed once the outermost
-// dispatch unwinds (the framework's deferred free).
-using DispatchGuard = TDispatchScope;
-
 bool IsCaption(const TzpActiveSkinObject* o)
 {
     return dynamic_cast<const TzpSkinCaptionObject*>(o) != nullptr;
@@ -218,9 +214,7 @@ void TzpActiveSkinObject::ShowGlowThrough(int manager)
     TRect r = ObjectRect;
     if (form->FormStyle() == fsMDIChild) {
         const TPoint origin = form->ClientOrigin();
-        const TPoint shift = Parent->HasSkin()
-            ? Parent->Layout().client.TopLeft()
-            : TPoint(kPlainBorder, Parent->PlainCaptionHeight() + kPlainBorder);
+        const TPoint shift = Parent->FrameClientRect().TopLeft();
         r.Translate(origin.x - shift.x, origin.y - shift.y);
     } else {
         TPoint origin(form->Left(), form->Top());
@@ -447,7 +441,7 @@ int TzpZephraForm::ObjectAt(TPoint p)
 
 bool TzpZephraForm::TracksObjects() const
 {
-    if (ActiveObjects.empty() || !IsDrawnActive(*this) || InSizeMove || BorderSizing || PreviewMode)
+    if (ActiveObjects.empty() || !IsDrawnActive(*this) || m_inSizeMove || BorderSizing || PreviewMode)
         return false;
     if (m_form->BorderStyle() == bsNone || IsMaximizedMDIChild())
         return false;
@@ -465,7 +459,7 @@ TPressBehavior& TzpZephraForm::Press()
 
 void TzpZephraForm::ApplyObjectChanges(const TPressBehavior::Changes& c)
 {
-    DispatchGuard guard;
+    const TDispatchScope dispatch; // frees during it wait for its end
     // FIXME: the objects' hints (ShowObjectHint through SkinHint) come with the skinned hints.
     if (c.left >= 0 && size_t(c.left) < ActiveObjects.size() && ActiveObjects[size_t(c.left)]->Usable())
         ActiveObjects[size_t(c.left)]->MouseLeave();
@@ -482,7 +476,7 @@ void TzpZephraForm::ObjectPointerMove(TPoint p)
     const int target = m_press.Held() != TPressBehavior::kNoItem ? m_press.Held() : m_press.Hovered();
     if (target < 0 || size_t(target) >= ActiveObjects.size())
         return;
-    DispatchGuard guard;
+    const TDispatchScope dispatch; // frees during it wait for its end
     ActiveObjects[size_t(target)]->MouseMove(p.x, p.y);
 }
 
@@ -493,7 +487,7 @@ void TzpZephraForm::ObjectPointerDown(TPoint p, bool onCaption)
     const int item = m_press.Hovered();
     if (item < 0 || size_t(item) >= ActiveObjects.size())
         return;
-    DispatchGuard guard;
+    const TDispatchScope dispatch; // frees during it wait for its end
     TzpActiveSkinObject* o = ActiveObjects[size_t(item)].get();
     // The caption never holds the mouse: a press there starts a move of the window.
     if (!onCaption && !IsCaption(o))
@@ -506,7 +500,7 @@ void TzpZephraForm::ObjectPointerUp(TMouseButton button, std::optional<TPoint> p
     const int held = m_press.Held();
     if (held < 0 || size_t(held) >= ActiveObjects.size())
         return;
-    DispatchGuard guard;
+    const TDispatchScope dispatch; // frees during it wait for its end
     TzpActiveSkinObject* o = ActiveObjects[size_t(held)].get();
     // The hold ends first (the capture goes back), then the object carries out what it does, so
     // that a command that moves or closes the window finds the mouse free.
@@ -524,7 +518,7 @@ void TzpZephraForm::ObjectCaptureLost()
     // The object lets go as after a release away from it: no command.
     ApplyObjectChanges(m_press.PointerMove(TPressBehavior::kNoItem));
     if (size_t(held) < ActiveObjects.size()) {
-        DispatchGuard guard;
+        const TDispatchScope dispatch; // frees during it wait for its end
         ActiveObjects[size_t(held)]->MouseUp(-1, -1, mbLeft);
     }
 }
@@ -539,12 +533,7 @@ void TzpZephraForm::HoverObjectAtCursor()
     if (WindowFromPoint(cursor) != m_form->Handle())
         return;
     const TPoint p = ScreenToFrame(cursor);
-    const int w = FrameWidth > 0 ? FrameWidth : m_form->Width();
-    const int h = FrameHeight > 0 ? FrameHeight : m_form->Height();
-    const TRect client = HasSkin()
-        ? Layout().client
-        : TRect(kPlainBorder, PlainCaptionHeight() + kPlainBorder, w - kPlainBorder, h - kPlainBorder);
-    if (!client.Contains(p))
+    if (!FrameClientRect().Contains(p))
         ApplyObjectChanges(Press().PointerMove(ObjectAt(p)));
 }
 
@@ -553,7 +542,7 @@ void TzpZephraForm::ObjectDblClick()
     const int item = m_press.Hovered();
     if (item < 0 || size_t(item) >= ActiveObjects.size())
         return;
-    DispatchGuard guard;
+    const TDispatchScope dispatch; // frees during it wait for its end
     ActiveObjects[size_t(item)]->DblClick();
 }
 
@@ -576,7 +565,7 @@ void TzpZephraForm::ResetObjectStates()
 
 void TzpZephraForm::MorphTimerTick()
 {
-    DispatchGuard guard;
+    const TDispatchScope dispatch; // frees during it wait for its end
     bool stepped = false;
     for (size_t i = 0; i < ActiveObjects.size(); ++i)
         stepped |= ActiveObjects[i]->MorphStep();
@@ -586,7 +575,7 @@ void TzpZephraForm::MorphTimerTick()
 
 void TzpZephraForm::AnimateTimerTick()
 {
-    DispatchGuard guard;
+    const TDispatchScope dispatch; // frees during it wait for its end
     bool stepped = false;
     for (size_t i = 0; i < ActiveObjects.size(); ++i) {
         TzpActiveSkinObject* o = ActiveObjects[i].get();

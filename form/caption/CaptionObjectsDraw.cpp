@@ -222,7 +222,7 @@ void TzpSkinStdButtonObject::DrawPlain(DC& canvas)
         break;
     case zpcmRollUp:
         for (int32_t i = 0; i <= 3; ++i) {
-            if (Parent && Parent->RollUpState)
+            if (Parent && Parent->RollUpState())
                 line(x0 + 5 - i, y0 + 6 - i, x0 + 6 + i, y0 + 6 - i);
             else
                 line(x0 + 2 + i, y0 + 5 - i, x0 + 9 - i, y0 + 5 - i);

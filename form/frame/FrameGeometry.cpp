@@ -46,7 +46,7 @@ bool TzpZephraForm::HasSkin() const { return m_skinData && !m_skinData->Empty();
 
 bool TzpZephraForm::IsMaximizedMDIChild() const
 {
-    return m_form->FormStyle() == fsMDIChild && ActualWindowState == wsMaximized;
+    return m_form->FormStyle() == fsMDIChild && m_actualWindowState == wsMaximized;
 }
 
 bool TzpZephraForm::IsLoadingOrDesigning() const
@@ -89,6 +89,19 @@ void TzpZephraForm::NudgeWidth()
     m_form->SetWidth(w);
 }
 
+TSize TzpZephraForm::FrameSize() const
+{
+    return {FrameWidth ? FrameWidth : m_form->Width(), FrameHeight ? FrameHeight : m_form->Height()};
+}
+
+TRect TzpZephraForm::FrameClientRect() const
+{
+    if (HasSkin())
+        return m_layout.client;
+    const TSize s = FrameSize();
+    return {kPlainBorder, PlainCaptionHeight() + kPlainBorder, s.cx - kPlainBorder, s.cy - kPlainBorder};
+}
+
 // ---- 2. Geometry -----------------------------------------------------------------------------
 
 void TzpZephraForm::ComputeFrameGeometry()
@@ -107,8 +120,8 @@ TRect TzpZephraForm::MapSkinRect(const TRect& r) const
 {
     if (!HasSkin())
         return r;
-    return zp::MapSkinRect(m_skinData->FormInfo(), PictureSize(m_skinData->Picture()),
-        FrameWidth ? FrameWidth : m_form->Width(), FrameHeight ? FrameHeight : m_form->Height(), r);
+    return zp::MapSkinRect(
+        m_skinData->FormInfo(), PictureSize(m_skinData->Picture()), FrameSize().cx, FrameSize().cy, r);
 }
 
 std::vector<TzpRowButton> TzpZephraForm::RowButtons(
@@ -211,7 +224,7 @@ void TzpZephraForm::ArrangeObjects()
 
 void TzpZephraForm::ArrangePlainObjects()
 {
-    const int W = FrameWidth ? FrameWidth : m_form->Width();
+    const int W = FrameSize().cx;
     const int s = PlainButtonSize();
     PlainCaptionRect = {kPlainBorder, kPlainBorder, W - kPlainBorder, PlainCaptionHeight()};
     const auto order = RowButtons([](const TzpObjectLayoutInfo& info) { return info.visible; }, false,
@@ -240,7 +253,7 @@ int TzpZephraForm::GetMinWidth() const
         return MinWidth > 0 ? MinWidth : kPlainMinWidth;
     const int PW = m_skinData->Picture().Width();
     const int formMin = m_skinData->FormInfo().formminwidth;
-    const bool minimized = ActualWindowState == wsMinimized;
+    const bool minimized = m_actualWindowState == wsMinimized;
     if (PW < MinWidth && !minimized)
         return MinWidth;
     if (formMin > 0)
@@ -250,7 +263,7 @@ int TzpZephraForm::GetMinWidth() const
 
 int TzpZephraForm::GetMinHeight() const
 {
-    const bool small = RollUpState || ActualWindowState == wsMinimized;
+    const bool small = m_rollUpState || m_actualWindowState == wsMinimized;
     if (!HasSkin()) {
         const int h = PlainCaptionHeight() + 6;
         return h >= MinHeight || small ? h : MinHeight;
@@ -278,10 +291,7 @@ int TzpZephraForm::GetMaxHeight() const
 TPoint TzpZephraForm::ScreenToFrame(TPoint screen) const
 {
     if (m_form->FormStyle() == fsMDIChild) {
-        TPoint p = m_form->ScreenToClient(screen);
-        if (HasSkin())
-            return {p.x + m_layout.client.left, p.y + m_layout.client.top};
-        return {p.x + kPlainBorder, p.y + PlainCaptionHeight() + kPlainBorder};
+        return m_form->ScreenToClient(screen) + FrameClientRect().TopLeft();
     }
     return {screen.x - m_form->Left(), screen.y - m_form->Top()};
 }
@@ -307,12 +317,12 @@ bool TzpZephraForm::PointInCaption(TPoint p) const
 LRESULT TzpZephraForm::HitTestSkin(TPoint p)
 {
     const int W = m_form->Width(), H = m_form->Height();
-    const bool minimized = ActualWindowState == wsMinimized;
-    if (!RollUpState && !minimized) {
+    const bool minimized = m_actualWindowState == wsMinimized;
+    if (!m_rollUpState && !minimized) {
         // An object under the point takes it (the caption's free part is the caption).
         if (TracksObjects() && ObjectAt(p) != -1 && !PointInCaption(p) && !m_layout.client.Contains(p))
             return kHitObject;
-        if (ActualWindowState != wsMaximized && IsResizable()) {
+        if (m_actualWindowState != wsMaximized && IsResizable()) {
             const int b = m_skinData->FormInfo().borderwidth;
             const TPoint probes[] = {{p.x - b, p.y}, {p.x, p.y - b}, {p.x + b, p.y}, {p.x, p.y + b}};
             bool onBorder = false;
@@ -374,8 +384,8 @@ LRESULT TzpZephraForm::HitTestPlain(TPoint p)
 {
     const int W = m_form->Width(), H = m_form->Height();
     const int t = kPlainEdgeTolerance;
-    if (ActualWindowState != wsMaximized && !RollUpState && IsResizable()
-        && ActualWindowState != wsMinimized) {
+    if (m_actualWindowState != wsMaximized && !m_rollUpState && IsResizable()
+        && m_actualWindowState != wsMinimized) {
         if (TracksObjects() && ObjectAt(p) != -1)
             return kHitObject;
         if (p.x <= t && p.y <= t)
@@ -453,7 +463,7 @@ void TzpZephraForm::UpdateRegion()
     if (HasSkin() && !style0 && UseLayeredBorder() && LayerFrameFullBorder()) {
         int height = FrameHeight;
         const bool mainForm = Application && Application->MainForm() == m_form;
-        if (RollUpState || (ActualWindowState == wsMinimized && !mainForm)) {
+        if (m_rollUpState || (m_actualWindowState == wsMinimized && !mainForm)) {
             height = m_skinData->LayerFrame().rollupformheight;
             if (height == 0)
                 height = 1;
@@ -465,7 +475,7 @@ void TzpZephraForm::UpdateRegion()
         removeRegion();
         return;
     }
-    if ((SkinActive && m_skinData && m_skinData->MaskPicture().IsEmpty()) || maxChild) {
+    if ((m_skinActive && m_skinData && m_skinData->MaskPicture().IsEmpty()) || maxChild) {
         setRegion(Region(TRect {0, 0, FrameWidth, FrameHeight}));
         return;
     }
@@ -499,14 +509,14 @@ void TzpZephraForm::RefreshFrame()
         return;
     if (Skinnable)
         UpdateLayout();
-    if (PaintHoldDepth > 0) {
+    if (m_paintHoldDepth > 0) {
         HeldRegion = HeldFramePaint = true;
     } else {
         UpdateRegion();
         if (!FrameRegion && Skinnable && m_form->BorderStyle() != bsNone && m_form->HandleAllocated())
             SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
     }
-    if (SkinActive && m_skinData->FormInfo().stretcheffect) {
+    if (m_skinActive && m_skinData->FormInfo().stretcheffect) {
         RepaintClient();
         for (int i = 0; i < m_form->ControlCount(); ++i)
             if (auto* w = dynamic_cast<TWinControl*>(m_form->Controls(i)); w && w->HandleAllocated())
@@ -533,16 +543,16 @@ TRect TzpZephraForm::MonitorArea(bool workArea) const
 
 void TzpZephraForm::CenterOnMonitor()
 {
-    if (!FirstShow)
+    if (!m_firstShow)
         return;
     if (PositionInMonitor == zppDefault) {
-        FirstShow = false;
+        m_firstShow = false;
         return;
     }
     // A form shown minimized or maximized is centred when it is first restored.
-    if (ActualWindowState != wsNormal)
+    if (m_actualWindowState != wsNormal)
         return;
-    FirstShow = false;
+    m_firstShow = false;
     const TRect a = MonitorArea(PositionInMonitor == zppDesktopCenter);
     const int w = m_form->Width(), h = m_form->Height();
     m_form->SetBounds(a.left + a.Width() / 2 - w / 2, a.top + a.Height() / 2 - h / 2, w, h);

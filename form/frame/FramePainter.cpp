@@ -280,17 +280,14 @@ void TzpZephraForm::PaintSkinFrame(HDC dc)
     TCustomForm* form = Form();
     if (!HasSkin() || !form)
         return;
-    if (FrameWidth == 0)
-        FrameWidth = form->Width();
-    if (FrameHeight == 0)
-        FrameHeight = form->Height();
+    const TSize size = FrameSize();
     // A form below the skin's minimum size keeps its frame until it is resized.
-    if (FrameWidth < GetMinWidth() || FrameHeight < GetMinHeight())
+    if (size.cx < GetMinWidth() || size.cy < GetMinHeight())
         return;
     TzpFrameSnapshot s;
     s.SkinData = SkinData();
-    s.FrameWidth = FrameWidth;
-    s.FrameHeight = FrameHeight;
+    s.FrameWidth = size.cx;
+    s.FrameHeight = size.cy;
     s.DrawnActive = IsDrawnActive(*this);
     s.Layout = Layout();
     for (auto& o : ActiveObjects)
@@ -302,15 +299,11 @@ void TzpZephraForm::PaintSkinFrame(HDC dc)
 void TzpZephraForm::PaintPlainFrame(HDC dc)
 {
     TCustomForm* form = Form();
-    if (!form || (SkinData() && SkinData()->SkinChanging()) || SkinChangeInProgress)
+    if (!form || (SkinData() && SkinData()->SkinChanging()) || m_skinChangeInProgress)
         return;
-    if (FrameWidth == 0)
-        FrameWidth = form->Width();
-    if (FrameHeight == 0)
-        FrameHeight = form->Height();
     TzpFrameSnapshot s;
-    s.FrameWidth = FrameWidth;
-    s.FrameHeight = FrameHeight;
+    s.FrameWidth = FrameSize().cx;
+    s.FrameHeight = FrameSize().cy;
     s.DrawnActive = IsDrawnActive(*this);
     s.PlainCaptionHeight = PlainCaptionHeight();
     s.PlainCaptionRect = PlainCaptionRect;
@@ -380,11 +373,7 @@ void TzpZephraForm::PaintObject(TzpActiveSkinObject& object)
     std::unique_ptr<WindowDC> dc = GetWindowDC(form->Handle());
     if (!dc)
         return;
-    const int32_t fw = FrameWidth > 0 ? FrameWidth : form->Width();
-    const int32_t fh = FrameHeight > 0 ? FrameHeight : form->Height();
-    const TRect client = HasSkin()
-        ? Layout().client
-        : TRect(kPlainBorder, PlainCaptionHeight() + kPlainBorder, fw - kPlainBorder, fh - kPlainBorder);
+    const TRect client = FrameClientRect();
     if (client.Width() > 0 && client.Height() > 0)
         dc->ExcludeClipRect(client);
     object.Draw(*dc, true);

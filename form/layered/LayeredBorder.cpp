@@ -129,13 +129,14 @@ bool TzpFormLayerBorder::RolledUpHeight() const
 {
     if (!FullBorder())
         return false;
-    return m_component->RollUpState
+    return m_component->RollUpState()
         || (m_component->WindowState() == wsMinimized && m_form != Application->MainForm());
 }
 
 bool TzpFormLayerBorder::MaySize() const
 {
-    return !m_component->RollUpState && m_component->WindowState() == wsNormal && m_component->IsResizable();
+    return !m_component->RollUpState() && m_component->WindowState() == wsNormal
+        && m_component->IsResizable();
 }
 
 // ---- loading ------------------------------------------------------------------------------------
@@ -317,7 +318,7 @@ void TzpFormLayerBorder::ClipBandsToMaximizeArea(int x, int y, int w, int h)
 {
     // The form fills the area inside the rim; what lies beyond the rim (the soft halo of the
     // picture) would spill over the task bar or the next monitor, so it is cleared there.
-    if (!FullBorder() || m_component->ActualWindowState != wsMaximized)
+    if (!FullBorder() || m_component->ActualWindowState() != wsMaximized)
         return;
     const TRect area = m_component->MaximizeArea();
     const int th = m_bands[1] ? m_bands[1]->Height() : 0;
@@ -560,10 +561,9 @@ void TzpFormLayerBorder::ShowBorderAt(int x, int y, int w, int h)
     m_shown = true;
     // While the form holds its paints (a skin being applied) the windows are made now and
     // composed, filled and placed once at the end of the hold, for the form's final bounds.
-    const bool held = m_component->PaintHoldDepth > 0;
+    const bool held = m_component->HoldBorderSync();
     if (held) {
         FreeBands();
-        m_component->HeldBorderSync = true;
     } else {
         ComposeBands(w, h);
         ClipBandsToMaximizeArea(x, y, w, h);
@@ -602,11 +602,9 @@ void TzpFormLayerBorder::UpdateBorderAt(int x, int y, int w, int h)
 {
     if (!m_shown)
         return;
-    if (m_component->PaintHoldDepth > 0) {
-        // Composed once, for the form's final bounds, when the hold ends.
-        m_component->HeldBorderSync = true;
+    // Composed once, for the form's final bounds, when the hold ends.
+    if (m_component->HoldBorderSync())
         return;
-    }
     ComposeBands(w, h);
     ClipBandsToMaximizeArea(x, y, w, h);
     for (int side : {1, 3, 0, 2})
@@ -618,10 +616,8 @@ void TzpFormLayerBorder::RepaintBorder()
 {
     if (!m_shown || !m_form)
         return;
-    if (m_component->PaintHoldDepth > 0) {
-        m_component->HeldBorderSync = true;
+    if (m_component->HoldBorderSync())
         return;
-    }
     const TRect r = BorderBounds(m_form->Left(), m_form->Top(), m_form->Width(), m_form->Height());
     ComposeBands(r.Width(), r.Height());
     ClipBandsToMaximizeArea(r.left, r.top, r.Width(), r.Height());
@@ -778,7 +774,7 @@ bool TzpFormLayerBorder::TracksObjects() const
     if (!m_layerFrame || !m_layerFrame->fullborder || !m_form || m_form->BorderStyle() == bsNone)
         return false;
     const auto* c = m_component;
-    return !c->ActiveObjects.empty() && c->FormActive && !c->InSizeMove && !c->BorderSizing
+    return !c->ActiveObjects.empty() && c->FormActive && !c->InSizeMove() && !c->BorderSizing
         && !c->PreviewMode;
 }
 

@@ -29,16 +29,16 @@ void TzpZephraForm::ExecuteCommand(TzpStdCommand command)
         CloseForm(); // may free the form: nothing after it
         break;
     case zpcmMaximize:
-        SetWindowState(ActualWindowState == wsMaximized ? wsNormal : wsMaximized);
+        SetWindowState(m_actualWindowState == wsMaximized ? wsNormal : wsMaximized);
         break;
     case zpcmMinimize:
         if (AlwaysMinimizeToTray)
             MinimizeToTray();
         else
-            SetWindowState(ActualWindowState == wsMinimized ? wsNormal : wsMinimized);
+            SetWindowState(m_actualWindowState == wsMinimized ? wsNormal : wsMinimized);
         break;
     case zpcmRollUp:
-        ToggleRollUp(!RollUpState);
+        ToggleRollUp(!m_rollUpState);
         break;
     case zpcmMinimizeToTray:
         MinimizeToTray();
@@ -53,11 +53,11 @@ bool TzpZephraForm::CommandInRestoreState(TzpStdCommand command) const
 {
     switch (command) {
     case zpcmMaximize:
-        return ActualWindowState == wsMaximized;
+        return m_actualWindowState == wsMaximized;
     case zpcmMinimize:
-        return ActualWindowState == wsMinimized && (!Application || Application->MainForm() != m_form);
+        return m_actualWindowState == wsMinimized && (!Application || Application->MainForm() != m_form);
     case zpcmRollUp:
-        return RollUpState;
+        return m_rollUpState;
     default:
         return false;
     }
@@ -68,12 +68,12 @@ bool TzpZephraForm::CommandInRestoreState(TzpStdCommand command) const
 void TzpZephraForm::CaptionDoubleClick()
 {
     const bool resizable = IsResizable();
-    if (resizable && ActualWindowState == wsMinimized)
+    if (resizable && m_actualWindowState == wsMinimized)
         SetWindowState(wsNormal);
-    else if (resizable && ActualWindowState != wsMaximized && !RollUpState
+    else if (resizable && m_actualWindowState != wsMaximized && !m_rollUpState
         && m_borderIcons.Contains(TzpBorderIcon::biMaximize))
         ExecuteCommand(zpcmMaximize);
-    else if (resizable && ActualWindowState == wsMaximized && !MaxRollUpState)
+    else if (resizable && m_actualWindowState == wsMaximized && !MaxRollUpState)
         ExecuteCommand(zpcmMaximize); // back to normal
     else
         ExecuteCommand(zpcmRollUp);
@@ -142,8 +142,8 @@ void TzpZephraForm::PopupSystemMenu(int x, int y)
 
 void TzpZephraForm::EnterMenuMode()
 {
-    if (!MenuOpen) {
-        MenuOpen = true;
+    if (!m_menuOpen) {
+        m_menuOpen = true;
         if (OnSkinMenuOpen)
             OnSkinMenuOpen(this);
     }
@@ -151,12 +151,12 @@ void TzpZephraForm::EnterMenuMode()
 
 void TzpZephraForm::CloseSkinMenus()
 {
-    if (m_menuHost && MenuOpen)
+    if (m_menuHost && m_menuOpen)
         m_menuHost->CloseMenus(*this);
     if (MenuLayerManager())
         HideLayerManagers();
-    const bool wasOpen = MenuOpen;
-    MenuOpen = false;
+    const bool wasOpen = m_menuOpen;
+    m_menuOpen = false;
     if (wasOpen && OnSkinMenuClose)
         OnSkinMenuClose(this);
     if (MainMenuMode) {

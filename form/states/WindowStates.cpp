@@ -21,7 +21,7 @@ TzpFrameMode TzpZephraForm::FrameMode() const
 {
     if (m_form->BorderStyle() == bsNone || IsMaximizedMDIChild())
         return TzpFrameMode::None;
-    if (!SkinActive)
+    if (!m_skinActive)
         return TzpFrameMode::Plain;
     return UseLayeredBorder() && LayerFrameFullBorder() ? TzpFrameMode::LayeredFull : TzpFrameMode::Skinned;
 }
@@ -34,7 +34,7 @@ void TzpZephraForm::SetWindowState(TWindowState value)
     if (IsLoadingOrDesigning())
         return;
     ChangeState(value);
-    m_windowState = ActualWindowState;
+    m_windowState = m_actualWindowState;
 }
 
 void TzpZephraForm::ChangeState(TWindowState value)
@@ -43,15 +43,15 @@ void TzpZephraForm::ChangeState(TWindowState value)
         m_form->SetWindowState(value);
         return;
     }
-    if (value == ActualWindowState)
+    if (value == m_actualWindowState)
         return;
-    const TWindowState previous = ActualWindowState;
+    const TWindowState previous = m_actualWindowState;
     const bool mainForm = Application && Application->MainForm() == m_form;
     if (!(value == wsMinimized && mainForm))
-        ActualWindowState = value;
+        m_actualWindowState = value;
     switch (value) {
     case wsNormal:
-        if (previous == wsMaximized && RollUpState && !RolledUpAtMaximize)
+        if (previous == wsMaximized && m_rollUpState && !RolledUpAtMaximize)
             ToggleRollUp(false);
         RolledUpAtMaximize = false;
         Restore();
@@ -60,7 +60,7 @@ void TzpZephraForm::ChangeState(TWindowState value)
         Minimize();
         break;
     case wsMaximized:
-        RolledUpAtMaximize = RollUpState;
+        RolledUpAtMaximize = m_rollUpState;
         Maximize();
         break;
     }
@@ -86,8 +86,8 @@ TRect TzpZephraForm::MaximizeArea() const
 
 void TzpZephraForm::Maximize()
 {
-    if (RestoreBounds.IsEmpty())
-        RestoreBounds = m_form->BoundsRect();
+    if (m_restoreBounds.IsEmpty())
+        m_restoreBounds = m_form->BoundsRect();
     const TRect a = MaximizeArea();
     if (UseLayeredBorder() && LayerFrameFullBorder()) {
         const TRect m = BorderMargins();
@@ -107,11 +107,11 @@ void TzpZephraForm::Restore()
     if (UseLayeredBorder() && !BorderShown() && m_form->Visible())
         BorderShow();
     const TSize before {m_form->Width(), m_form->Height()};
-    if (!RestoreBounds.IsEmpty()) {
-        if (FirstShow) {
+    if (!m_restoreBounds.IsEmpty()) {
+        if (m_firstShow) {
             // A form first shown minimized or maximized is placed now, as its first show would.
-            FirstShow = false;
-            TRect r = RestoreBounds;
+            m_firstShow = false;
+            TRect r = m_restoreBounds;
             if (PositionInMonitor != zppDefault) {
                 const TRect a = MonitorArea(PositionInMonitor == zppDesktopCenter);
                 r = TRect::FromSize(a.left + a.Width() / 2 - r.Width() / 2,
@@ -120,9 +120,9 @@ void TzpZephraForm::Restore()
             m_form->SetBoundsRect(r);
         } else {
             if (BorderShown())
-                BorderPlace(
-                    RestoreBounds.left, RestoreBounds.top, RestoreBounds.Width(), RestoreBounds.Height());
-            m_form->SetBoundsRect(RestoreBounds);
+                BorderPlace(m_restoreBounds.left, m_restoreBounds.top, m_restoreBounds.Width(),
+                    m_restoreBounds.Height());
+            m_form->SetBoundsRect(m_restoreBounds);
         }
     }
     // The pointer often rests on the button that restored the form.
@@ -130,7 +130,7 @@ void TzpZephraForm::Restore()
     if (before.cx == m_form->Width() && before.cy == m_form->Height())
         NudgeWidth();
     m_form->Repaint();
-    RestoreBounds = TRect();
+    m_restoreBounds = TRect();
     if (OnRestore)
         OnRestore(this);
 }
@@ -142,8 +142,8 @@ void TzpZephraForm::Minimize()
         // The application minimizes as a whole; the component's state stays as it was.
         Application->Minimize();
     } else {
-        if (RestoreBounds.IsEmpty())
-            RestoreBounds = m_form->BoundsRect();
+        if (m_restoreBounds.IsEmpty())
+            m_restoreBounds = m_form->BoundsRect();
         // Minimized forms line up in caption-sized slots along the bottom of the work area.
         const int slotW = GetMinWidth(), slotH = GetMinHeight();
         const TRect area = MonitorArea(true);
@@ -153,7 +153,7 @@ void TzpZephraForm::Minimize()
                 if (f == m_form || !f->Visible() || (Application && f == Application->MainForm()))
                     continue;
                 TzpZephraForm* c = FindSkinFormComponent(f);
-                if (c && c->ActualWindowState == wsMinimized && f->Left() == p.x && f->Top() == p.y)
+                if (c && c->ActualWindowState() == wsMinimized && f->Left() == p.x && f->Top() == p.y)
                     return true;
             }
             return false;
@@ -186,15 +186,15 @@ void TzpZephraForm::Minimize()
 
 void TzpZephraForm::ToggleRollUp(bool value)
 {
-    if (!m_borderIcons.Contains(TzpBorderIcon::biRollUp) || ActualWindowState == wsMinimized)
+    if (!m_borderIcons.Contains(TzpBorderIcon::biRollUp) || m_actualWindowState == wsMinimized)
         return;
-    if (ActualWindowState == wsMaximized && RollUpState && !MaxRollUpState)
+    if (m_actualWindowState == wsMaximized && m_rollUpState && !MaxRollUpState)
         return;
-    if (value == RollUpState)
+    if (value == m_rollUpState)
         return;
-    if (ActualWindowState == wsMaximized)
+    if (m_actualWindowState == wsMaximized)
         MaxRollUpState = value;
-    RollUpState = value;
+    m_rollUpState = value;
     if (value) {
         SavedHeight = m_form->Height();
         if (LayeredFullBorderShown() && m_form->Height() == GetMinHeight()) {

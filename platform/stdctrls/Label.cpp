@@ -47,8 +47,7 @@ void TLabel::AdjustBounds()
     TMemoryCanvas canvas(&scratch);
     canvas.SetFont(*Font());
     TRect r(0, 0, m_wordWrap ? Width() : 0, 0);
-    std::string text = Caption().empty() ? std::string(" ") : Caption();
-    canvas.TextRect(r, text, TextFlags() | DT_CALCRECT);
+    DoDrawText(canvas, r, TextFlags() | DT_CALCRECT);
     int left = Left();
     if (m_alignment == taRightJustify)
         left += Width() - r.Width();
@@ -155,11 +154,17 @@ void TLabel::Paint()
     TRect r = client;
     if (m_layout != tlTop) {
         TRect measured = client;
-        canvas->TextRect(measured, Caption(), TextFlags() | DT_CALCRECT);
+        DoDrawText(*canvas, measured, TextFlags() | DT_CALCRECT);
         const int dy = client.Height() - measured.Height();
         r.top += m_layout == tlBottom ? dy : dy / 2;
     }
-    canvas->TextRect(r, Caption(), TextFlags());
+    DoDrawText(*canvas, r, TextFlags());
+}
+
+void TLabel::DoDrawText(TCanvas& canvas, TRect& r, uint32_t flags)
+{
+    const bool measuring = (flags & DT_CALCRECT) != 0;
+    canvas.TextRect(r, measuring && Caption().empty() ? std::string(" ") : Caption(), flags);
 }
 
 } // namespace zp

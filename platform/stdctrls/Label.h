@@ -37,12 +37,15 @@ public:
 
 protected:
     void Paint() override;
+    // Draws the caption in r with the canvas's font and flags, or with DT_CALCRECT measures it
+    // into r (an empty caption measures as one line). Painting and AutoSize both go through it,
+    // so a derived label that draws in another font also sizes itself by it.
+    virtual void DoDrawText(TCanvas& canvas, TRect& r, uint32_t flags);
+    uint32_t TextFlags() const;
     void WndProc(TMessage& message) override;
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    uint32_t TextFlags() const;
-
     TAlignment m_alignment = taLeftJustify;
     TTextLayout m_layout = tlTop;
     bool m_autoSize = true;

@@ -2,9 +2,11 @@
 
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Screen.h"
+#include "platform/vcl/UiTree.h"
 #include "platform/win/Windows.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <unistd.h>
 
@@ -90,6 +92,10 @@ std::string TApplication::ExeName() const
 
 void TApplication::Run()
 {
+    // ZEPHRA_UI_DUMP=FILE: the automation tree, kept up to date and written once more at the end.
+    std::unique_ptr<TUiDumpWriter> dump;
+    if (const char* path = std::getenv("ZEPHRA_UI_DUMP"); path && *path)
+        dump = std::make_unique<TUiDumpWriter>(path);
     if (m_mainForm && m_showMainForm)
         m_mainForm->Show();
     while (!m_terminated) {
@@ -99,6 +105,8 @@ void TApplication::Run()
             HandleException(this);
         }
     }
+    if (dump)
+        dump->WriteFinal();
 }
 
 void TApplication::Terminate() { PostQuitMessage(0); }

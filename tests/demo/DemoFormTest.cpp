@@ -1,6 +1,7 @@
 // The demonstration's main form on the headless screen: read from its compiled-in resource with
 // the three sample skins, the first skin in force after start, F2 stepping through the skins.
 
+#include "controls/zpSkinCtrls.h"
 #include "demo/Unit1.h"
 #include "form/ZephraForm.h"
 #include "platform/backends/headless/HeadlessScreen.h"
@@ -88,7 +89,7 @@ TEST_F(DemoFormTest, ReadsItsComponentsAndTheThreeSkinsFromItsResource)
 TEST_F(DemoFormTest, StartsSkinnedAndCentredOnTheDesktop)
 {
     Start();
-    EXPECT_TRUE(form->zpZephraForm1->SkinActive);
+    EXPECT_TRUE(form->zpZephraForm1->SkinActive());
     // zppDesktopCenter: the middle of the screen's work area (1280 x 760).
     const TRect r = form->BoundsRect();
     EXPECT_NEAR((r.left + r.right) / 2, 640, 1);
@@ -109,10 +110,40 @@ TEST_F(DemoFormTest, F2StepsThroughTheSkinsAndRepaintsTheFrame)
         Settle();
         EXPECT_EQ(form->zpSkinData1->SkinIndex(), (step + 1) % 3);
         EXPECT_EQ(SkinName(), expected[step]);
-        EXPECT_TRUE(form->zpZephraForm1->SkinActive);
+        EXPECT_TRUE(form->zpZephraForm1->SkinActive());
         const auto now = FormPixels();
         EXPECT_NE(now, previous) << "the frame did not repaint";
         previous = now;
+    }
+}
+
+TEST_F(DemoFormTest, ChangeSkinButtonIsReadFromTheResourceAndStepsTheSkin)
+{
+    Start();
+    TzpSkinButton* b = form->zpSkinButton1;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Caption(), "Change skin...");
+    EXPECT_EQ(b->SkinData(), form->zpSkinData1);
+    EXPECT_EQ(b->SkinDataName(), "button");
+    EXPECT_EQ(b->DefaultFont()->Name(), "Arial");
+    EXPECT_EQ(b->DefaultFont()->Height(), 14);
+    EXPECT_EQ(b->RepeatInterval(), 100);
+    EXPECT_EQ(b->ImageIndex(), -1);
+    EXPECT_EQ(b->Anchors(), (TAnchors {akLeft, akBottom}));
+    EXPECT_EQ(b->Left(), 8);
+    EXPECT_EQ(b->Width(), 145);
+    EXPECT_GE(b->DescriptionIndex(), 0) << "the skin's button description is in use";
+    const TPoint centre = b->ClientToScreen({b->Width() / 2, b->Height() / 2});
+    const char* expected[] = {"Glacier", "Classic", "Obsidian"};
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(expected[step]);
+        const auto before = FormPixels();
+        screen.Click(centre);
+        Settle();
+        EXPECT_EQ(SkinName(), expected[step]);
+        EXPECT_GE(b->DescriptionIndex(), 0);
+        EXPECT_EQ(b->Height(), 23) << "the sample skins' button is 23 pixels high";
+        EXPECT_NE(FormPixels(), before);
     }
 }
 

@@ -81,7 +81,7 @@ protected:
         Application->CreateForm<TForm1>(&form);
         form->Show();
         ASSERT_TRUE(
-            PumpUntil([&] { return form->zpZephraForm1->SkinActive && IsWindowVisible(form->Handle()); }));
+            PumpUntil([&] { return form->zpZephraForm1->SkinActive() && IsWindowVisible(form->Handle()); }));
     }
     TPoint Screen(TPoint windowPt) const { return {form->Left() + windowPt.x, form->Top() + windowPt.y}; }
     // The visible caption object that carries command (a caption button), or null.

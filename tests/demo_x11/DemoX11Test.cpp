@@ -4,6 +4,7 @@
 
 // The framework first: Xlib's macros (None, Bool, KeyPress) would clash with its names.
 #include "DemoX11Fixture.h"
+#include "controls/zpSkinCtrls.h"
 #include "demo/Unit1.h"
 #include "form/ZephraForm.h"
 #include "form/caption/CaptionObjects.h"
@@ -43,7 +44,7 @@ TEST_F(DemoX11Test, MovedSizedMaximizedAndRestoredWithTheMouse)
     Application->CreateForm<TForm1>(&form);
     form->Show();
     ASSERT_TRUE(
-        PumpUntil([&] { return form->zpZephraForm1->SkinActive && IsWindowVisible(form->Handle()); }));
+        PumpUntil([&] { return form->zpZephraForm1->SkinActive() && IsWindowVisible(form->Handle()); }));
     Settle();
     TzpZephraForm& zf = *form->zpZephraForm1;
 
@@ -71,16 +72,43 @@ TEST_F(DemoX11Test, MovedSizedMaximizedAndRestoredWithTheMouse)
     // Maximized and restored by the caption button.
     const TRect normal = form->BoundsRect();
     Xdotool("mousemove " + At(ButtonCentre(zpcmMaximize)) + " click 1");
-    EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState == wsMaximized; }));
+    EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState() == wsMaximized; }));
     Settle();
     // The work area, less the pixel kept free when it is as large as the monitor.
     const TRect work = zf.MonitorArea(true);
     EXPECT_TRUE(work.Contains(form->BoundsRect()) && form->BoundsRect().Contains(work.Inflated(-1, -1)))
         << form->Left() << ", " << form->Top() << ", " << form->Width() << " x " << form->Height();
     Xdotool("mousemove " + At(ButtonCentre(zpcmMaximize)) + " click 1");
-    EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState == wsNormal; }));
+    EXPECT_TRUE(PumpUntil([&] { return zf.ActualWindowState() == wsNormal; }));
     Settle();
     EXPECT_EQ(form->BoundsRect(), normal);
+}
+
+// "Change skin..." with the real pointer: hovering morphs it to its mouse-over picture, a press
+// holds it down, the release over it changes the skin.
+TEST_F(DemoX11Test, ChangeSkinButtonHoveredPressedAndClicked)
+{
+    Application->CreateForm<TForm1>(&form);
+    form->Show();
+    ASSERT_TRUE(
+        PumpUntil([&] { return form->zpZephraForm1->SkinActive() && IsWindowVisible(form->Handle()); }));
+    Settle();
+    TzpSkinButton* b = form->zpSkinButton1;
+    ASSERT_TRUE(b && b->Morphing()) << "the first sample skin morphs its buttons";
+    const TPoint centre = b->ClientToScreen({b->Width() / 2, b->Height() / 2});
+    Xdotool("mousemove " + At(centre));
+    EXPECT_TRUE(PumpUntil([&] { return b->MouseIn() && b->MorphProgress() == 1.0; }));
+    Xdotool("mousedown 1");
+    EXPECT_TRUE(PumpUntil([&] { return b->Down() && b->Held(); }));
+    EXPECT_EQ(form->zpSkinData1->SkinIndex(), 0) << "no click before the release";
+    Xdotool("mouseup 1");
+    EXPECT_TRUE(PumpUntil([&] { return form->zpSkinData1->SkinIndex() == 1; }));
+    Settle();
+    EXPECT_FALSE(b->Down());
+    EXPECT_GE(b->DescriptionIndex(), 0);
+    // Pointer away: the hover ends through the window system's leave.
+    Xdotool("mousemove 5 5");
+    EXPECT_TRUE(PumpUntil([&] { return !b->MouseIn(); }));
 }
 
 // What the X server shows of the form, inside its window region and away from its border
@@ -90,7 +118,7 @@ TEST_F(DemoX11Test, PixelsMatchTheHeadlessRendering)
     Application->CreateForm<TForm1>(&form);
     form->Show();
     ASSERT_TRUE(
-        PumpUntil([&] { return form->zpZephraForm1->SkinActive && IsWindowVisible(form->Handle()); }));
+        PumpUntil([&] { return form->zpZephraForm1->SkinActive() && IsWindowVisible(form->Handle()); }));
     const TRect bounds = TRect::FromSize(200, 150, 520, 340);
     form->SetBoundsRect(bounds);
     Settle();
@@ -261,7 +289,7 @@ TEST_F(DemoX11Test, FrameLooksTheSameWithACompositor)
         Application->CreateForm<TForm1>(&form);
         form->Show();
         EXPECT_TRUE(
-            PumpUntil([&] { return form->zpZephraForm1->SkinActive && IsWindowVisible(form->Handle()); }));
+            PumpUntil([&] { return form->zpZephraForm1->SkinActive() && IsWindowVisible(form->Handle()); }));
         form->SetBoundsRect(bounds);
         Settle(600);
         expectShadowBelowForm("shown");

@@ -72,7 +72,7 @@ TEST_F(GlowX11Test, HoverShowsTheHotLookWithoutACompositorAndTheGlowOnceOneStart
     Application->CreateForm<TForm1>(&form);
     form->Show();
     ASSERT_TRUE(
-        PumpUntil([&] { return form->zpZephraForm1->SkinActive && IsWindowVisible(form->Handle()); }));
+        PumpUntil([&] { return form->zpZephraForm1->SkinActive() && IsWindowVisible(form->Handle()); }));
     form->SetBoundsRect(TRect::FromSize(200, 150, 520, 340));
     Settle(200);
     // Activated as a user would, so that the caption follows the mouse.

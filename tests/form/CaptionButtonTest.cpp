@@ -134,7 +134,7 @@ TEST_F(CaptionButtons, StateMachineReplay)
         if (s.morph >= 0) {
             EXPECT_NEAR(b->MorphKf, s.morph, 1e-9);
         }
-        EXPECT_EQ(zf->ActualWindowState, s.state);
+        EXPECT_EQ(zf->ActualWindowState(), s.state);
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(CaptionButtons, OnlyTheHeldButtonTurnsHotAndTheCaptionNeverCaptures)
     EXPECT_FALSE(Obj("minbutton")->Active);
     screen.Release(Centre("closebutton"));
     EXPECT_TRUE(form->Visible()) << "a release on another button carries out nothing";
-    EXPECT_EQ(zf->ActualWindowState, wsNormal);
+    EXPECT_EQ(zf->ActualWindowState(), wsNormal);
 
     // A left press on the caption starts a move, never a capture of the caption object.
     screen.Press(Screen({60, 14}));
@@ -166,29 +166,29 @@ TEST_F(CaptionButtons, WindowButtonsCarryOutTheirCommands)
     const TRect normal = form->BoundsRect();
 
     screen.Click(Centre("maxbutton"));
-    EXPECT_EQ(zf->ActualWindowState, wsMaximized);
+    EXPECT_EQ(zf->ActualWindowState(), wsMaximized);
     EXPECT_EQ(form->BoundsRect(), TRect(0, 0, 1280, 760));
     // In the restore state the maximize button reads "Restore" and restores.
     HoverNow(Centre("maxbutton"));
     EXPECT_EQ(Obj("maxbutton")->Hint, "Restore");
     EXPECT_TRUE(Obj<TzpSkinStdButtonObject>("maxbutton")->InRestoreState());
     screen.Click(Centre("maxbutton"));
-    EXPECT_EQ(zf->ActualWindowState, wsNormal);
+    EXPECT_EQ(zf->ActualWindowState(), wsNormal);
     EXPECT_EQ(form->BoundsRect(), normal);
     HoverNow(Centre("maxbutton"));
     EXPECT_EQ(Obj("maxbutton")->Hint, "Maximize");
 
     screen.Click(Centre("rollupbutton"));
-    EXPECT_TRUE(zf->RollUpState);
+    EXPECT_TRUE(zf->RollUpState());
     EXPECT_EQ(form->Height(), zf->GetMinHeight());
     screen.Click(Centre("rollupbutton"));
-    EXPECT_FALSE(zf->RollUpState);
+    EXPECT_FALSE(zf->RollUpState());
     EXPECT_EQ(form->Height(), normal.Height());
 
     screen.Click(Centre("minbutton"));
-    EXPECT_EQ(zf->ActualWindowState, wsMinimized);
+    EXPECT_EQ(zf->ActualWindowState(), wsMinimized);
     screen.Click(Centre("minbutton"));
-    EXPECT_EQ(zf->ActualWindowState, wsNormal);
+    EXPECT_EQ(zf->ActualWindowState(), wsNormal);
 
     screen.Click(Centre("closebutton"));
     EXPECT_FALSE(form->Visible());
@@ -378,7 +378,7 @@ TEST_F(CaptionButtons, EventsCarryTheObjectName)
     const std::vector<std::string> expected {"enter minbutton", "leave minbutton", "enter rollupbutton",
         "down rollupbutton", "leave rollupbutton"};
     EXPECT_EQ(log, expected) << "no up event once the mouse has left the object";
-    EXPECT_FALSE(zf->RollUpState);
+    EXPECT_FALSE(zf->RollUpState());
 }
 
 // ---- plain buttons (no skin) -------------------------------------------------------------------
@@ -400,7 +400,7 @@ TEST_F(CaptionButtons, PlainButtonsHoverAndMaximize)
     EXPECT_EQ(surface->GetPixel(r.left, r.top) & 0xFFFFFF, TColor(12020539)) << "hover frame";
     EXPECT_EQ(surface->GetPixel(r.left + 1, r.top + 1) & 0xFFFFFF, TColor(15979713)) << "hover fill";
     screen.Click(Centre("maxbutton"));
-    EXPECT_EQ(zf->ActualWindowState, wsMaximized);
+    EXPECT_EQ(zf->ActualWindowState(), wsMaximized);
 }
 
 // No timer watches the pointer any more: a pointer that rests on a button while the skin changes
@@ -423,7 +423,7 @@ TEST_F(CaptionButtons, RestingPointerAndLostCapture)
     EXPECT_FALSE(Obj("maxbutton")->Active);
     ReleaseCapture();
     screen.Release(Centre("maxbutton"));
-    EXPECT_EQ(zf->ActualWindowState, wsNormal) << "the lost hold carries out nothing";
+    EXPECT_EQ(zf->ActualWindowState(), wsNormal) << "the lost hold carries out nothing";
 }
 
 } // namespace

@@ -15,18 +15,18 @@ TEST_F(FormCommands, DoubleClickOnTheCaptionMaximizesAndRestores)
     MakeForm("obsidian", 500, 400);
     const TRect normal = form->BoundsRect();
     screen.DoubleClick(Screen({60, 14}));
-    EXPECT_EQ(zf->ActualWindowState, wsMaximized);
+    EXPECT_EQ(zf->ActualWindowState(), wsMaximized);
     EXPECT_EQ(zf->WindowState(), wsMaximized);
     EXPECT_EQ(form->WindowState(), wsNormal) << "the form itself stays normal";
     EXPECT_EQ(form->BoundsRect(), TRect(0, 0, 1280, 760)) << "the work area";
-    EXPECT_EQ(zf->RestoreBounds, normal);
+    EXPECT_EQ(zf->RestoreBounds(), normal);
     // A maximized form does not move by its caption.
     screen.Drag(Screen({60, 14}), Screen({160, 64}));
     EXPECT_EQ(form->BoundsRect(), TRect(0, 0, 1280, 760));
     screen.DoubleClick(Screen({60, 14}));
-    EXPECT_EQ(zf->ActualWindowState, wsNormal);
+    EXPECT_EQ(zf->ActualWindowState(), wsNormal);
     EXPECT_EQ(form->BoundsRect(), normal);
-    EXPECT_TRUE(zf->RestoreBounds.IsEmpty());
+    EXPECT_TRUE(zf->RestoreBounds().IsEmpty());
 }
 
 TEST_F(FormCommands, MaximizeOnFullScreenAndTheOnePixelRule)
@@ -52,18 +52,18 @@ TEST_F(FormCommands, RollUpLeavesTheCaption)
     int changes = 0;
     zf->OnChangeRollUpState = [&](TObject*) { ++changes; };
     screen.DoubleClick(Screen({60, 12}));
-    EXPECT_TRUE(zf->RollUpState);
+    EXPECT_TRUE(zf->RollUpState());
     EXPECT_EQ(form->Height(), 27); // "formminheight": the caption and the bottom edge
     EXPECT_EQ(form->Width(), 500);
     EXPECT_EQ(HitAt({60, 12}), HTCAPTION);
     screen.DoubleClick(Screen({60, 12}));
-    EXPECT_FALSE(zf->RollUpState);
+    EXPECT_FALSE(zf->RollUpState());
     EXPECT_EQ(form->Height(), 400);
     EXPECT_EQ(changes, 2);
     // Without biRollUp nothing happens.
     zf->SetBorderIcons({TzpBorderIcon::biSystemMenu});
     zf->ToggleRollUp(true);
-    EXPECT_FALSE(zf->RollUpState);
+    EXPECT_FALSE(zf->RollUpState());
 }
 
 TEST_F(FormCommands, MinimizedFormsTakeSlotsAlongTheBottom)
@@ -86,7 +86,7 @@ TEST_F(FormCommands, MinimizedFormsTakeSlotsAlongTheBottom)
     EXPECT_EQ(third->BoundsRect(), TRect::FromSize(260, 760 - 27, 260, 27));
     // A double click on the minimized caption restores it.
     screen.DoubleClick({third->Left() + 60, third->Top() + 12});
-    EXPECT_EQ(z3->ActualWindowState, wsNormal);
+    EXPECT_EQ(z3->ActualWindowState(), wsNormal);
     EXPECT_EQ(third->BoundsRect(), TRect::FromSize(220, 220, 400, 300));
 }
 
@@ -95,12 +95,12 @@ TEST_F(FormCommands, CaptionButtonsCarryOutTheirCommands)
     MakeForm("obsidian", 500, 400);
     const TRect normal = form->BoundsRect();
     ClickButton(zpcmMaximize);
-    EXPECT_EQ(zf->ActualWindowState, wsMaximized);
+    EXPECT_EQ(zf->ActualWindowState(), wsMaximized);
     EXPECT_EQ(zf->WindowState(), wsMaximized);
     ClickButton(zpcmMaximize);
     EXPECT_EQ(form->BoundsRect(), normal);
     ClickButton(zpcmRollUp);
-    EXPECT_TRUE(zf->RollUpState);
+    EXPECT_TRUE(zf->RollUpState());
     ClickButton(zpcmRollUp);
     EXPECT_EQ(form->BoundsRect(), normal);
     // The minimize button of a form that is not the main form puts it into a bottom slot.
@@ -112,7 +112,7 @@ TEST_F(FormCommands, CaptionButtonsCarryOutTheirCommands)
     std::swap(form, second);
     std::swap(zf, z2);
     ClickButton(zpcmMinimize);
-    EXPECT_EQ(zf->ActualWindowState, wsMinimized);
+    EXPECT_EQ(zf->ActualWindowState(), wsMinimized);
     EXPECT_EQ(form->Top() + form->Height(), 760);
     ClickButton(zpcmClose);
     EXPECT_FALSE(form->Visible());
@@ -124,13 +124,13 @@ TEST_F(FormCommands, FormLoadedMaximizedIsMaximizedByTheComponent)
     f->SetBounds(100, 100, 400, 300);
     auto* z = new TzpZephraForm(f);
     z->SetWindowState(wsMaximized); // not loading: carried out at once
-    EXPECT_EQ(z->ActualWindowState, wsMaximized);
+    EXPECT_EQ(z->ActualWindowState(), wsMaximized);
     EXPECT_EQ(f->WindowState(), wsNormal);
     z->PositionInMonitor = zppScreenCenter;
     f->Show();
-    EXPECT_TRUE(z->FirstShow) << "centring waits for the restore";
+    EXPECT_TRUE(z->FirstShow()) << "centring waits for the restore";
     z->SetWindowState(wsNormal);
-    EXPECT_FALSE(z->FirstShow);
+    EXPECT_FALSE(z->FirstShow());
     EXPECT_EQ(f->BoundsRect(), TRect::FromSize(640 - 200, 400 - 150, 400, 300));
 }
 
@@ -142,7 +142,7 @@ TEST_F(FormCommands, CentredOnTheWorkAreaAtTheFirstShow)
     z->PositionInMonitor = zppDesktopCenter;
     f->Show();
     EXPECT_EQ(f->BoundsRect(), TRect::FromSize(640 - 200, 380 - 150, 400, 300));
-    EXPECT_FALSE(z->FirstShow);
+    EXPECT_FALSE(z->FirstShow());
     f->Hide();
     f->SetBounds(10, 10, 400, 300);
     f->Show();
@@ -197,10 +197,10 @@ TEST_F(FormCommands, MenusAndTrayAreReachedThroughTheirHosts)
     screen.Click(Screen({60, 14}), MouseButton::Right);
     ASSERT_EQ(hosts.popups.size(), 1u);
     EXPECT_EQ(hosts.popups[0], Screen({60, 14}));
-    EXPECT_TRUE(zf->MenuOpen);
+    EXPECT_TRUE(zf->MenuOpen());
     screen.Click(Screen({250, 200})); // a press in the form closes the menus
     EXPECT_EQ(hosts.closes, 1);
-    EXPECT_FALSE(zf->MenuOpen);
+    EXPECT_FALSE(zf->MenuOpen());
     zf->ExecuteCommand(zpcmMinimizeToTray);
     EXPECT_EQ(hosts.trays, 1);
     zf->SetMenuHost(nullptr);

@@ -107,8 +107,8 @@ TEST_F(FormMessages, SkinSwitchRelaysToControlsThenComponentsAndKeepsTheBounds)
         "component.change", "form.OnAfterChangeSkinData"};
     EXPECT_EQ(g_log, expected);
     EXPECT_EQ(form->BoundsRect(), bounds);
-    EXPECT_TRUE(zf->SkinActive);
-    EXPECT_FALSE(zf->SkinChangeInProgress);
+    EXPECT_TRUE(zf->SkinActive());
+    EXPECT_FALSE(zf->SkinChangeInProgress());
     const TRect c = skinData->FormInfo().clientrect;
     EXPECT_EQ(form->ClientOrigin() - bounds.TopLeft(), c.TopLeft()) << "the new skin's frame";
     EXPECT_FALSE(zf->ActiveObjects.empty());
@@ -120,7 +120,7 @@ TEST_F(FormMessages, FreedSkinDataFallsBackToThePlainFrame)
     delete skinData;
     skinData = nullptr;
     EXPECT_EQ(zf->SkinData(), nullptr);
-    EXPECT_FALSE(zf->SkinActive);
+    EXPECT_FALSE(zf->SkinActive());
     EXPECT_EQ(form->ClientOrigin() - form->BoundsRect().TopLeft(), TPoint(3, 22));
 }
 
@@ -190,11 +190,11 @@ TEST_F(FormMessages, SkinChangeWithoutItsClosingMessageStillPaints)
     SendMessage(
         Handle(), WM_SKINDATA_BEFORECHANGE, reinterpret_cast<WPARAM>(skinData), kSkinDataMessageLParam);
     SendMessage(Handle(), WM_SKINDATA_CHANGE, reinterpret_cast<WPARAM>(skinData), kSkinDataMessageLParam);
-    EXPECT_GT(zf->PaintHoldDepth, 0);
+    EXPECT_GT(zf->PaintHoldDepth(), 0);
     // Paint the frame over, as a stale frame would look.
     GetWindowDC(Handle())->FillRect(TRect(0, 0, 430, 330), clLime);
     ProcessMessages();
-    EXPECT_EQ(zf->PaintHoldDepth, 0);
+    EXPECT_EQ(zf->PaintHoldDepth(), 0);
     EXPECT_EQ(screen.PixelAt(corner), before);
 }
 

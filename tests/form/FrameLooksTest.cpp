@@ -128,7 +128,7 @@ TEST_F(FrameLooks, RolledUpFormShowsTheCaptionBarAndTheBottomEdge)
         const int captionH = client.top, edgeH = skinData->Picture().Height() - client.bottom;
         const Bitmap before = screen.Capture();
         zf->ToggleRollUp(true);
-        ASSERT_TRUE(zf->RollUpState);
+        ASSERT_TRUE(zf->RollUpState());
         EXPECT_EQ(form->Height(), captionH + edgeH);
         EXPECT_EQ(form->ClientHeight(), 0);
         // The left half (the buttons on the right change their look) row for row.

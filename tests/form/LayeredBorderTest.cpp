@@ -358,12 +358,12 @@ TEST_F(LayeredBorder, FullBorderButtonsHoverAndHoldLikeTheFormsOwn)
     screen.MoveTo(centre(minimize));
     EXPECT_FALSE(minimize->Active) << "no other button turns hot while one is held";
     screen.Release(centre(minimize));
-    EXPECT_EQ(zf->ActualWindowState, wsNormal);
+    EXPECT_EQ(zf->ActualWindowState(), wsNormal);
     EXPECT_EQ(Border().HeldObject(), -1);
 
     screen.MoveTo(centre(maximize));
     screen.Click(centre(maximize));
-    EXPECT_EQ(zf->ActualWindowState, wsMaximized);
+    EXPECT_EQ(zf->ActualWindowState(), wsMaximized);
 }
 
 TEST_F(LayeredBorder, FullBorderRimSizesTheForm)

@@ -19,6 +19,9 @@ int Blur(const std::vector<std::string>& args);
 // Checks a package or description for pieces outside their pictures, unresolved names and the like.
 int Lint(const std::vector<std::string>& args);
 
+// One engine control with a package's skin in the given states.
+int Control(const std::vector<std::string>& args);
+
 // One labelled picture of every part of a skin.
 int Preview(const std::vector<std::string>& args);
 

@@ -1,9 +1,11 @@
 // zpskin preview: one labelled sheet that shows a skin at a glance. The active and inactive forms
-// come first, then every control description in each state that has a rectangle, at its own size
+// come first, then every control description in each state that has a rectangle (the engine's
+// own controls drawing the descriptions they use), at its own size
 // and at a larger one, then the skin objects of the caption, the popup and hint frames and the
 // layer frame. Every picture sits over a checkerboard so transparent parts show.
 
 #include "Commands.h"
+#include "ControlStage.h"
 #include "ImageFiles.h"
 #include "SheetParts.h"
 
@@ -267,14 +269,65 @@ void AddForms(Sheet& sheet, const std::string& package)
     }
 }
 
-void AddControls(Sheet& sheet, TzpSkinData& data)
+// The descriptions the engine's own controls draw, with the states worth showing; the sheet
+// shows the controls themselves for them.
+const std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>>& ControlRows()
+{
+    static const std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>> rows {
+        {"button", {{"normal"}, {"hot"}, {"pressed"}, {"focused"}, {"disabled"}}},
+        {"checkbox", {{"normal"}, {"hot"}, {"checked"}, {"grayed"}, {"disabled", "checked"}}},
+        {"radiobox", {{"normal"}, {"hot"}, {"checked"}, {"disabled", "checked"}}},
+        {"listbox", {{"normal"}, {"checked"}, {"focused", "checked"}}},
+        {"hscrollbar", {{"normal"}, {"hot"}, {"pressed"}, {"disabled"}}},
+        {"vscrollbar", {{"normal"}, {"hot"}, {"pressed"}, {"disabled"}}},
+        {"stdlabel", {{"normal"}, {"disabled"}}},
+    };
+    return rows;
+}
+
+std::string StatesText(const std::vector<std::string>& states)
+{
+    std::string out;
+    for (const std::string& s : states)
+        out += (out.empty() ? "" : "+") + s;
+    return out;
+}
+
+void AddControls(Sheet& sheet, TzpSkinData& data, const std::string& package)
 {
     sheet.Heading("Control descriptions: each state at its own size and larger");
     sheet.Columns();
+    std::unique_ptr<ControlStage> stage;
     for (const auto& control : data.SkinControls()) {
         const std::string& name = control->SectionName;
         sheet.RowName(name);
         const TRect r = control->skinrect;
+        const auto row = std::find_if(ControlRows().begin(), ControlRows().end(),
+            [&](const auto& entry) { return entry.first == name; });
+        if (row != ControlRows().end()) {
+            if (!stage)
+                stage = std::make_unique<ControlStage>(package);
+            ControlShot shot;
+            shot.cls = name == "stdlabel" ? "label" : name;
+            shot.caption = name == "button" ? "Button" : name == "stdlabel" ? "Label text" : "Option";
+            const std::vector<TSize> sizes = r.IsEmpty()
+                ? std::vector<TSize> {{0, 0}}
+                : std::vector<TSize> {{r.Width(), r.Height()}, {r.Width() * 2, r.Height() * 3 / 2}};
+            for (const auto& states : row->second)
+                for (const TSize size : sizes) {
+                    shot.states = states;
+                    shot.width = size.cx;
+                    shot.height = size.cy;
+                    try {
+                        Bitmap picture = stage->Shoot(shot);
+                        sheet.Cell(StatesText(states) + " " + SizeText(picture), std::move(picture));
+                    } catch (const zp::Exception& e) {
+                        sheet.Note(StatesText(states) + ": " + e.what());
+                        break;
+                    }
+                }
+            continue;
+        }
         if (r.IsEmpty()) {
             sheet.Note("(no \"skinrect\")");
             continue;
@@ -368,7 +421,7 @@ int Preview(const std::vector<std::string>& argv)
         Sheet sheet;
         sheet.Heading("zpskin preview: " + std::filesystem::path(path).filename().string());
         AddForms(sheet, path);
-        AddControls(sheet, data);
+        AddControls(sheet, data, path);
         AddObjects(sheet, data);
         AddFrames(sheet, data);
         const Bitmap out = sheet.Paint();

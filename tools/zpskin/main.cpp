@@ -28,6 +28,11 @@ Commands:
           -o OUT.bmp|OUT.png
       Draws what a control of the named control description draws at that size (or the nearest
       size its sizing allows); --nine composes it as nine parts whatever its corner points say.
+  control PACKAGE.skn CLASS [--name DESCRIPTION] [--size WxH] [--state STATE...] [--caption TEXT]
+          [--items N] [--position P] -o OUT.png
+      One engine control (button, checkbox, radiobox, listbox, hscrollbar, vscrollbar, label) with
+      the package's skin at its description's size, in the given states (normal, hot, pressed,
+      focused, disabled, checked, grayed) with any morph run to its end, saved as PNG.
   preview PACKAGE.skn -o OUT.png
       One labelled sheet of the skin: the active and inactive forms, every control description in
       each state at two sizes, the caption objects, the popup, hint and layer frames.
@@ -77,6 +82,8 @@ int main(int argc, char** argv)
         return zpskin::Info(args);
     if (command == "render")
         return zpskin::Render(args);
+    if (command == "control")
+        return zpskin::Control(args);
     if (command == "compose")
         return zpskin::Compose(args);
     if (command == "preview")

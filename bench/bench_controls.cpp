@@ -1,0 +1,186 @@
+// The engine's controls against their physical limits, measured in the same run:
+//
+//   ControlsRepaint  a full repaint of a 1280 x 800 form holding 200 skinned controls (buttons,
+//                    check and radio boxes, labels, list boxes, scroll bars) with the obsidian
+//                    sample skin, against a memcpy of the form's pixels (1280 x 800 x 4)        3
+//   ListRowStep      one row step (the Down key and the repaint it causes) of a list box of
+//                    1,000,000 lines, against the same step with 100 lines: the cost follows
+//                    the rows shown, not the number of items                                  1.5
+
+#include "controls/zpSkinBoxCtrls.h"
+#include "controls/zpSkinCtrls.h"
+#include "platform/backends/headless/HeadlessScreen.h"
+#include "platform/vcl/Forms.h"
+#include "platform/win/MessageQueue.h"
+#include "platform/win/Windows.h"
+#include "skin/zpSkinData.h"
+
+#include "PairedRatio.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zp;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kW = 1280, kH = 800;
+constexpr size_t kFormBytes = size_t(kW) * kH * 4;
+
+double Seconds(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
+
+TzpSkinData* LoadObsidian(TComponent* owner)
+{
+    auto* skin = new TzpSkinData(owner);
+    TzpCompressedStoredSkin stored(nullptr);
+    stored.LoadFromCompressedFile(std::string(ZP_SKINS_DIR) + "/obsidian.skn");
+    skin->LoadFromStoredSkin(stored);
+    return skin;
+}
+
+void BM_ControlsRepaint(benchmark::State& state)
+{
+    headless::HeadlessScreen screen;
+    TForm* form = Application->CreateForm<TForm>();
+    form->SetBounds(0, 0, kW, kH);
+    TzpSkinData* skin = LoadObsidian(form);
+    // 200 controls in a grid of cells 128 x 40 (list boxes and vertical bars span more rows).
+    int made = 0;
+    auto place = [&](TControl* c, int w, int h) {
+        const int col = made % 10, row = made / 10;
+        c->SetParent(form);
+        c->SetBounds(col * 128 + 2, row * 38 + 2, w, h);
+        ++made;
+    };
+    for (int i = 0; i < 60; ++i) {
+        auto* b = new TzpSkinButton(form);
+        b->SetCaption("Button " + std::to_string(i));
+        place(b, 120, 23);
+        b->SetSkinData(skin);
+    }
+    for (int i = 0; i < 40; ++i) {
+        auto* c = new TzpSkinCheckRadioBox(form);
+        c->SetCaption("Check " + std::to_string(i));
+        c->SetChecked(i % 2 == 0);
+        place(c, 120, 20);
+        c->SetSkinData(skin);
+    }
+    for (int i = 0; i < 30; ++i) {
+        auto* c = new TzpSkinCheckRadioBox(form);
+        c->SetRadio(true);
+        c->SetSkinDataName("radiobox");
+        c->SetCaption("Radio " + std::to_string(i));
+        place(c, 120, 20);
+        c->SetSkinData(skin);
+    }
+    for (int i = 0; i < 30; ++i) {
+        auto* l = new TzpSkinStdLabel(form);
+        l->SetCaption("Label " + std::to_string(i));
+        place(l, 120, 16);
+        l->SetSkinData(skin);
+    }
+    for (int i = 0; i < 20; ++i) {
+        auto* l = new TzpSkinListBox(form);
+        for (int k = 0; k < 8; ++k)
+            l->Items()->Add("Line " + std::to_string(k));
+        l->SetItemIndex(i % 8);
+        place(l, 120, 36);
+        l->SetSkinData(skin);
+    }
+    for (int i = 0; i < 20; ++i) {
+        auto* s = new TzpSkinScrollBar(form);
+        s->SetPosition(i * 5);
+        place(s, 120, 17);
+        s->SetSkinData(skin);
+    }
+    form->Show();
+    ProcessMessages();
+
+    std::vector<uint8_t> from(kFormBytes, 0x5A), to(kFormBytes, 0);
+    PairedRatio times;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ProcessMessages();
+        benchmark::ClobberMemory();
+        const auto t1 = Clock::now();
+        std::memcpy(to.data(), from.data(), kFormBytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+        const auto t2 = Clock::now();
+        times.Add(Seconds(t0, t1), Seconds(t1, t2));
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    times.Report(state, 3);
+    state.counters["controls"] = made;
+    Application->Reset();
+}
+
+struct ListStage {
+    TzpSkinListBox* list = nullptr;
+    TzpListBox* inner = nullptr;
+    ListStage(TForm* form, TzpSkinData* skin, int lines, int top)
+    {
+        list = new TzpSkinListBox(form);
+        list->SetParent(form);
+        list->SetBounds(20, top, 300, 400);
+        list->SetSkinData(skin);
+        list->Items()->BeginUpdate();
+        for (int i = 0; i < lines; ++i)
+            list->Items()->Add("Line " + std::to_string(i));
+        list->Items()->EndUpdate();
+        inner = list->ListBox();
+        inner->SetFocus();
+        list->SetItemIndex(0);
+        ProcessMessages();
+    }
+    // One step down, repainted; the same rows come back every 60 steps.
+    double Step()
+    {
+        if (list->ItemIndex() >= 60) {
+            list->SetItemIndex(0);
+            ProcessMessages();
+        }
+        const auto t0 = Clock::now();
+        SendMessage(inner->Handle(), WM_KEYDOWN, VK_DOWN, 0);
+        ProcessMessages();
+        return Seconds(t0, Clock::now());
+    }
+};
+
+void BM_ListRowStep(benchmark::State& state)
+{
+    headless::HeadlessScreen screen;
+    TForm* form = Application->CreateForm<TForm>();
+    form->SetBounds(0, 0, 700, 900);
+    TzpSkinData* skin = LoadObsidian(form);
+    form->Show();
+    ListStage big(form, skin, 1000000, 20);
+    ListStage small(form, skin, 100, 440);
+    PairedRatio times;
+    for (auto _ : state) {
+        big.inner->SetFocus();
+        const double e = big.Step();
+        small.inner->SetFocus();
+        const double l = small.Step();
+        times.Add(e, l);
+        state.SetIterationTime(e);
+    }
+    times.Report(state, 1.5, "step_100_us");
+    Application->Reset();
+}
+
+} // namespace
+
+BENCHMARK(BM_ControlsRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListRowStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,17 @@
+#include "controls/zpSkinCtrls.h"
+
+#include "controls/zpSkinBoxCtrls.h"
+
+namespace zp {
+
+void RegisterSkinControls()
+{
+    RegisterClass<TzpSkinButton>();
+    RegisterClass<TzpSkinScrollBar>();
+    RegisterClass<TzpSkinCheckRadioBox>();
+    RegisterClass<TzpSkinStdLabel>();
+    RegisterClass<TzpSkinListBox>();
+    RegisterSkinUiDescribers();
+}
+
+} // namespace zp

@@ -1,0 +1,148 @@
+#pragma once
+// TzpSkinControl and TzpSkinCustomControl: the base of the engine's own windowed controls.
+//
+// A control names its control description (SkinDataName) in a skin data (SkinData), looks it up
+// at every paint, bounds change and skin change (so an index never outlives its skin), and paints
+// every pixel itself through an off-screen bitmap: DrawSkinImage with a description,
+// DrawDefaultImage (the built-in look) without one. TzpSkinCustomControl adds the description's
+// sizing rules: the size a kind allows, the window region from a mask picture, and the size taken
+// without a skin (DefaultWidth, DefaultHeight).
+//
+// Skin changes arrive from the form's skinned-form component (TzpSkinChangeClient), or from
+// setting SkinData at run time.
+
+#include "controls/looks/SkinPart.h"
+#include "form/SkinComponent.h"
+#include "platform/vcl/WinControl.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zp {
+
+class TzpSkinData;
+class TzpDataSkinControl;
+class TzpDataSkinCustomControl;
+
+class TzpSkinControl : public TCustomControl, public TzpSkinChangeClient {
+    ZP_CLASS(TzpSkinControl, TCustomControl)
+public:
+    explicit TzpSkinControl(TComponent* owner);
+    ~TzpSkinControl() override;
+
+    TzpSkinData* SkinData() const { return m_skinData; }
+    virtual void SetSkinData(TzpSkinData* value);
+    const std::string& SkinDataName() const { return m_skinDataName; }
+    virtual void SetSkinDataName(const std::string& value);
+    const std::string& HintTitle() const { return m_hintTitle; }
+    void SetHintTitle(const std::string& value) { m_hintTitle = value; }
+    int HintImageIndex() const { return m_hintImageIndex; }
+    void SetHintImageIndex(int value) { m_hintImageIndex = value; }
+
+    // The description found by the last lookup; nullptr draws the built-in look.
+    int DescriptionIndex() const { return m_index; }
+    const TzpDataSkinControl* Description() const;
+
+    // TzpSkinChangeClient
+    TzpSkinData* SkinChangeData() const override { return m_skinData; }
+    void BeforeChangeSkinData() override;
+    void ChangeSkinData() override;
+
+    virtual void LoadSkinDescription();
+    virtual void ParentBackgroundChanged() { }
+
+    static void DefineClassProperties(TPropertyTable<TzpSkinControl>& p);
+
+protected:
+    // The whole control into bitmap (already of the control's size).
+    virtual void DrawDefaultImage(Bitmap& bitmap) { (void)bitmap; }
+    virtual void DrawSkinImage(Bitmap& bitmap) { (void)bitmap; }
+    void Paint() override;
+    void WndProc(TMessage& message) override;
+    void Notification(TComponent* component, TOperation operation) override;
+    // Paints the control's own image into dc at (0, 0) (the paint and erase requests from
+    // outside use it).
+    void PaintInto(DC& dc);
+    bool Painting() const { return m_painting; }
+    bool IsLoadingOrDesigning() const;
+    // The skin data is present and holds a skin.
+    bool HasSkin() const;
+
+    int m_index = -1;
+
+private:
+    TzpSkinData* m_skinData = nullptr;
+    std::string m_skinDataName;
+    std::string m_hintTitle;
+    int m_hintImageIndex = 0;
+    bool m_painting = false;
+};
+
+class TzpSkinCustomControl : public TzpSkinControl {
+    ZP_CLASS(TzpSkinCustomControl, TzpSkinControl)
+public:
+    explicit TzpSkinCustomControl(TComponent* owner);
+    ~TzpSkinCustomControl() override;
+
+    TFont* DefaultFont() const { return m_defaultFont.get(); }
+    void SetDefaultFont(const TFont& font);
+    int DefaultWidth() const { return m_defaultWidth; }
+    void SetDefaultWidth(int value);
+    int DefaultHeight() const { return m_defaultHeight; }
+    void SetDefaultHeight(int value);
+    bool UseSkinFont() const { return m_useSkinFont; }
+    void SetUseSkinFont(bool value);
+    // With a nine-part description: compose only the four border bands and paint the centre
+    // straight into the window (PaintClient: whether it is painted at all).
+    bool SeparateBorders() const { return m_separateBorders; }
+    void SetSeparateBorders(bool value);
+    bool PaintClient() const { return m_paintClient; }
+    void SetPaintClient(bool value);
+
+    void LoadSkinDescription() override;
+    void ChangeSkinData() override;
+    void SetBounds(int left, int top, int width, int height) override;
+
+    // The sizing geometry copied from the description and the target geometry for the present
+    // size; the sizing kind is -1 without a description of the custom-control family.
+    const TzpPartGeometry& Geometry() const { return m_geometry; }
+    const TzpPartTarget& Target() const { return m_target; }
+    int SizingKind() const { return m_geometry.kind; }
+    const Bitmap* SkinPicture() const { return m_picture; }
+
+    static void DefineClassProperties(TPropertyTable<TzpSkinCustomControl>& p);
+
+protected:
+    void DrawDefaultImage(Bitmap& bitmap) override;
+    void DrawSkinImage(Bitmap& bitmap) override;
+    void Paint() override;
+    virtual void DefaultFontUpdated() { }
+    // Brings w x h to what the sizing kind allows and computes the target geometry.
+    virtual void AdjustSkinSize(int& width, int& height);
+    virtual void UpdateRegion();
+    // Composes the state rectangle S of picture into bitmap by the control's sizing kind.
+    void ComposeControlImage(Bitmap& bitmap, const Bitmap* picture, const TRect& S);
+    // The description as the custom-control family, or nullptr.
+    const TzpDataSkinCustomControl* CustomDescription() const;
+
+    TzpPartGeometry m_geometry;
+    TzpPartTarget m_target;
+    const Bitmap* m_picture = nullptr;
+    const Bitmap* m_mask = nullptr;
+
+private:
+    std::unique_ptr<TFont> m_defaultFont;
+    int m_defaultWidth = 0;
+    int m_defaultHeight = 0;
+    bool m_useSkinFont = true;
+    bool m_hasRegion = false;
+    bool m_separateBorders = false;
+    bool m_paintClient = true;
+};
+
+// Paints into dc (origin at control's top-left) what lies behind control: its parent's
+// background and the graphic controls below it, so a transparent control can draw over them.
+void PaintParentBackground(TControl* control, DC& dc);
+
+} // namespace zp

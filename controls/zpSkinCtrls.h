@@ -1,0 +1,20 @@
+#pragma once
+// The engine's own controls: the skinned control base, the push button, the scroll bar, the
+// check and radio box and the label; the list box is in zpSkinBoxCtrls.h.
+
+#include "controls/SkinButton.h"
+#include "controls/SkinCheckRadioBox.h"
+#include "controls/SkinControl.h"
+#include "controls/SkinScrollBar.h"
+#include "controls/SkinStdLabel.h"
+
+namespace zp {
+
+// Makes the controls' classes known to the form-resource reader and their keys known to the
+// automation tree (safe twice).
+void RegisterSkinControls();
+// What skinned forms and the engine's controls add to the automation tree (safe twice; every
+// skinned control calls it when made).
+void RegisterSkinUiDescribers();
+
+} // namespace zp
