@@ -289,7 +289,9 @@ void TzpFormLayerBorder::ComposeBands(int W, int H)
     // shared. A full border's caption objects differ from form to form; they go into a copy of
     // the top band.
     using Key = std::tuple<uint64_t, const TzpSkinAlphaBitmap*, int, int>;
-    static TzpSharedPictures<Key, std::array<std::shared_ptr<const TzpBitmap>, 4>> shared(16);
+    // Never destroyed: a TzpBitmap leaves the process-wide list of bitmaps when it goes, and that
+    // list may be gone at exit before a store destroyed in its turn.
+    static auto& shared = *new TzpSharedPictures<Key, std::array<std::shared_ptr<const TzpBitmap>, 4>>(16);
     const uint64_t generation = m_skinData ? m_skinData->SkinGeneration() : 0;
     auto make = [&] { return LayerBands(lf, layer->bitmap, W, H, !lf.fullborder); };
     // Without a skin data to name the skin the bands are not shared.
