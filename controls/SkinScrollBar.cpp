@@ -5,7 +5,7 @@
 
 #include "controls/SkinScrollBar.h"
 
-#include "controls/looks/Arrow.h"
+#include "graphics/Arrow.h"
 #include "skin/zpSkinData.h"
 
 namespace zp {

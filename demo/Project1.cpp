@@ -2,7 +2,7 @@
 // form TForm1 (Unit1) and runs the message loop, on the X display when one answers and on the
 // headless screen otherwise (ZEPHRA_BACKEND=x11|headless forces either).
 //
-//   zephra-demo [--screenshot FILE.png] [--seconds N] [--skin INDEX]
+//   zephra-demo [--screenshot FILE.png] [--seconds N] [--skin INDEX] [--version]
 //
 // Headless it lets start-up finish (the fade-in runs on the screen's manual clock), saves the
 // screen as PNG (FILE, or demo.png) and ends. On X it runs until the form is closed or N seconds
@@ -103,14 +103,19 @@ int main(int argc, char** argv)
             options.seconds = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--skin") && i + 1 < argc)
             options.skin = std::atoi(argv[++i]);
-        else {
-            std::printf(
-                "usage: %s [--screenshot FILE.png] [--seconds N] [--skin INDEX]\n"
+        else if (!std::strcmp(argv[i], "--version")) {
+            std::printf("zephra-demo %s\n", ZP_VERSION);
+            return 0;
+        } else {
+            // --help asks for the usage; anything else is a usage error, told on standard error.
+            const bool help = !std::strcmp(argv[i], "--help");
+            std::fprintf(help ? stdout : stderr,
+                "usage: %s [--screenshot FILE.png] [--seconds N] [--skin INDEX] [--version]\n"
                 "Shows the demonstration on the X display when one answers, else on the headless\n"
                 "screen (saving a screenshot and ending); ZEPHRA_BACKEND=x11|headless forces either.\n"
                 "F2 steps through the skins.\n",
                 argv[0]);
-            return std::strcmp(argv[i], "--help") ? 2 : 0;
+            return help ? 0 : 2;
         }
     }
     try {

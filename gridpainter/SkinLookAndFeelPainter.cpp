@@ -3,7 +3,7 @@
 
 #include "gridpainter/SkinLookAndFeelPainter.h"
 
-#include "gridpainter/Arrow.h"
+#include "graphics/Arrow.h"
 #include "gridpainter/ComposeButtonPart.h"
 #include "gridpainter/PainterSkinData.h"
 #include "skin/SkinControls.h"

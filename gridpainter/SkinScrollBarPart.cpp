@@ -2,7 +2,7 @@
 // thumb and page areas composed into a bitmap of the part's size over the track background.
 
 #include "graphics/zpUtils.h"
-#include "gridpainter/Arrow.h"
+#include "graphics/Arrow.h"
 #include "gridpainter/ComposeButtonPart.h"
 #include "gridpainter/PainterSkinData.h"
 #include "gridpainter/SkinLookAndFeelPainter.h"

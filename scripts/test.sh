@@ -4,7 +4,10 @@
 #   2. the x11 tests, on the display when there is one, else under Xvfb;
 #   3. the sanitizer build (AddressSanitizer + UBSan) of the tests that read outside input and
 #      own raw memory (label 'memory');
-#   4. short libFuzzer runs (label 'fuzz') when clang is installed.
+#   4. short libFuzzer runs (label 'fuzz') when clang is installed;
+#   5. the consumer step (scripts/consumer.sh): the main build installed to a prefix that is then
+#      moved, and examples/hello-skin built from it with find_package and pkg-config (static and,
+#      from build-shared, shared), and with add_subdirectory of the source tree.
 # Idempotent: build trees are reused, ccache keeps rebuilds cheap.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -48,6 +51,9 @@ if command -v clang++ >/dev/null 2>&1; then
     -DZP_FUZZ=ON -DZP_TESTS=OFF
   run_ctest "$ROOT/build-fuzz" -L fuzz -j1
 fi
+
+echo "== consumer step (install, move, build examples/hello-skin three ways)"
+"$ROOT/scripts/consumer.sh" "$ROOT/build" || status=1
 
 if ((status != 0)); then
   echo "tests: FAILED"

@@ -1,6 +1,6 @@
 #include "controls/looks/ScrollBarLook.h"
 
-#include "controls/looks/Arrow.h"
+#include "graphics/Arrow.h"
 #include "controls/looks/SkinPart.h"
 #include "graphics/zpUtils.h"
 #include "skin/SkinControls.h"

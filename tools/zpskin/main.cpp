@@ -11,6 +11,7 @@
 namespace {
 
 constexpr const char* kUsage = R"(Usage: zpskin COMMAND ...
+       zpskin --version | --help
 
 Commands:
   pack DESCRIPTION_FILE -o PACKAGE.skn
@@ -67,12 +68,26 @@ int Fail(const std::string& message)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0
+    // A usage error (no command, an unknown option) shows the usage on standard error, exit 2.
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0
         || std::strcmp(argv[1], "help") == 0) {
         std::fputs(kUsage, stdout);
-        return argc < 2 ? 2 : 0;
+        return 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("zpskin %s\n", ZP_VERSION);
+        return 0;
     }
     const std::string command = argv[1];
+    if (command.starts_with("-")) {
+        std::fputs(kUsage, stderr);
+        std::fprintf(stderr, "zpskin: unknown option '%s'\n", command.c_str());
+        return 2;
+    }
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "pack")
         return zpskin::Pack(args);

@@ -1,4 +1,4 @@
-#include "controls/looks/Arrow.h"
+#include "graphics/Arrow.h"
 
 namespace zp {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The small filled arrow of the built-in looks (scroll bars, menus, up-downs): four one-pixel
+// The small filled arrow of the built-in looks (scroll bars, menus, up-downs, the grid): four one-pixel
 // lines of 1, 3, 5 and 7 pixels about the centre of r.
 
 #include "platform/base/Color.h"
