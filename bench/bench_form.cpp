@@ -1,6 +1,7 @@
 // The skinned form's frame paths against their physical limit: a memcpy of the window's bytes
 // (1280 x 800 x 4), timed back to back with the engine in every iteration; the counters carry
-// ratio = engine / limit and the goal bench/run compares with.
+// the median pair ratio engine / limit, its spread and the goal bench/run compares with
+// (PairedRatio.h).
 //
 //   FramePaint    the whole frame of a 1280 x 800 form with the obsidian sample skin, composed
 //                 and put on the window (active, and inactive through the grey effect)      2
@@ -14,8 +15,8 @@
 //                 is read, every form re-skins (geometry, region, caption objects, layered
 //                 border) and repaints; against a bare inflate of the same package           3
 
-#include "form/frame/FramePainter.h"
 #include "form/ZephraForm.h"
+#include "form/frame/FramePainter.h"
 #include "platform/backends/headless/HeadlessScreen.h"
 #include "platform/vcl/Forms.h"
 #include "platform/win/MessageQueue.h"
@@ -154,23 +155,27 @@ void BM_SkinSwitch(benchmark::State& state)
     std::vector<uint8_t> out[2];
     for (int k = 0; k < 2; ++k)
         out[k].resize(InflateSkinPackage(packages[k]->Package(), "bench").size());
+    // The headless window system does all its work on this thread, so both halves are timed by
+    // the thread's CPU time: a switch takes long enough to be preempted by other programs.
     PairedRatio times;
     int turn = 0;
     for (auto _ : state) {
         TzpCompressedStoredSkin& next = *packages[turn];
-        auto t0 = Clock::now();
+        const double t0 = ThreadCpuSeconds();
         data->LoadFromStoredSkin(next);
         ProcessMessages();
-        auto t1 = Clock::now();
+        const double t1 = ThreadCpuSeconds();
         uLongf size = uLongf(out[turn].size());
-        if (uncompress(out[turn].data(), &size, next.Package().data(), uLong(next.Package().size())) != Z_OK)
+        if (uncompress(out[turn].data(), &size, next.Package().data(), uLong(next.Package().size()))
+            != Z_OK) {
             state.SkipWithError("bare inflate failed");
+            break;
+        }
         benchmark::DoNotOptimize(out[turn].data());
         benchmark::ClobberMemory();
-        auto t2 = Clock::now();
-        const double e = std::chrono::duration<double>(t1 - t0).count();
-        times.Add(e, std::chrono::duration<double>(t2 - t1).count());
-        state.SetIterationTime(e);
+        const double t2 = ThreadCpuSeconds();
+        times.Add(t1 - t0, t2 - t1);
+        state.SetIterationTime(t1 - t0);
         turn ^= 1;
     }
     times.Report(state, 3, "inflate_us");
@@ -182,6 +187,7 @@ void BM_SkinSwitch(benchmark::State& state)
 BENCHMARK(BM_FramePaint)->ArgName("inactive")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResizeStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResizeStepWithWindow)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SkinSwitch)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each switch takes milliseconds: a fixed count gives enough pairs on any machine.
+BENCHMARK(BM_SkinSwitch)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // The gdi layer's pixel paths against their physical limit. Each iteration times the engine and a
 // memcpy of the same destination bytes (1920 x 1080 x 4) back to back, so both see the same
-// machine state; the counters carry ratio = engine / memcpy and the goal bench/run compares with.
+// machine state; the counters carry the median pair ratio engine / memcpy, its spread and the goal
+// bench/run compares with (PairedRatio.h).
 
 #include "platform/gdi/DC.h"
 
@@ -30,7 +31,7 @@ Bitmap Filled(int32_t w, int32_t h, uint32_t seed)
 }
 
 // Runs engine() and the memcpy baseline alternately; reports the engine's time as the iteration
-// time and the ratio of the totals (PairedRatio.h).
+// time and the median of the pair ratios (PairedRatio.h).
 template<class Engine> void Compare(benchmark::State& state, double goal, Engine&& engine)
 {
     const size_t bytes = size_t(kW) * kH * 4;

@@ -1,6 +1,6 @@
 // The graphics core's pixel paths against their physical limit. Each iteration times the engine
-// and its limit back to back, so both see the same machine state; the counters carry
-// ratio = engine / limit and the goal bench/run compares with.
+// and its limit back to back, so both see the same machine state; the counters carry the median
+// pair ratio engine / limit, its spread and the goal bench/run compares with (PairedRatio.h).
 //
 //   FormFrame           a 1920 x 1080 form frame from a 200 x 150 rectangle: tiled edges,
 //                       stretched centre                        limit: memcpy of the target   1.5

@@ -183,7 +183,8 @@ void BM_SortMillion(benchmark::State& state)
     }
     times.Report(state, 3.0);
 }
-BENCHMARK(BM_SortMillion)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+// Each sort takes a large part of a second: 15 pairs, the least a ratio is reported from.
+BENCHMARK(BM_SortMillion)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
 

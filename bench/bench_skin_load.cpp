@@ -125,8 +125,10 @@ void BM_SkinLoad(benchmark::State& state)
         data.LoadFromStoredSkin(stored);
         auto t1 = Clock::now();
         uLongf size = uLongf(out.size());
-        if (uncompress(out.data(), &size, f.zlib.data(), uLong(f.zlib.size())) != Z_OK)
+        if (uncompress(out.data(), &size, f.zlib.data(), uLong(f.zlib.size())) != Z_OK) {
             state.SkipWithError("bare inflate failed");
+            break;
+        }
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
         auto t2 = Clock::now();
@@ -139,7 +141,8 @@ void BM_SkinLoad(benchmark::State& state)
     state.counters["package_MB"] = double(f.zlib.size()) / (1 << 20);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.bodySize));
 }
-BENCHMARK(BM_SkinLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each load takes milliseconds: a fixed count gives enough pairs on any machine.
+BENCHMARK(BM_SkinLoad)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,7 +2,7 @@
 //   X11Present     one present of the whole window (copy into shared memory, XShmPutImage, and
 //                  the server's round trip) against a memcpy of the same bytes; goal 3 x.
 //   X11ResizeFrame a whole frame (resize, repaint, present) against the 1/60 s a frame may take
-//                  at 60 frames per second; goal 1 x. Its fps counter gives the frame rate.
+//                  at 60 frames per second; goal 1 x. Its fps counter gives the median frame rate.
 // Needs a display: without one (or without the X11 backend in the build) each benchmark is
 // skipped with a message.
 
@@ -14,6 +14,7 @@
 #include "platform/backends/x11/X11Backend.h"
 #include "platform/win/Windows.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -103,25 +104,30 @@ void BM_X11ResizeFrame(benchmark::State& state)
     if (SkipWithoutDisplay(state))
         return;
     Scene scene;
-    double total = 0;
+    // The limit is a constant, the 1/60 s a frame may take; pairing it still gives the median
+    // frame and its spread.
+    constexpr double kFrame = 1.0 / 60.0;
+    PairedRatio frames;
+    std::vector<double> times;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         scene.Resize();
         scene.backend->Sync();
         const double f = std::chrono::duration<double>(Clock::now() - t0).count();
-        total += f;
+        frames.Add(f, kFrame);
+        times.push_back(f);
         state.SetIterationTime(f);
     }
-    const double perFrame = total / double(state.iterations());
-    state.counters["fps"] = 1.0 / perFrame;
-    state.counters["ratio"] = perFrame * 60.0; // against 1/60 s
-    state.counters["goal"] = 1.0;
+    frames.Report(state, 1.0, "frame_limit_us");
+    std::sort(times.begin(), times.end());
+    if (!times.empty())
+        state.counters["fps"] = 1.0 / times[times.size() / 2];
 }
-BENCHMARK(BM_X11ResizeFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_X11ResizeFrame)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 #else
 
-void BM_X11Present(benchmark::State& state) { state.SkipWithError("this build has no X11 backend"); }
+void BM_X11Present(benchmark::State& state) { state.SkipWithError("skipped: this build has no X11 backend"); }
 BENCHMARK(BM_X11Present);
 
 #endif

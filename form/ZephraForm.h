@@ -58,6 +58,7 @@ class TCustomImageList;
 class TzpSkinData;
 class TzpActiveSkinObject;
 class TzpFormLayerBorder;
+struct TzpFrameMask;
 class TzpClientInActivePanel;
 class TzpMenuHost;
 class TzpTrayHost;
@@ -546,8 +547,9 @@ private:
     bool m_skinChangeInProgress = false;
     bool m_menuOpen = false, MainMenuMode = false, ShortcutLatch = false;
     bool SkinSwitchHold = false;
-    // The four mask bands: black pixels are inside the window's shape.
-    Bitmap MaskBandTop, MaskBandBottom, MaskBandLeft, MaskBandRight;
+    // The four mask bands (black pixels are inside the window's shape) and the region they make,
+    // shared with every form of the same skin and size.
+    std::shared_ptr<const TzpFrameMask> FrameMask;
     // The window region was set by UpdateRegion (the window owns it).
     bool FrameRegion = false;
 

@@ -64,6 +64,8 @@ void TzpSkinData::LoadFromStoredSkin(TzpCompressedStoredSkin& source)
     m_skinChanging = true;
     BroadcastToForms(WM_SKINDATA_BEFORECHANGE);
     m_skin = std::move(fresh);
+    static uint64_t generations = 0; // skins are loaded on the UI thread only
+    m_generation = ++generations;
     m_empty = false;
     if (OnLoadData)
         OnLoadData(this);

@@ -16,6 +16,7 @@
 #include "platform/win/Types.h"
 #include "skin/SkinContent.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ public:
     // --- the skin in force ----------------------------------------------------------------------
     bool Empty() const { return m_empty; }
     bool SkinChanging() const { return m_skinChanging; }
+    // A number that names the skin in force: every load gives a new one, never used before by any
+    // skin data, so pictures derived from a skin can be shared and found again by it.
+    uint64_t SkinGeneration() const { return m_generation; }
     const TzpSkin& Skin() const { return m_skin; }
     const Bitmap& Picture() const { return m_skin.Picture; }
     const Bitmap& InactivePicture() const { return m_skin.InactivePicture; }
@@ -114,6 +118,7 @@ private:
     TzpSkin m_skin;
     bool m_empty = true;
     bool m_skinChanging = false;
+    uint64_t m_generation = 0;
 
     TzpCompressedStoredSkin* m_compressedStoredSkin = nullptr;
     TzpResourceStrData* m_resourceStrData = nullptr;

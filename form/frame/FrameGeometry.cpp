@@ -366,15 +366,18 @@ LRESULT TzpZephraForm::HitTestSkin(TPoint p)
 
 bool TzpZephraForm::InsideShape(TPoint q) const
 {
+    if (!FrameMask)
+        return false;
+    const TzpFrameMask& bands = *FrameMask;
     const TRect& m = m_layout.mask;
     if (q.y <= m.top)
-        return BandBlack(MaskBandTop, q.x, q.y);
+        return BandBlack(bands.top, q.x, q.y);
     if (q.y < m.bottom) {
         if (q.x > m.left)
-            return BandBlack(MaskBandRight, q.x - m.right, q.y - m.top);
-        return BandBlack(MaskBandLeft, q.x, q.y - m.top);
+            return BandBlack(bands.right, q.x - m.right, q.y - m.top);
+        return BandBlack(bands.left, q.x, q.y - m.top);
     }
-    return BandBlack(MaskBandBottom, q.x, q.y - m.bottom);
+    return BandBlack(bands.bottom, q.x, q.y - m.bottom);
 }
 
 LRESULT TzpZephraForm::HitTestPlain(TPoint p)
@@ -477,7 +480,7 @@ void TzpZephraForm::UpdateRegion()
         return;
     }
     if (!HasSkin()) {
-        MaskBandTop = MaskBandBottom = MaskBandLeft = MaskBandRight = Bitmap();
+        FrameMask.reset();
         setRegion(Region(TRect {0, 0, FrameWidth, FrameHeight}));
         return;
     }
@@ -496,8 +499,8 @@ void TzpZephraForm::UpdateRegion()
     in.Q_RB = m_layout.rightBottom;
     in.D = m_layout.mask;
     in.AW = FrameWidth;
-    Region region = BuildFrameMaskRegion(in, MaskBandTop, MaskBandBottom, MaskBandLeft, MaskBandRight);
-    setRegion(std::move(region));
+    FrameMask = SharedFrameMask(m_skinData->SkinGeneration(), in);
+    setRegion(FrameMask->region);
 }
 
 void TzpZephraForm::RefreshFrame()

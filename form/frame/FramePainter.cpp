@@ -15,8 +15,10 @@
 #include "form/ZephraForm.h"
 #include "form/caption/CaptionObjects.h"
 #include "form/frame/FrameEffects.h"
+#include "form/frame/SharedPictures.h"
 #include "graphics/SkinBlit.h"
 #include "graphics/SkinText.h"
+#include "graphics/zpEffects.h"
 #include "graphics/zpUtils.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/GraphicsObjects.h"
@@ -25,6 +27,7 @@
 #include "skin/SkinData.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace zp {
 
@@ -40,13 +43,14 @@ TzpFramePainter& SharedPainter()
     return painter;
 }
 
-// Copies a band into the frame at (x, y), through the inactive effect when one is given.
-void PlaceBand(Bitmap& target, const Bitmap& band, int32_t x, int32_t y, int effect)
+// Copies a band into the frame at (x, y), through the inactive effect when one is given. The
+// band is a scratch picture of this paint, so a per-pixel effect changes it in place.
+void PlaceBand(Bitmap& target, Bitmap& band, int32_t x, int32_t y, int effect)
 {
     if (band.IsEmpty())
         return;
     const TRect dst = TRect::FromSize(x, y, band.Width(), band.Height());
-    if (effect < 0) {
+    if (effect < 0 || ApplyInactiveEffectInPlace(band, effect)) {
         skinblit::Copy(target, dst, band, TPoint(0, 0));
         return;
     }
@@ -212,19 +216,41 @@ void PaintSkinClientBackground(DC& dc, const TzpSkinData* skin, int32_t clientWi
     DC src(const_cast<Bitmap*>(picture));
     const int32_t pw = piece.Width(), ph = piece.Height();
     if (fi.stretcheffect) {
-        switch (fi.stretchtype) {
-        case zpstFull:
-            dc.StretchBlt(all, src, piece);
-            break;
-        case zpstHorz:
-            // A column of the frame's height, repeated across.
-            for (int32_t x = 0; x < frameWidth; x += pw)
-                dc.StretchBlt(TRect::FromSize(x, 0, pw, frameHeight), src, piece);
-            break;
-        case zpstVert:
-            for (int32_t y = 0; y < frameHeight; y += ph)
-                dc.StretchBlt(TRect::FromSize(0, y, frameWidth, ph), src, piece);
-            break;
+        // Stretched once per skin and size, then copied: every form of that size shows the same
+        // background, and a skin change repaints them all.
+        static TzpSharedPictures<std::tuple<uint64_t, int32_t, int32_t, int32_t, int32_t>, Bitmap> stretched(
+            8);
+        const auto background = stretched.Get(
+            {skin->SkinGeneration(), clientWidth, clientHeight, frameWidth, frameHeight}, [&] {
+                // The area the pieces cover: the client, or whole columns (rows) over the frame.
+                TSize size;
+                if (fi.stretchtype == zpstFull)
+                    size = TSize(clientWidth, clientHeight);
+                else if (fi.stretchtype == zpstHorz)
+                    size = TSize((frameWidth + pw - 1) / pw * pw, frameHeight);
+                else if (fi.stretchtype == zpstVert)
+                    size = TSize(frameWidth, (frameHeight + ph - 1) / ph * ph);
+                Bitmap b(std::max(size.cx, 0), std::max(size.cy, 0), PixelFormat::Bgra32);
+                DC to(&b);
+                switch (fi.stretchtype) {
+                case zpstFull:
+                    to.StretchBlt(all, src, piece);
+                    break;
+                case zpstHorz:
+                    // A column of the frame's height, repeated across.
+                    for (int32_t x = 0; x < frameWidth; x += pw)
+                        to.StretchBlt(TRect::FromSize(x, 0, pw, frameHeight), src, piece);
+                    break;
+                case zpstVert:
+                    for (int32_t y = 0; y < frameHeight; y += ph)
+                        to.StretchBlt(TRect::FromSize(0, y, frameWidth, ph), src, piece);
+                    break;
+                }
+                return b;
+            });
+        if (!background->IsEmpty()) {
+            DC from(const_cast<Bitmap*>(background.get()));
+            dc.BitBlt(background->Bounds(), from, TPoint(0, 0));
         }
         return;
     }

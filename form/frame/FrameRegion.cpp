@@ -1,6 +1,9 @@
 #include "form/frame/FrameRegion.h"
 
+#include "form/frame/SharedPictures.h"
 #include "graphics/zpUtils.h"
+
+#include <tuple>
 
 namespace zp {
 
@@ -22,6 +25,17 @@ Region BuildFrameMaskRegion(
                 region.Unite(*r);
             }
     return region;
+}
+
+std::shared_ptr<const TzpFrameMask> SharedFrameMask(uint64_t skinGeneration, const TzpFrameMaskInput& in)
+{
+    // A few sizes per skin: the forms' sizes, and the steps of a live resize pass through.
+    static TzpSharedPictures<std::tuple<uint64_t, TzpFrameMaskInput>, TzpFrameMask> masks(16);
+    return masks.Get({skinGeneration, in}, [&] {
+        TzpFrameMask m;
+        m.region = BuildFrameMaskRegion(in, m.top, m.bottom, m.left, m.right);
+        return m;
+    });
 }
 
 } // namespace zp

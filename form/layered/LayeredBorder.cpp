@@ -8,6 +8,7 @@
 #include "form/layered/LayeredBorder.h"
 
 #include "form/frame/FrameLayout.h"
+#include "form/frame/SharedPictures.h"
 
 #include "form/ZephraForm.h"
 #include "form/caption/CaptionObjects.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace zp {
 
@@ -205,44 +207,37 @@ void TzpFormLayerBorder::FreeBands()
         b.reset();
 }
 
-void TzpFormLayerBorder::ComposeBands(int W, int H)
+namespace {
+
+// The four bands of a layer picture for a border of W x H, by side (0 left, 1 top, 2 right,
+// 3 bottom), alpha detected and clamped. The top band of a full border is left unclamped: the
+// caption objects are drawn into it first.
+std::array<std::shared_ptr<const TzpBitmap>, 4> LayerBands(
+    const TzpDataSkinLayerFrame& lf, const Bitmap& S, int W, int H, bool clampTop)
 {
-    const TzpSkinAlphaBitmap* layer = SourceLayer();
-    if (!m_layerFrame || !layer)
-        return;
-    FreeBands();
-    const auto& lf = *m_layerFrame;
-    const Bitmap& S = layer->bitmap;
+    std::array<std::shared_ptr<TzpBitmap>, 4> bands;
+    for (auto& b : bands)
+        b = std::make_shared<TzpBitmap>();
     const int PW = S.Width(), PH = S.Height();
     const TPoint LT = lf.lefttoppoint, RT = lf.righttoppoint, LB = lf.leftbottompoint,
                  RB = lf.rightbottompoint;
     const TRect& C = lf.clientrect;
-    W = std::max(W, 0);
-    H = std::max(H, 0);
-    for (auto& b : m_bands)
-        b = std::make_unique<TzpBitmap>();
 
     // Top band.
     const int Th = std::max(LT.y, RT.y);
-    TzpBitmap& top = *m_bands[1];
+    TzpBitmap& top = *bands[1];
     top.SetSize(W, Th);
     if (!top.Empty()) {
         CopyPiece(top, Piece(0, 0, LT.x, Th), S, Piece(0, 0, LT.x, Th));
         CopyPiece(top, Piece(W - PW + RT.x, 0, W, Th), S, Piece(RT.x, 0, PW, Th));
         CopyPiece(top, Piece(LT.x, 0, W - PW + RT.x, Th), S, Piece(LT.x, 0, RT.x, Th));
         top.DetectAlpha();
-        if (lf.fullborder) {
-            ArrangeBorderObjects();
-            for (auto& object : m_component->ActiveObjects)
-                if (object->Visible)
-                    object->DrawToLayer(top.Canvas(), top);
-        }
     }
 
     // Bottom band: the lowest rows that fit when the window is too low for its natural height.
     const int f = PH - std::min(LB.y, RB.y);
     const int g = std::max(0, H < Th + f ? H - Th : f);
-    TzpBitmap& bottom = *m_bands[3];
+    TzpBitmap& bottom = *bands[3];
     bottom.SetSize(W, g);
     if (!bottom.Empty()) {
         CopyPiece(bottom, Piece(0, 0, LB.x, g), S, Piece(0, PH - g, LB.x, PH));
@@ -269,12 +264,53 @@ void TzpFormLayerBorder::ComposeBands(int W, int H)
         }
         band.DetectAlpha();
     };
-    side(*m_bands[0], C.left, Piece(0, Th, C.left, PH - g));
-    side(*m_bands[2], PW - C.right, Piece(C.right, Th, PW, PH - g));
+    side(*bands[0], C.left, Piece(0, Th, C.left, PH - g));
+    side(*bands[2], PW - C.right, Piece(C.right, Th, PW, PH - g));
 
-    for (auto& b : m_bands)
-        if (!b->Empty())
-            b->ClampToAlpha();
+    for (size_t i = 0; i < 4; ++i)
+        if (!bands[i]->Empty() && (i != 1 || clampTop))
+            bands[i]->ClampToAlpha();
+    return {bands[0], bands[1], bands[2], bands[3]};
+}
+
+} // namespace
+
+void TzpFormLayerBorder::ComposeBands(int W, int H)
+{
+    const TzpSkinAlphaBitmap* layer = SourceLayer();
+    if (!m_layerFrame || !layer)
+        return;
+    FreeBands();
+    const auto& lf = *m_layerFrame;
+    W = std::max(W, 0);
+    H = std::max(H, 0);
+
+    // Every border of the same skin, layer and size has the same bands: composed once and
+    // shared. A full border's caption objects differ from form to form; they go into a copy of
+    // the top band.
+    using Key = std::tuple<uint64_t, const TzpSkinAlphaBitmap*, int, int>;
+    // Never destroyed: a TzpBitmap leaves the process-wide list of bitmaps when it goes, and that
+    // list may be gone at exit before a store destroyed in its turn.
+    static auto& shared = *new TzpSharedPictures<Key, std::array<std::shared_ptr<const TzpBitmap>, 4>>(16);
+    const uint64_t generation = m_skinData ? m_skinData->SkinGeneration() : 0;
+    auto make = [&] { return LayerBands(lf, layer->bitmap, W, H, !lf.fullborder); };
+    // Without a skin data to name the skin the bands are not shared.
+    const auto bands = generation
+        ? shared.Get({generation, layer, W, H}, make)
+        : std::make_shared<const std::array<std::shared_ptr<const TzpBitmap>, 4>>(make());
+    for (size_t i = 0; i < 4; ++i)
+        m_bands[i] = (*bands)[i];
+
+    if (lf.fullborder && !m_bands[1]->Empty()) {
+        auto top = std::make_shared<TzpBitmap>();
+        top->Assign(*m_bands[1]);
+        m_bands[1] = top;
+        ArrangeBorderObjects();
+        for (auto& object : m_component->ActiveObjects)
+            if (object->Visible)
+                object->DrawToLayer(top->Canvas(), *top);
+        top->ClampToAlpha();
+    }
 
     if (m_blurAvailable && m_skinData && m_skinData->AeroBlurEnabled() && !m_component->AlphaBlend())
         BuildBandRegions();
@@ -292,9 +328,13 @@ void TzpFormLayerBorder::ClipBandsToMaximizeArea(int x, int y, int w, int h)
     const int rw = m_bands[2] ? m_bands[2]->Width() : 0;
     const TPoint at[4] = {{x, y + th}, {x, y}, {x + w - rw, y + th}, {x, y + h - bh}};
     for (size_t side = 0; side < 4; ++side) {
-        TzpBitmap* band = m_bands[side].get();
-        if (!band || band->Empty())
+        if (!m_bands[side] || m_bands[side]->Empty())
             continue;
+        // The bands may be shared with other forms: this one clears pixels in its own copy.
+        auto own = std::make_shared<TzpBitmap>();
+        own->Assign(*m_bands[side]);
+        m_bands[side] = own;
+        TzpBitmap* band = own.get();
         // The area in the band's own coordinates; everything around it becomes transparent.
         const TRect inside = area.Translated(-at[side].x, -at[side].y);
         const TRect keep = inside.Intersected(TRect(0, 0, band->Width(), band->Height()));

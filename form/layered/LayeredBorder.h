@@ -193,7 +193,9 @@ private:
     bool m_blurAvailable = false;
     int m_ml = 0, m_mt = 0, m_mr = 0, m_mb = 0;
     // Indexed by side: 0 left, 1 top, 2 right, 3 bottom.
-    std::array<std::unique_ptr<TzpBitmap>, 4> m_bands;
+    // Shared with the borders of other forms of the same skin and size; a border that changes a
+    // band (its caption objects, the clip to the maximize area) changes its own copy.
+    std::array<std::shared_ptr<const TzpBitmap>, 4> m_bands;
     std::array<std::unique_ptr<TzpFormLayerWindow>, 4> m_windows;
     std::array<std::optional<Region>, 4> m_cornerRegions; // top-left, top-right, bottom-left, bottom-right
     std::array<std::optional<Region>, 4> m_bandRegions; // by side

@@ -172,6 +172,48 @@ TEST_F(FrameGeometry, WindowRegionFollowsTheMask)
     }
 }
 
+// Forms of one skin data share the regions made for a skin and size: each form still gets the
+// region of its own size, and a skin change (to another skin, and back to a fresh load of the
+// first) gives every form the region of the skin in force.
+TEST_F(FrameGeometry, FormsSharingASkinKeepRegionsOfTheirOwnSize)
+{
+    MakeForm("obsidian", 500, 400);
+    TForm* first = form;
+    struct Other {
+        TForm* form;
+        TSize size;
+    };
+    std::vector<Other> forms {{first, {500, 400}}};
+    for (TSize size : {TSize {380, 230}, TSize {500, 400}}) {
+        TForm* f = Application->CreateForm<TForm>();
+        f->SetBounds(150, 120, size.cx, size.cy);
+        (new TzpZephraForm(f))->SetSkinData(skinData);
+        f->Show();
+        forms.push_back({f, size});
+    }
+    auto expectRegions = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (const Other& o : forms) {
+            const Region* region = WindowRegionOf(o.form->Handle());
+            ASSERT_NE(region, nullptr);
+            const std::optional<Region> expected = ReferenceFrameRegion(*skinData, o.size.cx, o.size.cy);
+            ASSERT_TRUE(expected.has_value());
+            EXPECT_TRUE(*region == *expected) << o.size.cx << "x" << o.size.cy;
+        }
+    };
+    expectRegions("obsidian");
+    LoadSkin("glacier");
+    expectRegions("glacier");
+    LoadSkin("obsidian");
+    expectRegions("obsidian again");
+    // One form resized to another's size takes that size's region; the others keep theirs.
+    forms[1].form->SetBounds(150, 120, 500, 400);
+    forms[1].size = {500, 400};
+    forms[0].form->SetBounds(100, 100, 640, 480);
+    forms[0].size = {640, 480};
+    expectRegions("resized");
+}
+
 // The form is shown fully transparent and fades in to full opacity on the window timer.
 TEST_F(FrameGeometry, FadeInOnShow)
 {

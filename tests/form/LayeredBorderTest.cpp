@@ -7,8 +7,10 @@
 #include "form/layered/LayeredBorder.h"
 #include "FormCoreFixture.h"
 #include "form/caption/CaptionObjects.h"
+#include "form/frame/FramePainter.h"
 #include "skin/SkinDataBroadcast.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -284,6 +286,43 @@ TEST_F(LayeredBorder, FullBorderCarriesTheCaptionAndMovesTheFormByIt)
     EXPECT_EQ(TPoint(form->Left(), form->Top()), before + TPoint(40, 25));
     ExpectWindowsAroundForm();
     EXPECT_FALSE(zf->BorderSizing);
+}
+
+// Two full borders of one skin and size start from the same composed bands; each draws its own
+// caption into its own top band, and neither reaches the other's.
+TEST_F(LayeredBorder, FullBordersOfOneSizeDrawTheirCaptionsIntoTheirOwnBands)
+{
+    MakeForm("glacier", 500, 400, true);
+    form->SetCaption("");
+    TForm* other = Application->CreateForm<TForm>();
+    other->SetBounds(160, 140, 500, 400);
+    auto* otherZf = new TzpZephraForm(other);
+    otherZf->SetSkinData(skinData);
+    other->SetCaption("");
+    other->Show();
+    // A third form takes the activation, so both borders show the same (inactive) layer.
+    TForm* active = Application->CreateForm<TForm>();
+    active->SetBounds(700, 600, 100, 80);
+    active->Show();
+    ProcessMessages();
+    ASSERT_FALSE(IsDrawnActive(*zf));
+    ASSERT_FALSE(IsDrawnActive(*otherZf));
+    auto topOf = [](TzpZephraForm* z) { return z->LayerBorder()->TopBand(); };
+    ASSERT_TRUE(topOf(zf) && topOf(otherZf));
+    ASSERT_EQ(topOf(zf)->Width(), topOf(otherZf)->Width());
+
+    // A caption drawn into one band leaves the other as it was, both ways round.
+    const Bitmap first = topOf(zf)->Pixels(), second = topOf(otherZf)->Pixels();
+    other->SetCaption("A caption drawn into the band");
+    ProcessMessages();
+    EXPECT_FALSE(std::ranges::equal(topOf(otherZf)->Pixels().Bits(), second.Bits())) << "the caption shows";
+    EXPECT_TRUE(std::ranges::equal(topOf(zf)->Pixels().Bits(), first.Bits()))
+        << "the first band is untouched";
+    const Bitmap secondWithCaption = topOf(otherZf)->Pixels();
+    form->SetCaption("Now the first one has a caption too");
+    ProcessMessages();
+    EXPECT_FALSE(std::ranges::equal(topOf(zf)->Pixels().Bits(), first.Bits()));
+    EXPECT_TRUE(std::ranges::equal(topOf(otherZf)->Pixels().Bits(), secondWithCaption.Bits()));
 }
 
 // The buttons in a full border's caption band hover and hold like the form's own: the leave of

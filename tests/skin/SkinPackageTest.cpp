@@ -235,6 +235,30 @@ TEST(SkinPackage, PackerBuildsTheSameSkin)
     EXPECT_TRUE(stored.IsEmpty());
 }
 
+// The fuzz targets' seeds are meant to reach deep into the readers: each must load whole, with
+// the description kind it was written for, or the fuzzer starts from error paths only.
+TEST(SkinPackage, FuzzSeedsLoad)
+{
+    const std::filesystem::path folder = std::filesystem::path(ZP_SOURCE_DIR) / "fuzz/corpus/skin_package";
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+        TzpSkin skin;
+        ASSERT_NO_THROW(skin = ReadSkinPackage(bytes, entry.path().string()));
+        EXPECT_FALSE(skin.Picture.IsEmpty());
+        const std::string name = entry.path().stem().string();
+        if (name.starts_with("control_")) {
+            EXPECT_EQ(skin.SkinControls.size(), 1u);
+        } else if (name.starts_with("object_")) {
+            EXPECT_EQ(skin.SkinObjects.size(), 1u);
+        }
+        ++seeds;
+    }
+    EXPECT_GE(seeds, 40);
+}
+
 TEST(SkinPackage, FileNameSettersLoadOnlyAtDesignTime)
 {
     const std::string dir = WriteSampleSkinFolder("setters");
