@@ -19,20 +19,6 @@ namespace {
 
 constexpr UINT kMorphInterval = 20;
 
-uint32_t AcceleratorOf(const std::string& caption)
-{
-    for (size_t i = 0; i + 1 < caption.size(); ++i)
-        if (caption[i] == '&') {
-            if (caption[i + 1] == '&') {
-                ++i;
-                continue;
-            }
-            const char c = caption[i + 1];
-            return uint32_t(c >= 'a' && c <= 'z' ? c - 32 : c);
-        }
-    return 0;
-}
-
 } // namespace
 
 // ---- 1. Properties ---------------------------------------------------------------------------
@@ -493,9 +479,7 @@ void TzpSkinCheckRadioBox::WndProc(TMessage& m)
             return;
         break;
     case CM_DIALOGCHAR: {
-        const uint32_t key = uint32_t(m.WParam);
-        const uint32_t upper = key >= 'a' && key <= 'z' ? key - 32 : key;
-        if (m_canFocused && upper != 0 && upper == AcceleratorOf(Caption()) && CanFocus()) {
+        if (m_canFocused && IsAccel(uint32_t(m.WParam), Caption()) && CanFocus()) {
             SetFocus();
             if (*alive)
                 Toggle();

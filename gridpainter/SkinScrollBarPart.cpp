@@ -1,8 +1,8 @@
 // The grid's scroll-bar parts from the skin's "hscrollbar" / "vscrollbar" descriptions: arrows,
 // thumb and page areas composed into a bitmap of the part's size over the track background.
 
-#include "graphics/zpUtils.h"
 #include "graphics/Arrow.h"
+#include "graphics/zpUtils.h"
 #include "gridpainter/ComposeButtonPart.h"
 #include "gridpainter/PainterSkinData.h"
 #include "gridpainter/SkinLookAndFeelPainter.h"

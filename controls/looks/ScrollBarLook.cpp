@@ -1,7 +1,7 @@
 #include "controls/looks/ScrollBarLook.h"
 
-#include "graphics/Arrow.h"
 #include "controls/looks/SkinPart.h"
+#include "graphics/Arrow.h"
 #include "graphics/zpUtils.h"
 #include "skin/SkinControls.h"
 

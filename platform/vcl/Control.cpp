@@ -106,6 +106,20 @@ void FreeDeferred(std::unique_ptr<TObject> object)
         DeferredFrees().Add(std::move(object));
 }
 
+bool IsAccel(uint32_t key, const std::string& caption)
+{
+    auto upper = [](uint32_t c) { return c >= 'a' && c <= 'z' ? c - 32 : c; };
+    for (size_t i = 0; key != 0 && i + 1 < caption.size(); ++i)
+        if (caption[i] == '&') {
+            if (caption[i + 1] == '&') {
+                ++i;
+                continue;
+            }
+            return upper(uint8_t(caption[i + 1])) == upper(key);
+        }
+    return false;
+}
+
 // --- shift states and shortcuts -----------------------------------------------------------------
 
 TShiftState KeyboardStateToShiftState()

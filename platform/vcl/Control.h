@@ -327,6 +327,10 @@ public:
     static bool Active();
 };
 
+// The caption's accelerator (the character after a single "&"; "&&" is a literal ampersand) is
+// the character code key, letters compared case-blind. A key of 0 is nobody's accelerator.
+bool IsAccel(uint32_t key, const std::string& caption);
+
 // Frees component now, or when the outermost dispatch unwinds if one is in progress. Safe when the
 // component is freed otherwise meanwhile.
 void FreeDeferred(TComponent* component);
