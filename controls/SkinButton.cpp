@@ -539,19 +539,13 @@ void TzpSkinButton::PressUp(bool inside)
 
 void TzpSkinButton::WndProc(TMessage& m)
 {
-    // A window made anew (RecreateWnd) is tracked from its first message.
-    if (HandleAllocated() && m_press.AttachedWindow() != Handle())
-        m_press.Attach(Handle(), false);
+    AttachPress();
     auto alive = AliveToken();
     switch (m.Msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-        if (m_canFocused && !ComponentState().Contains(csDesigning) && !Focused()) {
-            if (CanFocus())
-                SetFocus();
-            if (!*alive || !Focused())
-                return; // the focus was refused: the press is dropped
-        }
+        if (!TakeFocusForPress(m_canFocused))
+            return; // the focus was refused: the press is dropped
         const auto c = m_press.PointerDown(0);
         TMessage press {WM_LBUTTONDOWN, m.WParam, m.LParam, 0};
         TzpSkinCustomControl::WndProc(press);

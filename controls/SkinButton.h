@@ -132,7 +132,6 @@ private:
     bool GlowFrameAllowed(bool forHide) const;
     void UpdateActiveDefault(TWinControl* focus);
 
-    TPressBehavior m_press;
     bool m_down = false;
     bool m_transparent = false;
     bool m_checkedMode = false;

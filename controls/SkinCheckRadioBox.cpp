@@ -415,18 +415,13 @@ void TzpSkinCheckRadioBox::MorphTick()
 
 void TzpSkinCheckRadioBox::WndProc(TMessage& m)
 {
-    if (HandleAllocated() && m_press.AttachedWindow() != Handle())
-        m_press.Attach(Handle(), false);
+    AttachPress();
     auto alive = AliveToken();
     switch (m.Msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-        if (m_canFocused && !ComponentState().Contains(csDesigning) && !Focused()) {
-            if (CanFocus())
-                SetFocus();
-            if (!*alive || !Focused())
-                return; // the focus was refused: the press is dropped
-        }
+        if (!TakeFocusForPress(m_canFocused))
+            return; // the focus was refused: the press is dropped
         const auto c = m_press.PointerDown(0);
         if (c.entered == 0)
             HoverChanged();

@@ -76,7 +76,6 @@ private:
     void DrawFramedPicture(Bitmap& bitmap, const TRect& S, bool active);
     void DrawImage(DC& dc, int x, int y);
 
-    TPressBehavior m_press;
     TCheckBoxState m_state = cbUnchecked;
     bool m_allowGrayed = false;
     bool m_radio = false;

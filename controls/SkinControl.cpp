@@ -262,6 +262,22 @@ void TzpSkinCustomControl::SetPaintClient(bool value)
     Invalidate();
 }
 
+void TzpSkinCustomControl::AttachPress()
+{
+    if (HandleAllocated() && m_press.AttachedWindow() != Handle())
+        m_press.Attach(Handle(), false);
+}
+
+bool TzpSkinCustomControl::TakeFocusForPress(bool canFocus)
+{
+    if (!canFocus || ComponentState().Contains(csDesigning) || Focused())
+        return true;
+    auto alive = AliveToken();
+    if (CanFocus())
+        SetFocus();
+    return *alive && Focused();
+}
+
 void TzpSkinCustomControl::Paint()
 {
     if (Width() < 1 || Height() < 1)

@@ -13,6 +13,7 @@
 
 #include "controls/looks/SkinPart.h"
 #include "form/SkinComponent.h"
+#include "platform/vcl/PressBehavior.h"
 #include "platform/vcl/WinControl.h"
 
 #include <memory>
@@ -117,6 +118,13 @@ protected:
     void DrawDefaultImage(Bitmap& bitmap) override;
     void DrawSkinImage(Bitmap& bitmap) override;
     void Paint() override;
+    // The control's parts hover and hold through the shared press behaviour, attached to the
+    // control's present window (AttachPress at the top of WndProc follows a window made anew).
+    void AttachPress();
+    // A press on a control that takes the focus takes it first; false when the focus was refused
+    // or the control went away meanwhile: the press is dropped.
+    bool TakeFocusForPress(bool canFocus);
+    TPressBehavior m_press;
     virtual void DefaultFontUpdated() { }
     // Brings w x h to what the sizing kind allows and computes the target geometry.
     virtual void AdjustSkinSize(int& width, int& height);

@@ -366,18 +366,13 @@ void TzpSkinScrollBar::TimerTick()
 
 void TzpSkinScrollBar::WndProc(TMessage& m)
 {
-    if (HandleAllocated() && m_press.AttachedWindow() != Handle())
-        m_press.Attach(Handle(), false);
+    AttachPress();
     auto alive = AliveToken();
     switch (m.Msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-        if (m_canFocused && !ComponentState().Contains(csDesigning) && !Focused()) {
-            if (CanFocus())
-                SetFocus();
-            if (!*alive || !Focused())
-                return;
-        }
+        if (!TakeFocusForPress(m_canFocused))
+            return; // the focus was refused: the press is dropped
         TMessage press {WM_LBUTTONDOWN, m.WParam, m.LParam, 0};
         TzpSkinCustomControl::WndProc(press); // OnMouseDown
         if (!*alive)

@@ -85,7 +85,6 @@ private:
     void TimerTick();
     void Changed(const TNotifyEvent& event);
 
-    TPressBehavior m_press;
     TScrollBarKind m_kind = sbHorizontal;
     int m_min = 0, m_max = 100, m_page = 0, m_position = 0;
     int m_smallChange = 1, m_largeChange = 1;
