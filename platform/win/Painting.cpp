@@ -25,13 +25,16 @@ TRect SurfaceRect(const Window* w)
 // regions). Windows clear of r's bounds are passed over without building a region, and plain
 // rectangles go in one union: a form of a few hundred controls paints each of them, and a
 // subtraction per sibling per paint would cost more than the painting.
-template<class Range> void SubtractCovers(Region& r, const Window* parent, const Range& windows)
+using WindowIt = std::vector<Window*>::const_iterator;
+
+void SubtractCovers(Region& r, const Window* parent, WindowIt first, WindowIt last)
 {
     const TRect bounds = r.Bounds();
     // The windows share the parent: their place on the surface is their rectangle moved by it.
     const TPoint origin = OffsetInTopLevel(parent) + parent->client.TopLeft();
     std::vector<TRect> plain;
-    for (const Window* c : windows) {
+    for (; first != last; ++first) {
+        const Window* c = *first;
         if (!(c->style & WS_VISIBLE))
             continue;
         const TRect cr = c->rect.Translated(origin);
@@ -188,11 +191,11 @@ Region VisibleRegion(Window* w, bool wholeWindow, bool clipChildren)
         if (a->windowRegion)
             r.Intersect(a->windowRegion->Offsetted(ar.left, ar.top));
         // The siblings above the child (those before it).
-        const auto above = std::find(a->children.begin(), a->children.end(), child);
-        SubtractCovers(r, a, std::ranges::subrange(a->children.begin(), above));
+        const WindowIt above = std::find(a->children.cbegin(), a->children.cend(), child);
+        SubtractCovers(r, a, a->children.cbegin(), above);
     }
     if (clipChildren)
-        SubtractCovers(r, w, w->children);
+        SubtractCovers(r, w, w->children.cbegin(), w->children.cend());
     const Window* top = TopLevelOf(w);
     r.Intersect(Region(TRect(0, 0, top->rect.Width(), top->rect.Height())));
     return r;
