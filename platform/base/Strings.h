@@ -31,6 +31,8 @@ std::string TrimRight(std::string_view text);
 
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
+// text as a JSON string: quoted, with quotes, backslashes and control characters escaped.
+std::string JsonQuote(std::string_view text);
 // Case-insensitive comparison (ASCII letters); negative, zero or positive.
 int CompareText(std::string_view a, std::string_view b);
 bool SameText(std::string_view a, std::string_view b);

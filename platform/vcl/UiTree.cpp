@@ -1,5 +1,6 @@
 #include "platform/vcl/UiTree.h"
 
+#include "platform/base/Strings.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Backend.h"
@@ -46,39 +47,6 @@ TUiNode Describe(const TControl& c)
 }
 
 } // namespace
-
-std::string JsonQuote(const std::string& text)
-{
-    std::string out = "\"";
-    for (const unsigned char ch : text) {
-        switch (ch) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (ch < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", ch);
-                out += buf;
-            } else {
-                out += char(ch);
-            }
-        }
-    }
-    return out + "\"";
-}
 
 void TUiNode::SetJson(const std::string& key, std::string json)
 {

@@ -40,8 +40,6 @@ private:
     std::vector<TUiNode> m_children;
 };
 
-// A JSON string literal of UTF-8 text.
-std::string JsonQuote(const std::string& text);
 
 using TUiDescriber = std::function<void(const TControl& control, TUiNode& node)>;
 // Adds a describer run for every control after the framework's keys (a key it sets again

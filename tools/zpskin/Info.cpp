@@ -3,6 +3,7 @@
 #include "Commands.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "skin/zpSkinData.h"
 
 #include <cstdio>
@@ -15,39 +16,6 @@ using namespace zp;
 
 namespace {
 
-std::string Quote(std::string_view s)
-{
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += char(c);
-            }
-        }
-    }
-    return out + "\"";
-}
-
 // Every field as "key": value, in reading order.
 class JsonFields : public TzpSkinFieldVisitor {
 public:
@@ -56,8 +24,8 @@ public:
     void Integer(const char* k, int32_t& v, int32_t) override { Add(k, std::to_string(v)); }
     void Color(const char* k, TColor& v, TColor) override { Add(k, std::to_string(v)); }
     void Boolean(const char* k, bool& v) override { Add(k, v ? "true" : "false"); }
-    void String(const char* k, std::string& v, const char*) override { Add(k, Quote(v)); }
-    void FontName(const char* k, std::string& v) override { Add(k, Quote(v)); }
+    void String(const char* k, std::string& v, const char*) override { Add(k, JsonQuote(v)); }
+    void FontName(const char* k, std::string& v) override { Add(k, JsonQuote(v)); }
     void FontHeight(const char* k, int32_t& v, int32_t) override { Add(k, std::to_string(v)); }
     void FontStyle(const char* k, TzpFontStyles& v) override
     {
@@ -65,7 +33,7 @@ public:
         for (auto [style, name] : {std::pair {zpfsBold, "fsbold"}, std::pair {zpfsItalic, "fsitalic"},
                  std::pair {zpfsUnderline, "fsunderline"}, std::pair {zpfsStrikeOut, "fsstrikeout"}})
             if (v.Contains(style))
-                list += std::string(list.size() > 1 ? ", " : "") + Quote(name);
+                list += std::string(list.size() > 1 ? ", " : "") + JsonQuote(name);
         Add(k, list + "]");
     }
     void Point(const char* k, TPoint& v) override
@@ -78,14 +46,14 @@ public:
             "[" + std::to_string(v.left) + ", " + std::to_string(v.top) + ", " + std::to_string(v.right)
                 + ", " + std::to_string(v.bottom) + "]");
     }
-    void Alignment(const char* k, TzpAlignment& v) override { Add(k, Quote(SkinAlignmentText(v))); }
-    void StretchType(const char* k, TzpStretchType& v) override { Add(k, Quote(SkinStretchTypeText(v))); }
-    void MorphKind(const char* k, TzpMorphKind& v) override { Add(k, Quote(SkinMorphKindText(v))); }
+    void Alignment(const char* k, TzpAlignment& v) override { Add(k, JsonQuote(SkinAlignmentText(v))); }
+    void StretchType(const char* k, TzpStretchType& v) override { Add(k, JsonQuote(SkinStretchTypeText(v))); }
+    void MorphKind(const char* k, TzpMorphKind& v) override { Add(k, JsonQuote(SkinMorphKindText(v))); }
     void InactiveEffect(const char* k, TzpInactiveEffect& v) override
     {
-        Add(k, Quote(SkinInactiveEffectText(v)));
+        Add(k, JsonQuote(SkinInactiveEffectText(v)));
     }
-    void Command(const char* k, TzpStdCommand& v) override { Add(k, Quote(SkinCommandText(v))); }
+    void Command(const char* k, TzpStdCommand& v) override { Add(k, JsonQuote(SkinCommandText(v))); }
 
     std::string Done() { return text + "}"; }
 
@@ -94,7 +62,7 @@ private:
     {
         if (text.size() > 1)
             text += ", ";
-        text += Quote(key) + ": " + value;
+        text += JsonQuote(key) + ": " + value;
     }
 };
 
@@ -124,8 +92,8 @@ template<class List> std::string Descriptions(const List& list)
     for (const auto& d : list) {
         if (out.size() > 1)
             out += ", ";
-        out += "{\"name\": " + Quote(d->SectionName) + ", \"type\": " + Quote(TypeOf(*d))
-            + ", \"class\": " + Quote(d->ClassName()) + ", \"fields\": " + Fields(*d) + "}";
+        out += "{\"name\": " + JsonQuote(d->SectionName) + ", \"type\": " + JsonQuote(TypeOf(*d))
+            + ", \"class\": " + JsonQuote(d->ClassName()) + ", \"fields\": " + Fields(*d) + "}";
     }
     return out + "]";
 }
@@ -135,15 +103,15 @@ std::string Json(const TzpSkinData& data)
     const TzpSkin& s = data.Skin();
     std::string names = "[", images = "[";
     for (const std::string& n : s.ActivePictureNames)
-        names += std::string(names.size() > 1 ? ", " : "") + Quote(n);
+        names += std::string(names.size() > 1 ? ", " : "") + JsonQuote(n);
     for (const auto& p : s.ActivePictures)
         images += std::string(images.size() > 1 ? ", " : "") + Image(*p);
     std::string out = "{";
     out += "\"bodyversion\": " + std::to_string(s.BodyVersion);
     out += ", \"version\": " + Fields(s.Version);
-    out += ", \"pictures\": {\"picture\": " + Quote(s.PictureName)
-        + ", \"inactivepicture\": " + Quote(s.InactivePictureName) + ", \"mask\": " + Quote(s.MaskName)
-        + ", \"activepictures\": " + names + "]}";
+    out += ", \"pictures\": {\"picture\": " + JsonQuote(s.PictureName)
+        + ", \"inactivepicture\": " + JsonQuote(s.InactivePictureName)
+        + ", \"mask\": " + JsonQuote(s.MaskName) + ", \"activepictures\": " + names + "]}";
     out += ", \"images\": {\"picture\": " + Image(s.Picture)
         + ", \"inactivepicture\": " + Image(s.InactivePicture) + ", \"mask\": " + Image(s.MaskPicture)
         + ", \"activepictures\": " + images + "]}";
