@@ -42,6 +42,7 @@ TzpSelectSkinDlgForm::TzpSelectSkinDlgForm(
 
     // The preview: a child form, hidden until everything on it is in place.
     m_previewForm = new TForm(this);
+    m_previewForm->SetName("PreviewForm");
     m_previewForm->SetVisible(false);
     Place(m_previewForm, this, kPreviewBounds);
     m_previewForm->SetCaption(DialogText(ctrlSkinData, "MSG_PREVIEWSKIN", "Preview"));
@@ -52,6 +53,7 @@ TzpSelectSkinDlgForm::TzpSelectSkinDlgForm(
         m_previewSkinData->SetResourceStrData(ctrlSkinData->ResourceStrData());
 
     m_previewButton = new TzpSkinButton(m_previewForm);
+    m_previewButton->SetName("PreviewButton");
     Place(m_previewButton, m_previewForm, kPreviewButtonBounds);
     m_previewButton->SetCaption(DialogText(ctrlSkinData, "MSG_PREVIEWBUTTON", "Button"));
     m_previewButton->SetSkinData(m_previewSkinData);
@@ -64,6 +66,7 @@ TzpSelectSkinDlgForm::TzpSelectSkinDlgForm(
     m_previewZephraForm->SetSkinData(m_previewSkinData);
 
     m_okButton = new TzpSkinButton(this);
+    m_okButton->SetName("OKButton");
     Place(m_okButton, this, kOKBounds);
     m_okButton->SetCaption(DialogText(ctrlSkinData, "MSG_BTN_OK", "OK"));
     m_okButton->SetDefault(true);
@@ -71,6 +74,7 @@ TzpSelectSkinDlgForm::TzpSelectSkinDlgForm(
     m_okButton->SetCanFocused(true);
 
     m_cancelButton = new TzpSkinButton(this);
+    m_cancelButton->SetName("CancelButton");
     Place(m_cancelButton, this, kCancelBounds);
     m_cancelButton->SetCaption(DialogText(ctrlSkinData, "MSG_BTN_CANCEL", "Cancel"));
     m_cancelButton->SetCancel(true);
@@ -78,6 +82,7 @@ TzpSelectSkinDlgForm::TzpSelectSkinDlgForm(
     m_cancelButton->SetCanFocused(true);
 
     m_listBox = new TzpSkinListBox(this);
+    m_listBox->SetName("SkinListBox");
     Place(m_listBox, this, kListBounds);
     m_listBox->OnListBoxClick = [this](TObject*) { ListClick(); };
     m_listBox->OnListBoxDblClick = [this](TObject*) { ListDblClick(); };

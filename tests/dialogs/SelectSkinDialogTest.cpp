@@ -395,8 +395,13 @@ TEST_F(SelectSkinDialogTest, AListClickChangesOnlyThePreview)
                 // The automation tree shows the dialog, its list and the preview's skin.
                 const std::string tree = UiTreeJson();
                 EXPECT_NE(tree.find("\"caption\": \"Select skin\""), std::string::npos) << tree;
+                EXPECT_NE(tree.find("\"name\": \"SkinListBox\""), std::string::npos) << tree;
                 EXPECT_NE(tree.find("\"itemIndex\": 2"), std::string::npos) << tree;
-                EXPECT_NE(tree.find("\"name\": \"Classic\""), std::string::npos) << tree;
+                const size_t preview = tree.find("\"name\": \"PreviewForm\"");
+                ASSERT_NE(preview, std::string::npos) << tree;
+                EXPECT_EQ(tree.find("\"skin\": {\"index\": 2, \"name\": \"Classic\"}", preview),
+                    tree.find("\"skin\"", preview))
+                    << "the preview's node shows the preview skin: " << tree;
                 EXPECT_EQ(Pixels(mainArea), mainBefore) << "the program's form changed";
                 ClickAt(Centre(f.CancelButton()));
             }});
