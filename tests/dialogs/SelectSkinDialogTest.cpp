@@ -7,6 +7,7 @@
 #include "controls/zpSkinBoxCtrls.h"
 #include "controls/zpSkinCtrls.h"
 #include "form/ZephraForm.h"
+#include "form/caption/CaptionObjects.h"
 #include "platform/backends/headless/HeadlessScreen.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/UiTree.h"
@@ -103,6 +104,19 @@ protected:
         TzpListBox* list = f.SkinListBox()->ListBox();
         const TRect r = list->ItemRect(i);
         return list->ClientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+    // The middle of the close box of the dialog's skinned frame, on the screen.
+    static TPoint CloseBox(TzpSelectSkinDlgForm& f)
+    {
+        for (auto& object : f.ZephraForm()->ActiveObjects) {
+            const auto info = TzpZephraForm::ObjectLayoutInfo(*object);
+            if (info.rowButton && info.visible && info.command == zpcmClose) {
+                const TRect r = TzpZephraForm::ObjectRectOf(*object);
+                return {f.Left() + (r.left + r.right) / 2, f.Top() + (r.top + r.bottom) / 2};
+            }
+        }
+        ADD_FAILURE() << "the dialog's frame shows no close box";
+        return {};
     }
     static TPoint Centre(TControl* c) { return c->ClientToScreen({c->Width() / 2, c->Height() / 2}); }
     static void ClickAt(TPoint p)
@@ -295,7 +309,7 @@ TEST_F(SelectSkinDialogTest, WithoutSkinDataTheClientAreaIs420By240)
     }});
 }
 
-// Cancel, Escape and the close command give false and -1 after a click on another line, and the
+// Cancel, Escape and the close box give false and -1 after a click on another line, and the
 // program keeps its skin.
 TEST_F(SelectSkinDialogTest, CancellingLeavesTheProgramsSkin)
 {
@@ -306,7 +320,7 @@ TEST_F(SelectSkinDialogTest, CancellingLeavesTheProgramsSkin)
     const Case cases[] = {
         {"Cancel button", [](TzpSelectSkinDlgForm& f) { ClickAt(Centre(f.CancelButton())); }},
         {"Escape", [](TzpSelectSkinDlgForm&) { Key(VK_ESCAPE); }},
-        {"closing the window", [](TzpSelectSkinDlgForm& f) { PostMessage(f.Handle(), WM_CLOSE, 0, 0); }},
+        {"the close box", [](TzpSelectSkinDlgForm& f) { ClickAt(CloseBox(f)); }},
     };
     const uint64_t generation = skinData->SkinGeneration();
     for (const Case& c : cases) {
