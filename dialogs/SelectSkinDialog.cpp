@@ -122,9 +122,12 @@ bool TzpSelectSkinDialog::Execute(int initialIndex)
     const TModalResult result = form->ShowModal();
     if (!m_dlgForm || result != mrOk)
         return false;
-    // An index outside the list (a start index that selected nothing) is no choice.
-    const int chosen = form->PreviewSkinData()->SkinIndex();
-    m_selectedSkinIndex = m_skinList && chosen >= 0 && chosen < m_skinList->Skins()->Count() ? chosen : -1;
+    // A preview without skin (a start index that selected nothing, a damaged package) is no
+    // choice.
+    const TzpSkinData* preview = form->PreviewSkinData();
+    const int chosen = preview->SkinIndex();
+    const bool valid = m_skinList && chosen >= 0 && chosen < m_skinList->Skins()->Count();
+    m_selectedSkinIndex = valid && !preview->Empty() ? chosen : -1;
     return true;
 }
 

@@ -99,7 +99,13 @@ TzpSelectSkinDlgForm::TzpSelectSkinDlgForm(
     m_previewForm->HandleNeeded();
     // The index first, then the list: setting the list loads the skin when the index is valid.
     m_previewSkinData->SetSkinIndex(initialIndex);
-    m_previewSkinData->SetSkinList(skinList);
+    try {
+        m_previewSkinData->SetSkinList(skinList);
+    } catch (const std::exception&) {
+        // A damaged package is told of; the preview stays without skin.
+        Application->HandleException(this);
+        m_listBox->SetItemIndex(-1);
+    }
 
     // Placed, keeping the size its skinned frame gave it.
     m_previewForm->SetBounds(
@@ -142,8 +148,18 @@ void TzpSelectSkinDlgForm::WndProc(TMessage& m)
 
 void TzpSelectSkinDlgForm::ListClick()
 {
-    // With no line selected this is -1, which the skin data ignores.
-    m_previewSkinData->SetSkinIndex(m_listBox->ItemIndex());
+    const int shown = m_previewSkinData->Empty() ? -1 : m_previewSkinData->SkinIndex();
+    try {
+        // With no line selected this is -1, which the skin data ignores.
+        m_previewSkinData->SetSkinIndex(m_listBox->ItemIndex());
+    } catch (const std::exception&) {
+        // A damaged package is told of, and the dialog stays as it was: the line and the skin
+        // shown before (loaded again, as the skin data dropped its index).
+        Application->HandleException(this);
+        m_listBox->SetItemIndex(shown);
+        if (shown >= 0)
+            m_previewSkinData->SetSkinIndex(shown);
+    }
 }
 
 void TzpSelectSkinDlgForm::ListDblClick() { SetModalResult(mrOk); }

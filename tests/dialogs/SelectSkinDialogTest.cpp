@@ -421,6 +421,39 @@ TEST_F(SelectSkinDialogTest, AListClickChangesOnlyThePreview)
             }});
 }
 
+// A damaged package in the list is told of and changes nothing: not the preview, not the line
+// selected, not the choice.
+TEST_F(SelectSkinDialogTest, ADamagedPackageIsReportedAndTheDialogStaysAsItWas)
+{
+    TzpSkinListItem* bad = skinList->Skins()->Add();
+    bad->SetDescription("Damaged");
+    bad->Skin().SetPackage({0x78, 0x9C, 0x01, 0x02, 0x03, 0x04, 0x05});
+    std::vector<std::string> reported;
+    Application->OnException = [&](TObject*, const std::exception& e) { reported.push_back(e.what()); };
+
+    EXPECT_TRUE(Run(2,
+        {[](TzpSelectSkinDlgForm& f) { ClickAt(Line(f, 3)); },
+            [&](TzpSelectSkinDlgForm& f) {
+                EXPECT_EQ(reported.size(), 1u);
+                EXPECT_EQ(f.SkinListBox()->ItemIndex(), 2);
+                EXPECT_EQ(f.PreviewSkinData()->SkinIndex(), 2);
+                EXPECT_EQ(f.PreviewSkinData()->VersionInfo().skinname, "Classic");
+                EXPECT_TRUE(f.PreviewZephraForm()->SkinActive());
+                ClickAt(Centre(f.OKButton()));
+            }}));
+    EXPECT_EQ(dialog->SelectedSkinIndex(), 2);
+
+    // Starting on it: the preview stays without skin, and OK chooses nothing.
+    EXPECT_TRUE(Run(3, {[](TzpSelectSkinDlgForm& f) {
+        EXPECT_EQ(f.SkinListBox()->ItemIndex(), -1);
+        EXPECT_TRUE(f.PreviewSkinData()->Empty());
+        ClickAt(Centre(f.OKButton()));
+    }}));
+    EXPECT_EQ(reported.size(), 2u);
+    EXPECT_EQ(dialog->SelectedSkinIndex(), -1);
+    EXPECT_EQ(skinData->SkinIndex(), 0);
+}
+
 TEST_F(SelectSkinDialogTest, TextsComeFromTheControlSkinsTextTable)
 {
     auto* strings = new TzpResourceStrData(main);
