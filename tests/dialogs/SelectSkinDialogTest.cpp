@@ -94,7 +94,10 @@ protected:
         });
         const bool result = dialog->Execute(initialIndex);
         screen.SetIdleHandler(nullptr);
+        // The dialog window is gone before Execute returns.
         EXPECT_EQ(dialog->DlgForm(), nullptr);
+        for (int i = 0; i < Application->ComponentCount(); ++i)
+            EXPECT_EQ(dynamic_cast<TzpSelectSkinDlgForm*>(Application->Components(i)), nullptr);
         return result;
     }
 
