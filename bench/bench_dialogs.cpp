@@ -3,9 +3,11 @@
 // halves of every pair are timed by the thread's CPU time (the headless window system does all
 // its work on this thread); the counters follow PairedRatio.h.
 //
-//   DialogOpen     Execute until the dialog's modal loop first waits, that is until the dialog
-//                  and its preview have been built, the previewed skin loaded and every window
-//                  painted; against a bare load (ReadSkinPackage) of the skin it previews      1.5
+//   DialogOpen     Execute until the dialog is on the screen in full, painted, and its modal
+//                  loop waits: the dialog and its preview built, the previewed skin loaded,
+//                  every window painted, the fade-in that shows the window over (the layered
+//                  border's own fade that may follow is not waited for); against a bare load
+//                  (ReadSkinPackage) of the skin it previews                                  1.5
 //   PreviewSwitch  a click on another line of the open dialog's list until everything has
 //                  repainted; against a bare load of that line's skin plus one paint of the
 //                  preview window (frame, client and button) with the skin in force         1.5
@@ -22,6 +24,8 @@
 #include "platform/win/Input.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Painting.h"
+#include "platform/win/Window.h"
+#include "platform/win/WindowShape.h"
 #include "skin/SkinDescription.h"
 #include "skin/zpSkinData.h"
 
@@ -97,6 +101,15 @@ struct DialogProgram {
     }
 };
 
+// The window is on the screen at full opacity (the fade-in that shows it is over).
+bool ShownInFull(HWND h)
+{
+    BYTE alpha = 255;
+    if (GetWindowLong(h, GWL_EXSTYLE) & WS_EX_LAYERED)
+        GetLayeredWindowAttributes(h, nullptr, &alpha, nullptr);
+    return IsWindowVisible(h) && alpha == 255;
+}
+
 void BM_DialogOpen(benchmark::State& state)
 {
     DialogProgram p;
@@ -107,6 +120,10 @@ void BM_DialogOpen(benchmark::State& state)
         p.screen.SetIdleHandler([&] {
             TzpSelectSkinDlgForm* form = p.dialog->DlgForm();
             if (!form)
+                return false;
+            // The window appears through a fade-in timer; until it has, the loop's waits move
+            // the screen's clock on to it (costing no time).
+            if (!ShownInFull(form->Handle()))
                 return false;
             if (opened == 0) {
                 opened = ThreadCpuSeconds();
