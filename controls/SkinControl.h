@@ -129,7 +129,8 @@ protected:
     // Brings w x h to what the sizing kind allows and computes the target geometry.
     virtual void AdjustSkinSize(int& width, int& height);
     virtual void UpdateRegion();
-    // Composes the state rectangle S of picture into bitmap by the control's sizing kind.
+    // Composes the state rectangle S of picture into bitmap by the control's sizing kind. The
+    // bitmap must be fresh (as made, nothing drawn yet): the face may come from the face cache.
     void ComposeControlImage(Bitmap& bitmap, const Bitmap* picture, const TRect& S);
     // The description as the custom-control family, or nullptr.
     const TzpDataSkinCustomControl* CustomDescription() const;
