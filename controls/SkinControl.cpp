@@ -158,6 +158,7 @@ void TzpSkinCustomControl::DefineClassProperties(TPropertyTable<TzpSkinCustomCon
 
 TzpSkinCustomControl::TzpSkinCustomControl(TComponent* owner)
     : TzpSkinControl(owner)
+    , m_morph({[this] { return Morphs(); }, [this] { return MorphTowardsHot(); }, [this] { Invalidate(); }})
     , m_defaultFont(std::make_unique<TFont>())
 {
     m_defaultFont->SetName("Tahoma");
