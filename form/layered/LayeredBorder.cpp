@@ -152,6 +152,7 @@ void TzpFormLayerBorder::LoadBorderSkin(TzpSkinData* skinData, TCustomForm* form
     if (m_layerFrame && !m_layerFrame->ActiveLayer)
         m_layerFrame = nullptr;
     if (!m_layerFrame) {
+        FreeKeptWindows();
         BuildCornerRegions();
         return;
     }
@@ -500,7 +501,7 @@ void TzpFormLayerBorder::PlaceWindows(int x, int y, int w, int h, UINT extraFlag
             flags |= SWP_NOZORDER;
         if (rows)
             flags |= SWP_SHOWWINDOW;
-        else if (side == 0 || side == 2)
+        else if (side == 0 || side == 2 || IsWindowVisible(window->Handle()))
             flags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW;
         else
             continue; // a top or bottom band without pixels has nothing to show
@@ -570,14 +571,27 @@ void TzpFormLayerBorder::ShowBorderAt(int x, int y, int w, int h)
         ComposeBands(w, h);
         ClipBandsToMaximizeArea(x, y, w, h);
     }
-    FreeWindows();
+    // Windows kept over a skin switch are taken over when the new skin makes them alike:
+    // destroying and creating four windows per form is most of what a switch costs the border.
+    const WindowKind kind = KindOfWindows();
+    const bool reuse = kind == m_windowKind
+        && std::all_of(
+            m_windows.begin(), m_windows.end(), [](const auto& w) { return w && w->HandleAllocated(); });
+    if (!reuse) {
+        FreeWindows();
+        m_windowKind = kind;
+    }
     for (int side : {0, 2, 1, 3}) {
-        auto window = std::make_unique<TzpFormLayerWindow>(this, side);
+        // Held: a kept window shows its old band until the hold ends.
+        if (reuse && held)
+            continue;
+        auto& window = m_windows[size_t(side)];
+        if (!window)
+            window = std::make_unique<TzpFormLayerWindow>(this, side);
         const TzpBitmap* band = m_bands[size_t(side)].get();
         window->SetBounds(
             x, y, std::max(1, band ? band->Width() : 0), std::max(1, band ? band->Height() : 0));
         window->HandleNeeded();
-        m_windows[size_t(side)] = std::move(window);
     }
     if (held)
         return;
@@ -753,12 +767,30 @@ void TzpFormLayerBorder::FadeInBorder()
     } while (t < V);
 }
 
-void TzpFormLayerBorder::HideBorder()
+void TzpFormLayerBorder::HideBorder(bool keepWindows)
 {
     m_shown = false;
     m_press.Reset();
     FreeBands();
-    FreeWindows();
+    if (!keepWindows)
+        FreeWindows();
+}
+
+void TzpFormLayerBorder::FreeKeptWindows()
+{
+    if (!m_shown)
+        FreeWindows();
+}
+
+TzpFormLayerBorder::WindowKind TzpFormLayerBorder::KindOfWindows() const
+{
+    WindowKind kind;
+    kind.transparent = !m_layerFrame || m_layerFrame->borderrect.IsEmpty();
+    kind.belowForm = BelowForm();
+    kind.stayOnTop = m_form && m_form->FormStyle() == fsStayOnTop;
+    if (kind.belowForm && m_form && m_form->HandleAllocated())
+        kind.owner = GetWindow(m_form->Handle(), GW_OWNER);
+    return kind;
 }
 
 // ---- mouse tracking of the caption objects in the top band --------------------------------------
@@ -1295,10 +1327,16 @@ void TzpZephraForm::BorderShow()
         m_layerBorder->ShowBorder();
 }
 
-void TzpZephraForm::BorderHide()
+void TzpZephraForm::BorderHide(bool keepWindows)
 {
     if (m_layerBorder)
-        m_layerBorder->HideBorder();
+        m_layerBorder->HideBorder(keepWindows);
+}
+
+void TzpZephraForm::BorderFreeKeptWindows()
+{
+    if (m_layerBorder)
+        m_layerBorder->FreeKeptWindows();
 }
 
 void TzpZephraForm::BorderSync()

@@ -104,7 +104,12 @@ public:
     void SetBorderAlpha(int a, bool apply);
     void SetBorderActive(bool active, bool raise);
     void FadeInBorder();
-    void HideBorder();
+    // keepWindows: the border is shown again at once (a skin switch); its windows stay, showing
+    // the old bands until the new ones are pushed, and the next show takes them over when they
+    // were made the way it would make them.
+    void HideBorder(bool keepWindows = false);
+    // Windows kept by HideBorder(true) that no show took over go.
+    void FreeKeptWindows();
     // The pointer at (x, y) of the top band's window: the caption objects there hover through the
     // press behaviour (full border only).
     void BorderMouseOver(int x, int y);
@@ -173,6 +178,14 @@ private:
     // between them (the form was raised, another window was placed below it).
     void KeepBelowForm();
     void FreeWindows();
+    // What a band window is made with (TzpFormLayerWindow::CreateParams): a window made otherwise
+    // is not taken over by the next show.
+    struct WindowKind {
+        bool transparent = false, belowForm = false, stayOnTop = false;
+        HWND owner = nullptr;
+        bool operator==(const WindowKind&) const = default;
+    };
+    WindowKind KindOfWindows() const;
     void FreeBands();
     void ArrangeBorderObjects();
     // A maximized form's bands, placed with the window rectangle (x, y, w, h), lose what lies
@@ -197,6 +210,7 @@ private:
     // band (its caption objects, the clip to the maximize area) changes its own copy.
     std::array<std::shared_ptr<const TzpBitmap>, 4> m_bands;
     std::array<std::unique_ptr<TzpFormLayerWindow>, 4> m_windows;
+    WindowKind m_windowKind; // what m_windows were made with
     std::array<std::optional<Region>, 4> m_cornerRegions; // top-left, top-right, bottom-left, bottom-right
     std::array<std::optional<Region>, 4> m_bandRegions; // by side
     TPressBehavior m_press; // the caption objects of the top band: hover and hold
