@@ -490,6 +490,67 @@ TEST_F(LayeredBorder, BorderKeepsItsPlaceInTheZOrder)
     }
 }
 
+// A skin switch keeps the border's windows when the new skin makes them alike (most of what a
+// switch cost the border was destroying and creating them), makes new ones when it does not, and
+// leaves none behind for a skin without a layer frame. Kept or new, the windows sit around the
+// form with the new skin's bands.
+TEST_F(LayeredBorder, SkinSwitchKeepsTheBorderWindowsItCanTakeOver)
+{
+    const std::string shifted = SkinCopyWith("obsidian", "LAYERFRAME", "topoffset=10\nleftoffset=6\n");
+    MakeForm("obsidian", 500, 400, true);
+    PumpFor(1000);
+    auto sorted = [](std::vector<HWND> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    auto expectNewBands = [&](bool below, bool transparent) {
+        ExpectWindowsAroundForm();
+        ExpectBorderStacked(below, "after the switch");
+        const std::pair<TzpFormLayerWindow*, const TzpBitmap*> sides[]
+            = {{Border().TopWindow(), Border().TopBand()}, {Border().BottomWindow(), Border().BottomBand()},
+                {Border().LeftWindow(), Border().LeftBand()}, {Border().RightWindow(), Border().RightBand()}};
+        for (auto [window, band] : sides) {
+            WindowPresentation p;
+            ASSERT_TRUE(GetWindowPresentation(window->Handle(), p));
+            EXPECT_EQ(p.mouseTransparent, transparent);
+            ASSERT_TRUE(p.pixels && band);
+            ASSERT_EQ(p.pixels->Bounds(), band->Pixels().Bounds());
+            size_t differ = 0;
+            for (int y = 0; y < band->Height(); ++y)
+                for (int x = 0; x < band->Width(); ++x)
+                    differ += p.pixels->GetPixel32(x, y) != band->Pixels().GetPixel32(x, y);
+            EXPECT_EQ(differ, 0u) << "a window still shows the old skin's band";
+        }
+    };
+    const std::vector<HWND> first = sorted(BorderWindows());
+    ASSERT_EQ(first.size(), 4u);
+
+    // Another skin with a border of the same kind (below the form, no rim): the same windows.
+    TzpCompressedStoredSkin stored(nullptr);
+    stored.LoadFromDescriptionFile(shifted);
+    skinData->LoadFromStoredSkin(stored);
+    PumpFor(1000);
+    EXPECT_EQ(sorted(BorderWindows()), first);
+    expectNewBands(true, true);
+
+    // A full border lies above the form and takes the mouse: new windows, and only those.
+    LoadSkin("glacier");
+    PumpFor(1000);
+    const std::vector<HWND> full = sorted(BorderWindows());
+    ASSERT_EQ(full.size(), 4u);
+    for (HWND h : full)
+        EXPECT_EQ(std::count(first.begin(), first.end(), h), 0);
+    expectNewBands(false, false);
+
+    // No layer frame: no window left over.
+    LoadSkin("classic");
+    PumpFor(500);
+    EXPECT_FALSE(zf->BorderShown());
+    EXPECT_TRUE(BorderWindows().empty());
+    for (HWND h : full)
+        EXPECT_FALSE(IsWindow(h));
+}
+
 // The border's windows declare themselves out of the skin data's broadcast (they hear a skin
 // change through their form); the form itself stays in.
 TEST_F(LayeredBorder, BorderWindowsAreLeftOutOfTheSkinDataBroadcast)
