@@ -573,14 +573,10 @@ void TzpFormLayerBorder::ShowBorderAt(int x, int y, int w, int h)
     }
     // Windows kept over a skin switch are taken over when the new skin makes them alike:
     // destroying and creating four windows per form is most of what a switch costs the border.
-    const WindowKind kind = KindOfWindows();
-    const bool reuse = kind == m_windowKind
-        && std::all_of(
-            m_windows.begin(), m_windows.end(), [](const auto& w) { return w && w->HandleAllocated(); });
-    if (!reuse) {
+    const bool reuse = std::all_of(m_windows.begin(), m_windows.end(),
+        [](const auto& w) { return w && w->HandleAllocated() && w->TakeOver(); });
+    if (!reuse)
         FreeWindows();
-        m_windowKind = kind;
-    }
     for (int side : {0, 2, 1, 3}) {
         // Held: a kept window shows its old band until the hold ends.
         if (reuse && held)
@@ -782,17 +778,6 @@ void TzpFormLayerBorder::FreeKeptWindows()
         FreeWindows();
 }
 
-TzpFormLayerBorder::WindowKind TzpFormLayerBorder::KindOfWindows() const
-{
-    WindowKind kind;
-    kind.transparent = !m_layerFrame || m_layerFrame->borderrect.IsEmpty();
-    kind.belowForm = BelowForm();
-    kind.stayOnTop = m_form && m_form->FormStyle() == fsStayOnTop;
-    if (kind.belowForm && m_form && m_form->HandleAllocated())
-        kind.owner = GetWindow(m_form->Handle(), GW_OWNER);
-    return kind;
-}
-
 // ---- mouse tracking of the caption objects in the top band --------------------------------------
 
 TPressBehavior& TzpFormLayerBorder::Press()
@@ -878,6 +863,20 @@ void TzpFormLayerWindow::CreateParams(TCreateParams& params)
     // above their owner): it shares the form's owner and rises and falls with it.
     if (m_border->BelowForm() && m_border->Form() && m_border->Form()->HandleAllocated())
         params.wndParent = GetWindow(m_border->Form()->Handle(), GW_OWNER);
+}
+
+bool TzpFormLayerWindow::TakeOver()
+{
+    TCreateParams params;
+    CreateParams(params);
+    const bool stayOnTop = m_border->Form() && m_border->Form()->FormStyle() == fsStayOnTop;
+    if (GetWindow(Handle(), GW_OWNER) != params.wndParent || (FormStyle() == fsStayOnTop) != stayOnTop)
+        return false;
+    const auto exStyle = DWORD(GetWindowLong(Handle(), GWL_EXSTYLE));
+    if ((exStyle ^ params.exStyle) & WS_EX_TRANSPARENT)
+        SetWindowLong(Handle(), GWL_EXSTYLE,
+            LONG_PTR((exStyle & ~DWORD(WS_EX_TRANSPARENT)) | (params.exStyle & WS_EX_TRANSPARENT)));
+    return true;
 }
 
 void TzpFormLayerWindow::CreateWnd()

@@ -56,6 +56,9 @@ public:
     bool Dragging() const { return m_dragging; }
     // The hit code of a point in this window's coordinates (updates the caption object tracking).
     int HitTestSide(int x, int y);
+    // Fits the window to the border's skin as a new window would be made for it: its mouse
+    // transparency is set in place; false when it was made with another owner or stacking band.
+    bool TakeOver();
 
 protected:
     void CreateParams(TCreateParams& params) override;
@@ -178,14 +181,6 @@ private:
     // between them (the form was raised, another window was placed below it).
     void KeepBelowForm();
     void FreeWindows();
-    // What a band window is made with (TzpFormLayerWindow::CreateParams): a window made otherwise
-    // is not taken over by the next show.
-    struct WindowKind {
-        bool transparent = false, belowForm = false, stayOnTop = false;
-        HWND owner = nullptr;
-        bool operator==(const WindowKind&) const = default;
-    };
-    WindowKind KindOfWindows() const;
     void FreeBands();
     void ArrangeBorderObjects();
     // A maximized form's bands, placed with the window rectangle (x, y, w, h), lose what lies
@@ -210,7 +205,6 @@ private:
     // band (its caption objects, the clip to the maximize area) changes its own copy.
     std::array<std::shared_ptr<const TzpBitmap>, 4> m_bands;
     std::array<std::unique_ptr<TzpFormLayerWindow>, 4> m_windows;
-    WindowKind m_windowKind; // what m_windows were made with
     std::array<std::optional<Region>, 4> m_cornerRegions; // top-left, top-right, bottom-left, bottom-right
     std::array<std::optional<Region>, 4> m_bandRegions; // by side
     TPressBehavior m_press; // the caption objects of the top band: hover and hold
