@@ -11,7 +11,8 @@
 #   headless  Zephra::headless, the virtual screen
 #   x11       Zephra::x11, when the build found Xlib
 #   backend   Zephra::backend, X11 when a display answers, else headless
-#   engine    Zephra::engine (and Zephra::skin, graphics, form, controls, gridpainter)
+#   engine    Zephra::engine (and Zephra::skin, graphics, form, controls, gridpainter,
+#             dialogs)
 # Install components: Zephra_Runtime (shared libraries), Zephra_Development (static libraries,
 # headers, package files), Zephra_Programs, Zephra_Skins.
 #

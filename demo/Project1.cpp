@@ -113,7 +113,7 @@ int main(int argc, char** argv)
                 "usage: %s [--screenshot FILE.png] [--seconds N] [--skin INDEX] [--version]\n"
                 "Shows the demonstration on the X display when one answers, else on the headless\n"
                 "screen (saving a screenshot and ending); ZEPHRA_BACKEND=x11|headless forces either.\n"
-                "F2 steps through the skins.\n",
+                "\"Change skin...\" chooses a skin in a dialog; F2 steps through the skins.\n",
                 argv[0]);
             return help ? 0 : 2;
         }

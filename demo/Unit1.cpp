@@ -1,6 +1,7 @@
 #include "demo/Unit1.h"
 
 #include "controls/zpSkinCtrls.h"
+#include "dialogs/zpDialogs.h"
 #include "form/ZephraForm.h"
 #include "gridpainter/zpaDevExSkin.h"
 #include "platform/data/DataSource.h"
@@ -32,6 +33,7 @@ TForm1::TForm1(TComponent* owner)
     zpSkinData1 = dynamic_cast<TzpSkinData*>(FindComponent("zpSkinData1"));
     zpCompressedSkinList1 = dynamic_cast<TzpCompressedSkinList*>(FindComponent("zpCompressedSkinList1"));
     zpSkinButton1 = dynamic_cast<TzpSkinButton*>(FindComponent("zpSkinButton1"));
+    zpSelectSkinDialog1 = dynamic_cast<TzpSelectSkinDialog*>(FindComponent("zpSelectSkinDialog1"));
     cxGrid1 = dynamic_cast<TcxGrid*>(FindComponent("cxGrid1"));
     cxGrid1DBTableView1 = dynamic_cast<TcxGridDBTableView*>(FindComponent("cxGrid1DBTableView1"));
     DataSource1 = dynamic_cast<TDataSource*>(FindComponent("DataSource1"));
@@ -82,7 +84,14 @@ void TForm1::FormKeyDown(TObject*, WORD& key, TShiftState shift)
     }
 }
 
-void TForm1::zpSkinButton1Click(TObject*) { NextSkin(); }
+void TForm1::zpSkinButton1Click(TObject*)
+{
+    if (!zpSelectSkinDialog1 || !zpSkinData1)
+        return;
+    // The same index again, or none (-1), changes nothing.
+    if (zpSelectSkinDialog1->Execute(zpSkinData1->SkinIndex()))
+        zpSkinData1->SetSkinIndex(zpSelectSkinDialog1->SelectedSkinIndex());
+}
 
 void TForm1::NextSkin()
 {
@@ -108,6 +117,7 @@ void RegisterDemoClasses()
     RegisterClass<TzpSkinData>();
     RegisterClass<TzpCompressedSkinList>();
     RegisterSkinControls();
+    RegisterDialogs();
     RegisterStdControls();
     RegisterGridClasses();
     RegisterZpfSkinPainter();

@@ -1,9 +1,10 @@
 #pragma once
 // TForm1: the demonstration's main form. Everything it shows is settings of components read from
 // its form resource (Unit1.zfm, compiled in): the skin list with the three sample skins, the skin
-// data that loads item 0 of it while the resource is read, and the skinned frame. Its code is the
-// creation handler (which opens the vendors table the grid shows) and, until the skin selection
-// dialog exists, F2 and the "Change skin..." button stepping through the skins.
+// data that loads item 0 of it while the resource is read, the skinned frame and the skin
+// selection dialog. Its code is the creation handler (which opens the vendors table the grid
+// shows), the "Change skin..." button that runs the dialog and sets the chosen skin, and F2, a
+// shortcut that steps through the skins.
 
 #include "platform/vcl/Forms.h"
 
@@ -15,6 +16,7 @@ class TzpCompressedSkinList;
 class TzpSkinData;
 class TzpZephraForm;
 class TzpSkinButton;
+class TzpSelectSkinDialog;
 class TcxGrid;
 class TcxGridDBTableView;
 class TDataSource;
@@ -31,6 +33,7 @@ public:
     TzpSkinData* zpSkinData1 = nullptr;
     TzpCompressedSkinList* zpCompressedSkinList1 = nullptr;
     TzpSkinButton* zpSkinButton1 = nullptr;
+    TzpSelectSkinDialog* zpSelectSkinDialog1 = nullptr;
     TcxGrid* cxGrid1 = nullptr;
     TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;
     TDataSource* DataSource1 = nullptr;
@@ -45,7 +48,8 @@ public:
 private:
     void FormCreate(TObject* sender);
     void FormKeyDown(TObject* sender, WORD& key, TShiftState shift);
-    // "Change skin...": until the skin selection dialog exists, what F2 does.
+    // "Change skin...": the skin selection dialog, starting at the skin in force; a confirmed
+    // choice becomes the skin of the whole program.
     void zpSkinButton1Click(TObject* sender);
 
     std::string m_vendorsTableName;

@@ -64,7 +64,9 @@ void BindSystemEntries()
     e.ntPlatform = true;
     e.MonitorFromWindow = [](HWND hwnd, DWORD flags) { return zp::MonitorFromWindow(hwnd, flags); };
     e.GetMonitorInfo = [](HMONITOR monitor, MONITORINFO& info) { return zp::GetMonitorInfo(monitor, info); };
-    // No scroll-bar information call in the window system: the entry stays unbound.
+    e.GetScrollBarInfo = [](HWND hwnd, LONG objectId, SCROLLBARINFO& info) {
+        return zp::GetScrollBarInfo(hwnd, objectId, info);
+    };
     e.SetLayeredWindowAttributes = [](HWND hwnd, TColor key, BYTE alpha, DWORD flags) {
         return zp::SetLayeredWindowAttributes(hwnd, key, alpha, flags);
     };

@@ -11,9 +11,9 @@
 //                          GetScrollBarInfoSafe, CompositionEnabled, SetWindowTransitions,
 //                          EnableBlurBehind
 //
-// Our window system has the layered-window, monitor and composition-state calls; it has no
-// scroll-bar information call and no window-attribute or blur-behind call, so those entries stay
-// unbound and their services take the fallbacks. The layered-window update call is bound only
+// Our window system has the layered-window, monitor, scroll-bar information and composition-state
+// calls; it has no window-attribute or blur-behind call, so those entries stay unbound and their
+// services take the fallbacks. The layered-window update call is bound only
 // while the screen blends, and follows a compositing manager that starts or stops. Tests switch
 // any entry off (or bind a recorder) through SystemEntries() and call BindSystemEntries() to
 // return to the bound state.
@@ -21,32 +21,14 @@
 #include "platform/base/Geometry.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Region.h"
+#include "platform/win/ScrollBars.h"
 #include "platform/win/Types.h"
 
 #include <functional>
 
 namespace zp {
 
-// ---- scroll-bar information ------------------------------------------------------------------
-
-enum : LONG { OBJID_HSCROLL = -6, OBJID_VSCROLL = -5, OBJID_CLIENT = -4 };
-enum : DWORD {
-    STATE_SYSTEM_UNAVAILABLE = 0x0001,
-    STATE_SYSTEM_PRESSED = 0x0008,
-    STATE_SYSTEM_INVISIBLE = 0x8000,
-    STATE_SYSTEM_OFFSCREEN = 0x10000,
-};
-
-// rgstate[0] is the bar itself, then the up/left arrow, page up, thumb, page down, down/right arrow.
-struct SCROLLBARINFO {
-    DWORD cbSize = 60;
-    TRect rcScrollBar;
-    int32_t dxyLineButton = 0;
-    int32_t xyThumbTop = 0;
-    int32_t xyThumbBottom = 0;
-    int32_t reserved = 0;
-    DWORD rgstate[6] = {};
-};
+// Scroll-bar information (SCROLLBARINFO, OBJID_*, STATE_SYSTEM_*) comes from the window system.
 
 // ---- desktop composition ---------------------------------------------------------------------
 

@@ -176,12 +176,19 @@ void TCustomForm::FrameStyles(DWORD& style, DWORD& exStyle) const
         exStyle |= WS_EX_TOPMOST;
     if (!Enabled())
         style |= WS_DISABLED;
+    // A form placed on another control is a child window of it, with its own frame.
+    if (Parent())
+        style = (style & ~DWORD(WS_POPUP)) | WS_CHILD;
 }
 
 void TCustomForm::CreateParams(TCreateParams& params)
 {
     TWinControl::CreateParams(params);
     FrameStyles(params.style, params.exStyle);
+    if (Parent()) {
+        params.wndParent = Parent()->Handle();
+        return;
+    }
     params.wndParent = ParentWindow();
     TCustomForm* main = Application->MainForm();
     if (!params.wndParent && main && main != this && main->HandleAllocated())

@@ -1,5 +1,6 @@
 #include "platform/vcl/WinControl.h"
 
+#include "platform/comctl/ComCtl.h"
 #include "platform/vcl/Form.h"
 #include "platform/win/Windows.h"
 
@@ -170,7 +171,7 @@ void TWinControl::CreateWnd()
         wc.lpszClassName = params.winClassName;
         wc.style = params.windowClassStyle;
         wc.lpfnWndProc = InitWndProc;
-        wc.hbrBackground = clNone; // the control erases its own background
+        wc.hbrBackground = params.windowClassBackground; // clNone: the control erases its own
         RegisterClass(wc);
     }
     s_creating = this;
@@ -278,8 +279,75 @@ LRESULT TWinControl::MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 
 void TWinControl::DefaultHandler(TMessage& m)
 {
-    if (m_handle)
+    if (!m_handle)
+        return;
+    if (m_defWndProc)
+        m.Result = CallWindowProc(m_defWndProc, m_handle, m.Msg, m.WParam, m.LParam);
+    else
         m.Result = DefWindowProc(m_handle, m.Msg, m.WParam, m.LParam);
+}
+
+void TWinControl::CreateSubClass(TCreateParams& params, std::string_view controlClassName)
+{
+    EnsureControlClasses();
+    WNDCLASS wc;
+    if (!GetClassInfo(controlClassName, wc))
+        throw EInvalidOperation("Window class '" + std::string(controlClassName) + "' is not registered");
+    m_defWndProc = wc.lpfnWndProc;
+    params.windowClassStyle = wc.style;
+    params.windowClassBackground = wc.hbrBackground;
+}
+
+void TWinControl::PaintWindow(HDC dc)
+{
+    if (!m_defWndProc)
+        return;
+    TMessage m {WM_PAINT, reinterpret_cast<WPARAM>(dc), 0, 0};
+    DefaultHandler(m);
+}
+
+// A notification from a child window goes back to the child's control as CN_*; true when the
+// child is a framework control (message.Result holds its answer).
+bool TWinControl::ReflectNotification(TMessage& m)
+{
+    HWND child = nullptr;
+    switch (m.Msg) {
+    case WM_COMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        child = reinterpret_cast<HWND>(m.LParam);
+        break;
+    case WM_NOTIFY:
+        if (m.LParam)
+            child = reinterpret_cast<const NMHDR*>(m.LParam)->hwndFrom;
+        break;
+    case WM_DRAWITEM:
+        if (m.LParam)
+            child = reinterpret_cast<const DRAWITEMSTRUCT*>(m.LParam)->hwndItem;
+        break;
+    case WM_MEASUREITEM:
+        // Only the id names the control here.
+        if (m.LParam && m_handle)
+            for (HWND h : EnumChildWindows(m_handle))
+                if (UINT(GetWindowLong(h, GWL_ID))
+                    == reinterpret_cast<const MEASUREITEMSTRUCT*>(m.LParam)->CtlID)
+                    child = h;
+        break;
+    default:
+        return false;
+    }
+    TWinControl* control = child && child != m_handle ? FindControl(child) : nullptr;
+    if (!control)
+        return false;
+    m.Result = control->Perform(CN_BASE + m.Msg, m.WParam, m.LParam);
+    return true;
 }
 
 // --- children -----------------------------------------------------------------------------------
@@ -864,12 +932,52 @@ void TWinControl::WndProc(TMessage& m)
 {
     switch (m.Msg) {
     case WM_PAINT:
+        // A system class paints itself unless graphic children need the framework's painting.
+        if (m_defWndProc && std::none_of(m_controls.begin(), m_controls.end(), [](TControl* c) {
+                return dynamic_cast<TWinControl*>(c) == nullptr;
+            })) {
+            DefaultHandler(m);
+            return;
+        }
         PaintHandler(m);
         return;
     case WM_ERASEBKGND:
+        if (m_defWndProc) {
+            DefaultHandler(m);
+            return;
+        }
         if (m.WParam)
             EraseBackground(reinterpret_cast<HDC>(m.WParam));
         m.Result = 1;
+        return;
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        if (!ReflectNotification(m))
+            DefaultHandler(m);
+        return;
+    case CN_CTLCOLORMSGBOX:
+    case CN_CTLCOLOREDIT:
+    case CN_CTLCOLORLISTBOX:
+    case CN_CTLCOLORBTN:
+    case CN_CTLCOLORDLG:
+    case CN_CTLCOLORSCROLLBAR:
+    case CN_CTLCOLORSTATIC:
+        if (HDC dc = reinterpret_cast<HDC>(m.WParam)) {
+            dc->SetTextColor(ColorToRGB(Font()->Color()));
+            dc->SetBkColor(ColorToRGB(Color()));
+        }
+        m.Result = BrushResult(Color());
         return;
     case WM_WINDOWPOSCHANGED:
         UpdateBoundsFromWindow();

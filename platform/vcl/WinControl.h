@@ -8,6 +8,14 @@
 // messages no one handles go to the class's default procedure (DefaultHandler). RecreateWnd makes
 // the window anew (styles that need it), keeping the control and its children.
 //
+// A control over a window class of the window system (a button, an edit, ...) names that class
+// in CreateParams through CreateSubClass: its window is then of a framework class whose default
+// procedure is the system class's, so the class keeps the state and the behaviour, paints itself
+// (WM_PAINT, also into a given DC) and the control only adds properties and events. Notifications
+// a child window sends its parent (WM_COMMAND, WM_NOTIFY, WM_CTLCOLOR*, WM_DRAWITEM,
+// WM_MEASUREITEM, WM_HSCROLL / WM_VSCROLL from a scroll-bar control) come back to the child's
+// control as CN_* messages; unanswered colour requests get the control's Font colour and Color.
+//
 // Children (Controls) are kept in z-order, bottom first: graphic children paint in that order
 // after the window itself (PaintHandler), windowed children are windows of their own. Tab order
 // lists the windowed children (TabOrder = index in it). Align lays children out in the client
@@ -35,6 +43,7 @@ struct TCreateParams {
     HWND wndParent = nullptr;
     std::string winClassName;
     UINT windowClassStyle = CS_DBLCLKS;
+    TColor windowClassBackground = clNone;
 };
 
 class TWinControl : public TControl {
@@ -121,14 +130,20 @@ public:
 protected:
     virtual void CreateParams(TCreateParams& params);
     virtual void CreateWnd();
+    // Makes this control's window a framework window of the system class controlClassName: the
+    // class's procedure becomes the default handler, its style and background the window class's.
+    void CreateSubClass(TCreateParams& params, std::string_view controlClassName);
+    // The control stands on a system window class (CreateSubClass).
+    bool IsSubClassed() const { return static_cast<bool>(m_defWndProc); }
     virtual void DestroyWnd();
     void CreateHandle();
     void DestroyHandle();
     void WndProc(TMessage& message) override;
     // The class's default procedure (the default window procedure for the framework's classes).
     void DefaultHandler(TMessage& message) override;
-    // Paints the control itself on dc (before its graphic children).
-    virtual void PaintWindow(HDC dc) { (void)dc; }
+    // Paints the control itself on dc (before its graphic children); a control over a system
+    // class lets the class paint into dc.
+    virtual void PaintWindow(HDC dc);
     void PaintHandler(TMessage& message);
     // Erases the background with Color unless the control is opaque.
     virtual void EraseBackground(HDC dc);
@@ -161,8 +176,11 @@ private:
     void AnchorChildren(TSize oldSize, TSize newSize);
     void RouteMouseToChild(TMessage& message, bool& handled);
 
+    bool ReflectNotification(TMessage& message);
+
     HWND m_handle = nullptr;
     HWND m_parentWindow = nullptr;
+    WNDPROC m_defWndProc; // the system class's procedure (CreateSubClass), else empty
     std::vector<TControl*> m_controls;
     std::vector<TWinControl*> m_tabList;
     bool m_tabStop = false;

@@ -56,6 +56,19 @@ PlainFrame ComputePlainFrame(DWORD style, DWORD exStyle, TSize size, bool maximi
         f.client = TRect(inset, b + f.captionHeight, inset, b + f.captionHeight);
     f.client.right = std::max(f.client.right, f.client.left);
     f.client.bottom = std::max(f.client.bottom, f.client.top);
+    if (!minimized && (style & (WS_VSCROLL | WS_HSCROLL))) {
+        const int32_t vw = (style & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+        const int32_t hh = (style & WS_HSCROLL) ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+        const TRect area = f.client;
+        f.client.right = std::max(area.left, area.right - vw);
+        f.client.bottom = std::max(area.top, area.bottom - hh);
+        if (vw)
+            f.vscroll = TRect(f.client.right, area.top, area.right, f.client.bottom);
+        if (hh)
+            f.hscroll = TRect(area.left, f.client.bottom, f.client.right, area.bottom);
+        if (vw && hh)
+            f.sizeBox = TRect(f.client.right, f.client.bottom, area.right, area.bottom);
+    }
     return f;
 }
 
@@ -67,6 +80,12 @@ int PlainFrameHitTest(const PlainFrame& f, TSize size, TPoint p)
         return HTNOWHERE;
     if (f.client.Contains(p))
         return HTCLIENT;
+    if (f.vscroll.Contains(p))
+        return HTVSCROLL;
+    if (f.hscroll.Contains(p))
+        return HTHSCROLL;
+    if (f.sizeBox.Contains(p))
+        return HTSIZE;
     if (f.sizable) {
         const int32_t b = f.border;
         const bool left = p.x < b, right = p.x >= W - b, top = p.y < b, bottom = p.y >= H - b;

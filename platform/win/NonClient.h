@@ -8,6 +8,9 @@
 //   caption  WS_CAPTION: SM_CYCAPTION (23) high, SM_CYSMCAPTION (19) for tool windows, below the
 //            top border; buttons (close, maximize, minimize) from the right, system-menu box on
 //            the left; the buttons need WS_SYSMENU, maximize and minimize their box styles.
+//   scroll   WS_VSCROLL: a bar SM_CXVSCROLL wide along the right of the client area, inside the
+//            edge; WS_HSCROLL: SM_CYHSCROLL high along its bottom; with both, a size box fills
+//            the corner between them. The client area shrinks by them.
 //   sizing   with WS_THICKFRAME, not maximized or minimized: the border band; a corner zone of
 //            kCornerZone pixels along each edge from the corners.
 
@@ -25,6 +28,7 @@ struct PlainFrame {
     TRect caption; // empty without a caption
     TRect sysMenu, minButton, maxButton, closeButton; // empty when absent
     TRect text; // where the caption text goes
+    TRect vscroll, hscroll, sizeBox; // window coordinates; empty when absent
 };
 
 constexpr int32_t kCornerZone = 16;

@@ -32,16 +32,21 @@ void SubtractCovers(Region& r, const Window* parent, WindowIt first, WindowIt la
     const TRect bounds = r.Bounds();
     // The windows share the parent: their place on the surface is their rectangle moved by it.
     const TPoint origin = OffsetInTopLevel(parent) + parent->client.TopLeft();
+    // A child shows only inside its parent's client area: where it reaches into the parent's
+    // frame, the frame is what shows.
+    const TRect clientArea
+        = TRect::FromSize(origin.x, origin.y, parent->client.Width(), parent->client.Height());
     std::vector<TRect> plain;
     for (; first != last; ++first) {
         const Window* c = *first;
         if (!(c->style & WS_VISIBLE))
             continue;
-        const TRect cr = c->rect.Translated(origin);
+        const TRect placed = c->rect.Translated(origin);
+        const TRect cr = placed.Intersected(clientArea);
         if (!cr.Intersects(bounds))
             continue;
         if (c->windowRegion)
-            r.Subtract(c->windowRegion->Offsetted(cr.left, cr.top).Intersect(Region(cr)));
+            r.Subtract(c->windowRegion->Offsetted(placed.left, placed.top).Intersect(Region(cr)));
         else
             plain.push_back(cr);
     }

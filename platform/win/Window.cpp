@@ -567,6 +567,23 @@ HANDLE RemoveProp(HWND hwnd, std::string_view name)
     return data;
 }
 
+// --- class data -------------------------------------------------------------------------------
+
+bool SetWindowClassData(HWND hwnd, std::shared_ptr<void> data)
+{
+    Window* w = Get(hwnd);
+    if (!w)
+        return false;
+    w->classData = std::move(data);
+    return true;
+}
+
+void* GetWindowClassData(HWND hwnd)
+{
+    Window* w = Get(hwnd);
+    return w ? w->classData.get() : nullptr;
+}
+
 LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value)
 {
     auto w = Hold(hwnd);

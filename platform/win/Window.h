@@ -7,6 +7,7 @@
 
 #include "platform/win/Types.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,15 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value);
 bool SetProp(HWND hwnd, std::string_view name, HANDLE data);
 HANDLE GetProp(HWND hwnd, std::string_view name);
 HANDLE RemoveProp(HWND hwnd, std::string_view name); // hands back the value it held
+
+// --- class data -----------------------------------------------------------------------------
+// The state a window class keeps in each of its windows (what the class's extra bytes hold): the
+// class procedure sets it at WM_NCCREATE and it is freed with the window, after WM_NCDESTROY, so
+// a procedure hooked in front of the class's can neither lose nor leak it. Setting it again
+// replaces it. GetWindowClassData gives null for a stale window or one without data.
+bool SetWindowClassData(HWND hwnd, std::shared_ptr<void> data);
+void* GetWindowClassData(HWND hwnd);
+template<class T> T* WindowClassData(HWND hwnd) { return static_cast<T*>(GetWindowClassData(hwnd)); }
 
 // --- window procedure -------------------------------------------------------------------------
 // Replaces the procedure and hands back the previous one, which CallWindowProc can run and which

@@ -16,6 +16,7 @@
 #include "platform/win/Backend.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Input.h"
+#include "platform/win/ScrollBars.h"
 #include "platform/win/Types.h"
 
 #include <deque>
@@ -45,6 +46,8 @@ struct Window {
     std::map<std::string, HANDLE> props; // SetProp; key: lower-case name
     intptr_t id = 0;
     LONG_PTR userData = 0;
+    std::shared_ptr<void> classData; // SetWindowClassData
+    ScrollBarState vscroll, hscroll; // the standard scroll bars (WS_VSCROLL / WS_HSCROLL)
 
     TRect rect; // window rectangle: parent's client coordinates for children, screen for top-level
     TRect client; // client rectangle in window coordinates

@@ -13,6 +13,7 @@
 #include "platform/win/Monitors.h"
 #include "platform/win/NonClient.h"
 #include "platform/win/Painting.h"
+#include "platform/win/ScrollBars.h"
 #include "platform/win/SizeMoveLoop.h"
 #include "platform/win/Timers.h"
 #include "platform/win/Types.h"

@@ -1,8 +1,10 @@
 // The demonstration's main form on the headless screen: read from its compiled-in resource with
 // the three sample skins, the first skin in force after start, F2 stepping through the skins.
 
+#include "controls/zpSkinBoxCtrls.h"
 #include "controls/zpSkinCtrls.h"
 #include "demo/Unit1.h"
+#include "dialogs/zpDialogs.h"
 #include "form/ZephraForm.h"
 #include "platform/backends/headless/HeadlessScreen.h"
 #include "platform/vcl/Forms.h"
@@ -10,6 +12,8 @@
 #include "skin/zpSkinData.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zp {
 namespace {
@@ -49,6 +53,40 @@ protected:
         return out;
     }
     std::string SkinName() const { return form->zpSkinData1->VersionInfo().skinname; }
+    // Clicks at, where the button opens the skin selection dialog, and runs the two steps while
+    // the dialog shows, each once the display has settled; then lets the form settle.
+    void RunDialog(std::function<void(TzpSelectSkinDlgForm&)> first,
+        std::function<void(TzpSelectSkinDlgForm&)> second, TPoint at)
+    {
+        std::function<void(TzpSelectSkinDlgForm&)> steps[] = {std::move(first), std::move(second)};
+        size_t next = 0;
+        int wait = 40;
+        bool opened = false;
+        screen.SetIdleHandler([&] {
+            TzpSelectSkinDlgForm* f = form->zpSelectSkinDialog1->DlgForm();
+            if (!f || !f->Visible())
+                return false;
+            opened = true;
+            if (wait > 0) {
+                --wait;
+                screen.Clock().Advance(10);
+                PostMessage(f->Handle(), WM_NULL, 0, 0);
+            } else if (next < 2) {
+                steps[next++](*f);
+                wait = 40;
+            } else {
+                ADD_FAILURE() << "the dialog did not close";
+                f->SetModalResult(mrCancel);
+                PostMessage(f->Handle(), WM_NULL, 0, 0);
+            }
+            return true;
+        });
+        screen.Click(at);
+        screen.SetIdleHandler(nullptr);
+        EXPECT_TRUE(opened) << "no dialog";
+        EXPECT_EQ(form->zpSelectSkinDialog1->DlgForm(), nullptr);
+        Settle();
+    }
 
     headless::HeadlessScreen screen;
     TForm1* form = nullptr;
@@ -117,7 +155,7 @@ TEST_F(DemoFormTest, F2StepsThroughTheSkinsAndRepaintsTheFrame)
     }
 }
 
-TEST_F(DemoFormTest, ChangeSkinButtonIsReadFromTheResourceAndStepsTheSkin)
+TEST_F(DemoFormTest, ChangeSkinButtonIsReadFromTheResource)
 {
     Start();
     TzpSkinButton* b = form->zpSkinButton1;
@@ -133,17 +171,68 @@ TEST_F(DemoFormTest, ChangeSkinButtonIsReadFromTheResourceAndStepsTheSkin)
     EXPECT_EQ(b->Left(), 8);
     EXPECT_EQ(b->Width(), 145);
     EXPECT_GE(b->DescriptionIndex(), 0) << "the skin's button description is in use";
-    const TPoint centre = b->ClientToScreen({b->Width() / 2, b->Height() / 2});
-    const char* expected[] = {"Glacier", "Classic", "Obsidian"};
-    for (int step = 0; step < 3; ++step) {
-        SCOPED_TRACE(expected[step]);
-        const auto before = FormPixels();
-        screen.Click(centre);
-        Settle();
-        EXPECT_EQ(SkinName(), expected[step]);
+    EXPECT_EQ(b->Height(), 23) << "the sample skins' button is 23 pixels high";
+
+    TzpSelectSkinDialog* d = form->zpSelectSkinDialog1;
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->SkinList(), form->zpCompressedSkinList1);
+    EXPECT_EQ(d->SkinData(), form->zpSkinData1);
+    EXPECT_EQ(d->CtrlSkinData(), form->zpSkinData1);
+    EXPECT_EQ(d->DefaultFont()->Name(), "Arial");
+    EXPECT_EQ(d->DefaultFont()->Height(), 14);
+    EXPECT_EQ(d->Title(), "Select skin");
+    EXPECT_EQ(d->AlphaBlendValue(), 200);
+    EXPECT_FALSE(d->AlphaBlend());
+}
+
+// "Change skin..." opens the dialog at the skin in force; a line clicked and OK switch the
+// program to that skin, Cancel leaves it.
+TEST_F(DemoFormTest, ChangeSkinRunsTheSkinDialog)
+{
+    Start();
+    TzpSkinButton* b = form->zpSkinButton1;
+    const TPoint button = b->ClientToScreen({b->Width() / 2, b->Height() / 2});
+    struct Case {
+        const char* what;
+        int line;
+        bool confirm;
+        const char* skin;
+    };
+    const Case cases[] = {{"Classic, OK", 2, true, "Classic"}, {"Glacier, Cancel", 1, false, "Classic"},
+        {"Glacier, OK", 1, true, "Glacier"}, {"the skin in force, OK", 1, true, "Glacier"}};
+    int shownAt = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = form->zpSkinData1->SkinIndex();
+        const auto pixels = FormPixels();
+        RunDialog(
+            [&](TzpSelectSkinDlgForm& f) {
+                shownAt = f.SkinListBox()->ItemIndex();
+                EXPECT_EQ(f.Caption(), "Select skin");
+                EXPECT_EQ(f.SkinListBox()->Items()->Count(), 3);
+                EXPECT_EQ(f.PreviewSkinData()->SkinIndex(), before);
+                TzpListBox* list = f.SkinListBox()->ListBox();
+                const TRect r = list->ItemRect(c.line);
+                const TPoint p = list->ClientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+                InjectMouseDown(p, MouseButton::Left);
+                InjectMouseUp(p, MouseButton::Left);
+            },
+            [&](TzpSelectSkinDlgForm& f) {
+                EXPECT_EQ(form->zpSkinData1->SkinIndex(), before) << "only the preview changes";
+                TzpSkinButton* close = c.confirm ? f.OKButton() : f.CancelButton();
+                const TPoint p = close->ClientToScreen({close->Width() / 2, close->Height() / 2});
+                InjectMouseDown(p, MouseButton::Left);
+                InjectMouseUp(p, MouseButton::Left);
+            },
+            button);
+        EXPECT_EQ(shownAt, before) << "the dialog starts at the skin in force";
+        EXPECT_EQ(SkinName(), c.skin);
+        EXPECT_TRUE(form->zpZephraForm1->SkinActive());
         EXPECT_GE(b->DescriptionIndex(), 0);
-        EXPECT_EQ(b->Height(), 23) << "the sample skins' button is 23 pixels high";
-        EXPECT_NE(FormPixels(), before);
+        if (form->zpSkinData1->SkinIndex() != before)
+            EXPECT_NE(FormPixels(), pixels) << "the form did not repaint";
+        else
+            EXPECT_EQ(FormPixels(), pixels) << "the form changed without a new skin";
     }
 }
 

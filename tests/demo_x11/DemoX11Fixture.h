@@ -8,6 +8,7 @@
 #include "form/ZephraForm.h"
 #include "platform/backends/x11/X11Backend.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Timer.h"
 #include "platform/win/Windows.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,67 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zp::test {
 
 inline std::string At(TPoint p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+// Steps run from a timer while a modal loop holds the test's thread (the skin selection dialog
+// opened by a click): each step waits until it is ready and at least settleMs have passed since
+// the step before, then acts. After timeoutMs the script gives up and calls onTimeout.
+class ModalScript {
+public:
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+    ModalScript(
+        std::vector<Step> steps, std::function<void()> onTimeout, int settleMs = 400, int timeoutMs = 20000)
+        : m_steps(std::move(steps))
+        , m_onTimeout(std::move(onTimeout))
+        , m_settle(settleMs)
+        , m_end(std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs))
+        , m_last(std::chrono::steady_clock::now())
+        , m_timer(std::make_unique<TTimer>(nullptr))
+    {
+        m_timer->SetInterval(50);
+        m_timer->OnTimer = [this](TObject*) { Tick(); };
+        m_timer->SetEnabled(true);
+    }
+    ~ModalScript() { m_timer->SetEnabled(false); }
+    bool Done() const { return m_next == m_steps.size(); }
+    bool TimedOut() const { return m_timedOut; }
+
+private:
+    void Tick()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (Done() || m_timedOut)
+            return;
+        if (now > m_end) {
+            m_timedOut = true;
+            ADD_FAILURE() << "step " << m_next << " of the script never became ready";
+            if (m_onTimeout)
+                m_onTimeout();
+            return;
+        }
+        if (now - m_last < std::chrono::milliseconds(m_settle) || !m_steps[m_next].ready())
+            return;
+        // Taken before acting: an action may run a modal loop of its own.
+        Step& step = m_steps[m_next++];
+        step.act();
+        m_last = std::chrono::steady_clock::now();
+    }
+
+    std::vector<Step> m_steps;
+    std::function<void()> m_onTimeout;
+    int m_settle;
+    std::chrono::steady_clock::time_point m_end, m_last;
+    size_t m_next = 0;
+    bool m_timedOut = false;
+    std::unique_ptr<TTimer> m_timer;
+};
 
 class DemoX11Fixture : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "DemoX11Fixture.h"
 #include "controls/zpSkinCtrls.h"
 #include "demo/Unit1.h"
+#include "dialogs/zpDialogs.h"
 #include "form/ZephraForm.h"
 #include "form/caption/CaptionObjects.h"
 #include "platform/backends/auto/DefaultBackend.h"
@@ -85,7 +86,7 @@ TEST_F(DemoX11Test, MovedSizedMaximizedAndRestoredWithTheMouse)
 }
 
 // "Change skin..." with the real pointer: hovering morphs it to its mouse-over picture, a press
-// holds it down, the release over it changes the skin.
+// holds it down, the release over it opens the skin selection dialog (closed here by Escape).
 TEST_F(DemoX11Test, ChangeSkinButtonHoveredPressedAndClicked)
 {
     Application->CreateForm<TForm1>(&form);
@@ -100,10 +101,25 @@ TEST_F(DemoX11Test, ChangeSkinButtonHoveredPressedAndClicked)
     EXPECT_TRUE(PumpUntil([&] { return b->MouseIn() && b->MorphProgress() == 1.0; }));
     Xdotool("mousedown 1");
     EXPECT_TRUE(PumpUntil([&] { return b->Down() && b->Held(); }));
-    EXPECT_EQ(form->zpSkinData1->SkinIndex(), 0) << "no click before the release";
+    EXPECT_FALSE(form->zpSelectSkinDialog1->DlgForm()) << "no click before the release";
+    bool opened = false;
+    test::ModalScript script({{[&] {
+                                   auto* f = form->zpSelectSkinDialog1->DlgForm();
+                                   return f && IsWindowVisible(f->Handle());
+                               },
+                                 [&] {
+                                     opened = true;
+                                     Xdotool("key Escape");
+                                 }}},
+        [&] {
+            if (auto* f = form->zpSelectSkinDialog1->DlgForm())
+                f->SetModalResult(mrCancel);
+        });
     Xdotool("mouseup 1");
-    EXPECT_TRUE(PumpUntil([&] { return form->zpSkinData1->SkinIndex() == 1; }));
+    EXPECT_TRUE(PumpUntil([&] { return script.Done() && !form->zpSelectSkinDialog1->DlgForm(); }, 10000));
+    EXPECT_TRUE(opened);
     Settle();
+    EXPECT_EQ(form->zpSkinData1->SkinIndex(), 0);
     EXPECT_FALSE(b->Down());
     EXPECT_GE(b->DescriptionIndex(), 0);
     // Pointer away: the hover ends through the window system's leave.

@@ -376,6 +376,7 @@ TEST_F(TwoMonitorFixture, MonitorAreaIsTheNearestMonitors)
 TEST(SystemServices, ScrollBarInfoWithAndWithoutTheSystemCall)
 {
     BindSystemEntries();
+    SystemEntries().GetScrollBarInfo = nullptr; // a system without the call
     SCROLLBARINFO info;
     info.rgstate[0] = STATE_SYSTEM_PRESSED;
     EXPECT_FALSE(GetScrollBarInfoSafe(nullptr, OBJID_VSCROLL, info));

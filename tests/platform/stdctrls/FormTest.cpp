@@ -177,6 +177,61 @@ TEST_F(FormTest, ShowModalReturnsTheButtonsModalResult)
     }
 }
 
+// An error raised while a modal dialog handles a message is reported, and the dialog goes on:
+// before, it left the modal loop with the dialog still shown and the other forms disabled.
+TEST_F(FormTest, AnErrorInsideAModalLoopIsReportedAndTheLoopGoesOn)
+{
+    auto* main = Application->CreateForm<TForm>();
+    main->Show();
+    auto* dialog = new TDialogForm(Application);
+    dialog->cancel->SetModalResult(mrNone);
+    dialog->cancel->OnClick = [](TObject*) { throw EReadError("skin.skn: damaged"); };
+    std::vector<std::string> reported;
+    Application->OnException = [&](TObject*, const std::exception& e) { reported.push_back(e.what()); };
+    int step = 0;
+    screen.SetIdleHandler([&] {
+        const TButton* target = step == 0 ? dialog->cancel : step == 1 ? dialog->ok : nullptr;
+        if (!target)
+            return false;
+        ++step;
+        InjectMouseDown(Centre(target), MouseButton::Left);
+        InjectMouseUp(Centre(target), MouseButton::Left);
+        return true;
+    });
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    screen.SetIdleHandler(nullptr);
+    Application->OnException = nullptr;
+    EXPECT_EQ(reported, std::vector<std::string> {"skin.skn: damaged"});
+    EXPECT_TRUE(IsWindowEnabled(main->Handle()));
+    delete dialog;
+}
+
+// A form placed on another form is a child window of it, with its own frame, moving with it.
+TEST_F(FormTest, AFormPlacedOnAnotherIsItsChildWindow)
+{
+    auto* main = Application->CreateForm<TForm>();
+    main->SetBounds(100, 100, 400, 300);
+    main->Show();
+    auto* inner = new TForm(main);
+    inner->SetBorderStyle(bsSingle);
+    inner->SetParent(main);
+    inner->SetBounds(20, 30, 150, 100);
+    inner->Show();
+    ProcessMessages();
+    const HWND h = inner->Handle();
+    EXPECT_TRUE(GetWindowLong(h, GWL_STYLE) & WS_CHILD);
+    EXPECT_FALSE(GetWindowLong(h, GWL_STYLE) & WS_POPUP);
+    EXPECT_EQ(GetParent(h), main->Handle());
+    EXPECT_LT(inner->ClientWidth(), 150) << "it keeps its frame";
+    EXPECT_EQ(inner->ClientToScreen({0, 0}).x,
+        main->ClientToScreen({0, 0}).x + 20 + (150 - inner->ClientWidth()) / 2);
+    // Changing its border keeps it a child.
+    inner->SetBorderStyle(bsSizeable);
+    EXPECT_TRUE(GetWindowLong(h, GWL_STYLE) & WS_CHILD);
+    main->SetBounds(200, 100, 400, 300);
+    EXPECT_EQ(GetWindowRect(h).left, main->ClientToScreen({0, 0}).x + 20);
+}
+
 TEST_F(FormTest, CloseHidesOrFreesAsOnCloseSays)
 {
     auto* main = Application->CreateForm<TForm>();

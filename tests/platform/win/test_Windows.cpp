@@ -173,6 +173,27 @@ TEST_F(WindowTest, PaintingErasesWithTheClassColourAndClipsChildren)
     EXPECT_EQ(parent.log->Count(WM_PAINT), 1u);
 }
 
+// Guards against a parent's frame left unpainted where a child reaches past the client area: the
+// child shows only inside the client area, so it must not clip the frame.
+TEST_F(WindowTest, AChildReachingIntoTheFrameLeavesTheFrameToItsParent)
+{
+    auto parent = Make(WS_POPUP | WS_CAPTION | WS_VISIBLE, TRect(0, 0, 200, 200), {}, 0, clYellow);
+    TPoint origin {0, 0};
+    ClientToScreen(parent.hwnd, origin);
+    const TRect client = GetClientRect(parent.hwnd);
+    auto child = Make(
+        WS_CHILD | WS_VISIBLE, TRect::FromSize(client.right - 50, 50, 100, 50), {}, 0, clBlue, parent.hwnd);
+    ProcessMessages();
+    const TPoint inFrame {199, origin.y + 60}, inChild {origin.x + client.right - 10, origin.y + 60};
+    auto dc = GetWindowDC(parent.hwnd);
+    dc->FillRect(TRect(0, 0, 200, 200), clRed);
+    dc.reset();
+    const Bitmap shot = screen.Composite();
+    EXPECT_EQ(shot.GetPixel(inFrame.x, inFrame.y), clRed);
+    EXPECT_EQ(shot.GetPixel(inChild.x, inChild.y), clBlue);
+    (void)child;
+}
+
 TEST_F(WindowTest, ZOrderKeepsTheTopMostBandAndOwnedWindowsAboveOwners)
 {
     auto a = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 10, 10));

@@ -1,0 +1,7 @@
+#include "dialogs/zpDialogs.h"
+
+namespace zp {
+
+void RegisterDialogs() { RegisterClass<TzpSelectSkinDialog>(); }
+
+} // namespace zp

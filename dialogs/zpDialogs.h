@@ -1,0 +1,13 @@
+#pragma once
+// The pack's dialogs: the skin selection dialog (the skinned message box and the tray icon join
+// here later).
+
+#include "dialogs/SelectSkinDialog.h"
+#include "dialogs/SelectSkinDlgForm.h"
+
+namespace zp {
+
+// Makes the dialogs' classes known to the form-resource reader (safe twice).
+void RegisterDialogs();
+
+} // namespace zp
