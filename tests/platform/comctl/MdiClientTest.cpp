@@ -194,6 +194,21 @@ TEST_F(MdiTest, ActivationTellsBothChildrenAndRedrawsTheirCaptions)
     ProcessMessages();
     EXPECT_EQ(CaptionColor(a), activeCaption);
     EXPECT_EQ(CaptionColor(b), inactiveCaption);
+    // The client shows the work-space colour around its children.
+    TPoint free {600, 420};
+    ClientToScreen(client, free);
+    ASSERT_TRUE(GetClientRect(client).Contains({600, 420}));
+    EXPECT_EQ(screen.PixelAt(free), ColorToRGB(SystemColor(COLOR_APPWORKSPACE)));
+    // The active child's caption follows the frame's activation.
+    HWND other = CreateWindowEx(0, "MdiTestChild", "Other", WS_POPUP | WS_VISIBLE, 700, 500, 50, 50, nullptr);
+    SetActiveWindow(other);
+    ProcessMessages();
+    EXPECT_EQ(CaptionColor(a), inactiveCaption);
+    SetActiveWindow(frame);
+    ProcessMessages();
+    EXPECT_EQ(CaptionColor(a), activeCaption);
+    DestroyWindow(other);
+
     // Activating the active one again or a stranger changes nothing.
     activations.clear();
     SendMessage(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(a));
