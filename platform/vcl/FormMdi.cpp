@@ -133,6 +133,11 @@ void TCustomForm::CreateWindowHandle(const TCreateParams& params)
     mcs.cx = params.width;
     mcs.cy = params.height;
     mcs.style = params.style;
+    // Default placement: the client's next cascade place and size.
+    if (m_position == poDefault || m_position == poDefaultPosOnly)
+        mcs.x = mcs.y = CW_USEDEFAULT;
+    if (m_position == poDefault || m_position == poDefaultSizeOnly)
+        mcs.cx = mcs.cy = CW_USEDEFAULT;
     SendMessage(main->ClientHandle(), WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs));
 }
 

@@ -95,9 +95,12 @@ public:
         std::string text = kChild;
         text.replace(text.find("NAME"), 4, name);
         ReadResource(text, name);
+        if (s_defaultPosition)
+            SetPosition(poDefault);
         edit = static_cast<TEdit*>(FindComponent("Edit1"));
     }
     TEdit* edit = nullptr;
+    static inline bool s_defaultPosition = false; // the next children take the default placement
 };
 
 class FormMdiTest : public FormFixture {
@@ -275,6 +278,21 @@ TEST_F(FormMdiTest, KeysAndClicksInsideChildren)
     ProcessMessages();
     EXPECT_TRUE(freed);
     EXPECT_EQ(main->ActiveMDIChild(), a);
+}
+
+TEST_F(FormMdiTest, DefaultPositionCascades)
+{
+    std::vector<TMdiChildForm*> kids;
+    TMdiChildForm::s_defaultPosition = true;
+    for (int i = 0; i < 3; ++i)
+        kids.push_back(Application->CreateForm<TMdiChildForm>());
+    TMdiChildForm::s_defaultPosition = false;
+    const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(kids[size_t(i)]->Left(), i * step);
+        EXPECT_EQ(kids[size_t(i)]->Top(), i * step);
+        EXPECT_GT(kids[size_t(i)]->Width(), 250); // the client's cascade size, not the designed one
+    }
 }
 
 TEST_F(FormMdiTest, AChildNeedsAnMdiMainForm)
