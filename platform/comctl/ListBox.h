@@ -12,6 +12,7 @@
 #include "platform/comctl/ComCtl.h"
 
 #include <string>
+#include <string_view>
 
 namespace zp {
 
@@ -94,5 +95,9 @@ struct DELETEITEMSTRUCT {
 
 // The text of item index, or an empty string for a bad index.
 std::string GetListBoxText(HWND listBox, int index);
+
+// The order a sorted list keeps (LBS_SORT, CBS_SORT): letter case ignored for ASCII letters,
+// other text by its bytes. Negative, zero or positive as a is before, equal to or after b.
+int CompareListText(std::string_view a, std::string_view b);
 
 } // namespace zp

@@ -1,21 +1,16 @@
 #include "platform/comctl/ListItems.h"
 
+#include "platform/comctl/ListBox.h"
+
 #include <algorithm>
 
-namespace zp::comctl {
+namespace zp {
 
 namespace {
 char Fold(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-bool StartsWith(std::string_view text, std::string_view prefix)
-{
-    if (prefix.size() > text.size())
-        return false;
-    return ListItems::Compare(text.substr(0, prefix.size()), prefix) == 0;
-}
 } // namespace
 
-int ListItems::Compare(std::string_view a, std::string_view b)
+int CompareListText(std::string_view a, std::string_view b)
 {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
@@ -25,6 +20,19 @@ int ListItems::Compare(std::string_view a, std::string_view b)
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
+
+} // namespace zp
+
+namespace zp::comctl {
+
+namespace {
+bool StartsWith(std::string_view text, std::string_view prefix)
+{
+    return prefix.size() <= text.size() && CompareListText(text.substr(0, prefix.size()), prefix) == 0;
+}
+} // namespace
+
+int ListItems::Compare(std::string_view a, std::string_view b) { return CompareListText(a, b); }
 
 int ListItems::Insert(int index, ListItem item)
 {
