@@ -195,6 +195,12 @@ TEST_F(ListBoxTest, ScrollBarFollowsTheTopItemAndScrollRequests)
         Send(lb, LB_DELETESTRING, 0);
     EXPECT_EQ(Send(lb, LB_GETTOPINDEX), 0);
     EXPECT_EQ(GetWindowLong(lb, GWL_STYLE) & WS_VSCROLL, 0);
+    // LBS_DISABLENOSCROLL keeps it, disabled.
+    HWND keep = List(WS_VSCROLL | LBS_DISABLENOSCROLL, 3);
+    EXPECT_NE(GetWindowLong(keep, GWL_STYLE) & WS_VSCROLL, 0);
+    SCROLLBARINFO sbi;
+    ASSERT_TRUE(GetScrollBarInfo(keep, OBJID_VSCROLL, sbi));
+    EXPECT_NE(sbi.rgstate[0] & STATE_SYSTEM_UNAVAILABLE, 0u);
 }
 
 TEST_F(ListBoxTest, GeometryOfRows)
