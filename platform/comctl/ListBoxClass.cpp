@@ -753,6 +753,11 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         s.client = TSize(c.Width(), c.Height());
         if (s.style & LBS_OWNERDRAWFIXED)
             s.itemHeight = MeasureItem(hwnd, s, 0, 0);
+        if (!(s.style & LBS_NOINTEGRALHEIGHT) && !s.Variable()) {
+            const TRect w = GetWindowRect(hwnd);
+            SetWindowPos(
+                hwnd, nullptr, 0, 0, w.Width(), w.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
         UpdateScrollBars(hwnd, s);
         return 0;
     }

@@ -350,6 +350,38 @@ TEST_F(ComboBoxTest, SimpleComboBoxListChoosesDirectly)
     EXPECT_NE(std::find(after.begin(), after.end(), WORD(CBN_DBLCLK)), after.end());
 }
 
+// The EDIT class is built elsewhere: its notices are sent here by hand.
+TEST_F(ComboBoxTest, DropDownKeepsItsEditInStep)
+{
+    HWND cb = Combo(CBS_DROPDOWN);
+    HWND edit = Info(cb).hwndItem;
+    SetFocus(cb);
+    EXPECT_EQ(GetFocus(), edit); // the focus goes on to the edit
+    EXPECT_EQ(Codes(), (std::vector<WORD> {CBN_SETFOCUS}));
+    // Keys on the edit that belong to the list come to the combo box.
+    screen.KeyPress(VK_DOWN);
+    EXPECT_EQ(Send(cb, CB_GETCURSEL), 0);
+    EXPECT_EQ(GetWindowText(edit), "Item 0");
+    screen.KeyPress(VK_F4);
+    EXPECT_EQ(Send(cb, CB_GETDROPPEDSTATE), 1);
+    screen.KeyPress(VK_ESCAPE);
+    EXPECT_EQ(Send(cb, CB_GETDROPPEDSTATE), 0);
+    notes.clear();
+    // The user's typing: the combo box's text follows and the parent is told.
+    SetWindowText(edit, "Ite");
+    Send(cb, WM_COMMAND, MAKEWPARAM(kComboEditId, 0x0400 /* EN_UPDATE */), reinterpret_cast<LPARAM>(edit));
+    Send(cb, WM_COMMAND, MAKEWPARAM(kComboEditId, 0x0300 /* EN_CHANGE */), reinterpret_cast<LPARAM>(edit));
+    EXPECT_EQ(GetWindowText(cb), "Ite");
+    EXPECT_EQ(Codes(), (std::vector<WORD> {CBN_EDITUPDATE, CBN_EDITCHANGE}));
+    // The program's text goes to the edit.
+    SetWindowText(cb, "other");
+    EXPECT_EQ(GetWindowText(edit), "other");
+    // The focus leaving the combo box and its edit.
+    notes.clear();
+    SetFocus(parent);
+    EXPECT_EQ(Codes(), (std::vector<WORD> {CBN_KILLFOCUS}));
+}
+
 TEST_F(ComboBoxTest, HookedProcedureSeesMessagesAndGivesBack)
 {
     HWND cb = Combo(CBS_DROPDOWNLIST);

@@ -217,6 +217,11 @@ TEST_F(ListBoxTest, GeometryOfRows)
     EXPECT_EQ(HIWORD(Send(lb, LB_ITEMFROMPOINT, 0, MAKELPARAM(5, -4))), 1);
     EXPECT_EQ(Send(lb, LB_SETITEMHEIGHT, 0, 20), 0);
     EXPECT_EQ(Send(lb, LB_GETITEMHEIGHT), 20);
+    // Without LBS_NOINTEGRALHEIGHT the list shows whole rows only.
+    HWND whole = Create(WC_LISTBOX, WS_BORDER, TRect(220, 10, 300, 10 + 5 * h + h / 2));
+    EXPECT_EQ(GetClientRect(whole).Height() % h, 0);
+    MoveWindow(whole, 220, 10, 80, 7 * h + 3);
+    EXPECT_EQ(GetClientRect(whole).Height() % h, 0);
     // A caret index set far away scrolls it into view.
     Send(lb, LB_SETCARETINDEX, 25, 0);
     ASSERT_EQ(Send(lb, LB_GETITEMRECT, 25, reinterpret_cast<LPARAM>(&r)), 1);
