@@ -11,6 +11,7 @@
 #include "platform/comctl/ComboBoxState.h"
 #include "platform/comctl/ListBox.h"
 #include "platform/comctl/ListBoxState.h"
+#include "platform/comctl/PrintClient.h"
 #include "platform/win/Windows.h"
 
 #include <algorithm>
@@ -407,6 +408,10 @@ LRESULT ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
                 PaintComboBox(hwnd, s, dc);
             EndPaint(hwnd, ps);
         }
+        return 0;
+    case WM_PRINT:
+        PrintClient(hwnd, reinterpret_cast<HDC>(wParam), lParam,
+            [&](HDC dc, const TRect&) { PaintComboBox(hwnd, s, dc); });
         return 0;
     case WM_ERASEBKGND:
         return 1;

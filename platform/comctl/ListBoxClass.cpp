@@ -11,6 +11,7 @@
 //     down and asks the combo box to close on a choice or a click outside.
 #include "platform/comctl/ClassRegistry.h"
 #include "platform/comctl/ListBoxState.h"
+#include "platform/comctl/PrintClient.h"
 #include "platform/win/Windows.h"
 
 #include <algorithm>
@@ -787,6 +788,10 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
                 PaintListBox(hwnd, s, dc, ps.rcPaint);
             EndPaint(hwnd, ps);
         }
+        return 0;
+    case WM_PRINT:
+        PrintClient(hwnd, reinterpret_cast<HDC>(wParam), lParam,
+            [&](HDC dc, const TRect& client) { PaintListBox(hwnd, s, dc, client); });
         return 0;
     case WM_ERASEBKGND:
         return 1; // the rows and the space beside them are painted whole

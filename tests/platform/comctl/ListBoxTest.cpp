@@ -4,6 +4,8 @@
 #include "ComCtlFixture.h"
 
 #include "platform/comctl/ListBox.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DC.h"
 
 namespace zp::test {
 namespace {
@@ -460,6 +462,26 @@ TEST_F(ListBoxTest, PlainLook)
     for (int x = 0; x < 10; ++x)
         dotted |= Pixel(lb, TPoint(x, 3 * h)) != ColorToRGB(clHighlight);
     EXPECT_TRUE(dotted);
+}
+
+TEST_F(ListBoxTest, PrintsIntoAGivenDC)
+{
+    HWND lb = Create(WC_LISTBOX, LBS_NOINTEGRALHEIGHT, TRect(10, 10, 110, 110), "", WS_EX_CLIENTEDGE);
+    Send(lb, LB_ADDSTRING, 0, Text("a"));
+    Send(lb, LB_ADDSTRING, 0, Text("b"));
+    Send(lb, LB_SETCURSEL, 1);
+    const int h = int(Send(lb, LB_GETITEMHEIGHT));
+    const TRect inWindow = GetClientRectInWindow(lb);
+    for (UINT msg : {UINT(WM_PRINTCLIENT), UINT(WM_PRINT)}) {
+        Bitmap bmp(100, 100, PixelFormat::Bgra32);
+        DC dc(&bmp);
+        dc.FillRect(TRect(0, 0, 100, 100), clLime);
+        Send(lb, msg, reinterpret_cast<WPARAM>(&dc), 0x4 /* PRF_CLIENT */);
+        const TPoint at
+            = msg == WM_PRINT ? TPoint(inWindow.left + 60, inWindow.top + h + h / 2) : TPoint(60, h + h / 2);
+        EXPECT_EQ(bmp.GetPixel(at.x, at.y), ColorToRGB(clHighlight)) << msg;
+        EXPECT_EQ(bmp.GetPixel(at.x, at.y + 3 * h), ColorToRGB(clWindow)) << msg;
+    }
 }
 
 TEST_F(ListBoxTest, MultiColumnListFlowsIntoColumns)
