@@ -233,6 +233,24 @@ TEST_F(ListControlsTest, ComboBoxDropDownCountAndEdit)
     EXPECT_LT(cb->Height(), 31); // the control is as high as its field
 }
 
+// Guards against a dropped list reporting into a form being freed.
+TEST_F(ListControlsTest, FormFreedWhileTheListIsDropped)
+{
+    auto* cb = Make<TComboBox>(TRect(10, 10, 160, 31));
+    cb->SetStyle(csDropDownList);
+    cb->Items()->Add("one");
+    int closeUps = 0;
+    cb->OnCloseUp = [&](TObject*) { ++closeUps; };
+    cb->SetDroppedDown(true);
+    COMBOBOXINFO info;
+    ASSERT_TRUE(GetComboBoxInfo(cb->Handle(), &info));
+    delete form;
+    form = nullptr;
+    EXPECT_FALSE(IsWindow(info.hwndList));
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_LE(closeUps, 1);
+}
+
 constexpr const char* kForm = R"(object ListForm: TListForm
   Left = 0
   Top = 0
