@@ -988,7 +988,8 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (!out && room > 0)
             return LB_ERR;
         int n = 0;
-        for (int i = 0; i < s.Count() && n < room && n < s.items.SelectedCount(); ++i)
+        for (int i = std::max(0, s.items.FirstSelectedBound());
+             i < s.Count() && n < room && n < s.items.SelectedCount(); ++i)
             if (s.items.At(i).selected)
                 out[n++] = i;
         return n;

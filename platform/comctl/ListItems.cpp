@@ -40,8 +40,16 @@ int ListItems::Insert(int index, ListItem item)
         index = Count();
     if (index < 0 || index > Count())
         return -1;
-    m_selected += item.selected;
+    const bool selected = item.selected;
+    item.selected = false;
     m_items.insert(m_items.begin() + index, std::move(item));
+    if (index <= m_selHi) { // the span moves with the items after the new one
+        m_selHi += 1;
+        if (index <= m_selLo)
+            m_selLo += 1;
+    }
+    if (selected)
+        SetSelectedFlag(index);
     return index;
 }
 
@@ -56,12 +64,20 @@ void ListItems::Erase(int index)
 {
     m_selected -= At(index).selected;
     m_items.erase(m_items.begin() + index);
+    if (index <= m_selHi) {
+        m_selHi -= 1;
+        if (index < m_selLo)
+            m_selLo -= 1;
+    }
+    if (m_selected == 0)
+        ResetSpan();
 }
 
 void ListItems::Clear()
 {
     m_items.clear();
     m_selected = 0;
+    ResetSpan();
 }
 
 int ListItems::Find(int start, std::string_view text, bool exact) const
@@ -91,9 +107,32 @@ int ListItems::FindData(int start, ULONG_PTR data) const
     return -1;
 }
 
+void ListItems::SetSelectedFlag(int index)
+{
+    if (!m_items[size_t(index)].selected)
+        ++m_selected;
+    m_items[size_t(index)].selected = true;
+    if (m_selHi < m_selLo) {
+        m_selLo = m_selHi = index;
+    } else {
+        m_selLo = std::min(m_selLo, index);
+        m_selHi = std::max(m_selHi, index);
+    }
+}
+
+void ListItems::ResetSpan()
+{
+    m_selLo = 0;
+    m_selHi = -1;
+}
+
 void ListItems::SetSelected(int index, bool selected)
 {
     ListItem& item = At(index);
+    if (selected && !item.selected) {
+        SetSelectedFlag(index);
+        return;
+    }
     m_selected += int(selected) - int(item.selected);
     item.selected = selected;
 }
@@ -108,9 +147,10 @@ void ListItems::ClearSelection()
 {
     if (m_selected == 0)
         return;
-    for (auto& item : m_items)
-        item.selected = false;
+    for (int i = std::max(0, m_selLo); i <= std::min(m_selHi, Count() - 1); ++i)
+        m_items[size_t(i)].selected = false;
     m_selected = 0;
+    ResetSpan();
 }
 
 } // namespace zp::comctl

@@ -1,8 +1,8 @@
 #pragma once
 // Internal: the items of a list box (also the list of a combo box) and their selection flags.
-// Sorted insertion finds its place by binary search and lookups by index are direct, so no
-// step of the list touches every item; only whole-list questions (search, the selected count
-// when it is not known) do.
+// Sorted insertion finds its place by binary search, lookups by index are direct and clearing a
+// selection visits only the span it covers, so no step of the list touches every item; only
+// whole-list questions (search) do.
 
 #include "platform/win/Types.h"
 
@@ -45,13 +45,21 @@ public:
     void SetSelected(int index, bool selected);
     void SelectRange(int first, int last, bool selected); // first <= last, both valid
     void ClearSelection();
+    // No selected item lies outside [FirstSelectedBound, LastSelectedBound] (bounds, not exact).
+    int FirstSelectedBound() const { return m_selLo; }
+    int LastSelectedBound() const { return m_selHi; }
 
     // Compares ignoring case (ASCII letters folded; other text by its bytes).
     static int Compare(std::string_view a, std::string_view b);
 
 private:
+    void SetSelectedFlag(int index);
+    void ResetSpan();
+
     std::vector<ListItem> m_items;
     int m_selected = 0;
+    // Where the selected items lie, so that clearing a selection visits only its span.
+    int m_selLo = 0, m_selHi = -1;
 };
 
 } // namespace zp::comctl

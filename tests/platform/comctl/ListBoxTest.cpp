@@ -278,8 +278,20 @@ TEST_F(ListBoxTest, ExtendedAndMultipleSelectionByKeyboard)
     screen.KeyPress(VK_DOWN);
     screen.KeyUp(VK_SHIFT);
     EXPECT_EQ(Selected(ext), (std::vector<int> {1, 2, 3}));
+    // Items inserted before and inside the selection move it; a plain move then leaves one.
+    Send(ext, LB_INSERTSTRING, 0, Text("before"));
+    Send(ext, LB_INSERTSTRING, 3, Text("inside"));
+    EXPECT_EQ(Selected(ext), (std::vector<int> {2, 4, 5}));
+    Send(ext, LB_DELETESTRING, 3);
+    Send(ext, LB_DELETESTRING, 0);
+    EXPECT_EQ(Selected(ext), (std::vector<int> {1, 2, 3}));
     screen.KeyPress(VK_DOWN);
     EXPECT_EQ(Selected(ext), (std::vector<int> {4}));
+    Send(ext, LB_SETSEL, 1, 9);
+    Send(ext, LB_SETSEL, 1, 0);
+    screen.KeyPress(VK_HOME);
+    EXPECT_EQ(Selected(ext), (std::vector<int> {0}));
+    EXPECT_EQ(Send(ext, LB_GETSELCOUNT), 1);
 
     HWND multi = List(LBS_MULTIPLESEL, 10);
     SetFocus(multi);
