@@ -6,8 +6,11 @@ void RegisterStdControls()
 {
     RegisterClass<TButton>();
     RegisterClass<TCheckBox>();
+    RegisterClass<TCheckListBox>();
+    RegisterClass<TComboBox>();
     RegisterClass<TEdit>();
     RegisterClass<TLabel>();
+    RegisterClass<TListBox>();
     RegisterClass<TPanel>();
 }
 

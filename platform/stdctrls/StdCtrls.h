@@ -3,15 +3,19 @@
 
 #include "platform/stdctrls/Button.h"
 #include "platform/stdctrls/CheckBox.h"
+#include "platform/stdctrls/CheckListBox.h"
+#include "platform/stdctrls/ComboBox.h"
 #include "platform/stdctrls/Edit.h"
 #include "platform/stdctrls/Label.h"
+#include "platform/stdctrls/ListBox.h"
 #include "platform/stdctrls/Panel.h"
 #include "platform/stdctrls/StdTypes.h"
 
 namespace zp {
 
-// Makes TButton, TCheckBox, TEdit, TLabel and TPanel known to the form-resource reader; a program
-// calls it once before reading forms that use them (harmless twice).
+// Makes the controls of this folder (TButton, TCheckBox, TEdit, TListBox, TComboBox, ...) known
+// to the form-resource reader; a program calls it once before reading forms that use them
+// (harmless twice).
 void RegisterStdControls();
 
 } // namespace zp
