@@ -27,11 +27,13 @@ struct Notification {
 
 class ComCtlTest : public ::testing::Test {
 protected:
-    headless::HeadlessScreen screen;
-    HWND parent = nullptr;
+    // Declared before the screen so they outlive it: the windows the screen destroys at the end
+    // may still notify the parent.
     std::vector<Notification> notes;
     // Answers a notification (a value) or lets the default procedure run (nullopt).
     std::function<std::optional<LRESULT>(UINT, WPARAM, LPARAM)> answer;
+    headless::HeadlessScreen screen;
+    HWND parent = nullptr;
 
     void SetUp() override
     {
