@@ -149,8 +149,9 @@ TEST_F(ButtonClassTest, AutoRadioGroupAndArrows)
     EXPECT_EQ(Check(r2), BST_UNCHECKED);
     ASSERT_EQ(Codes(), std::vector<WORD>({BN_CLICKED}));
     for (auto& n : notes)
-        if (n.msg == WM_COMMAND)
+        if (n.msg == WM_COMMAND) {
             EXPECT_EQ(n.Id(), 3);
+        }
     screen.KeyPress(VK_RIGHT); // round to the first
     EXPECT_EQ(GetFocus(), r1);
     screen.KeyPress(VK_UP);
