@@ -6,8 +6,8 @@
 //              it; releasing over it clicks. A double click sends BN_DBLCLK instead of a second
 //              press for radio and owner-drawn buttons and with BS_NOTIFY.
 //   keyboard   Space pushes, its release clicks; the arrows move the focus among the radio
-//              buttons of a group (from a sibling with WS_GROUP up to the next one) and click an
-//              automatic one.
+//              buttons of a group (in z-order from a sibling with WS_GROUP up to the next one)
+//              and click the one they reach.
 //   click      BN_CLICKED to the parent; automatic check boxes toggle (three-state ones through
 //              checked, indeterminate, unchecked), an automatic radio button checks itself and
 //              unchecks the other automatic radio buttons of its group.

@@ -125,8 +125,9 @@ void Click(HWND hwnd)
         NotifyParent(hwnd, BN_CLICKED);
 }
 
-// Arrows among the radio buttons of a group: the focus goes to the next one (round), which an
-// automatic one takes as a click.
+// Arrows among the radio buttons of a group: the focus goes to the next one (round), which is
+// clicked as the dialog manager clicks it (an automatic one checks itself, the parent of a plain
+// one decides).
 void MoveInGroup(HWND hwnd, bool forward)
 {
     std::vector<HWND> radios;
@@ -139,7 +140,7 @@ void MoveInGroup(HWND hwnd, bool forward)
     const size_t n = radios.size();
     HWND next = radios[(size_t(at) + (forward ? 1 : n - 1)) % n];
     SetFocus(next);
-    if (TypeOf(next) == BS_AUTORADIOBUTTON)
+    if (IsWindow(next))
         SendMessage(next, BM_CLICK, 0, 0);
 }
 

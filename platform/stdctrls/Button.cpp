@@ -49,7 +49,8 @@ void TButtonControl::ButtonNotified(WORD code)
 
 void TButtonControl::WndProc(TMessage& m)
 {
-    if (m.Msg >= WM_MOUSEFIRST && m.Msg <= WM_MOUSELAST && m.Msg != WM_MOUSEWHEEL && m.Msg != WM_MOUSEHWHEEL) {
+    if (m.Msg >= WM_MOUSEFIRST && m.Msg <= WM_MOUSELAST && m.Msg != WM_MOUSEWHEEL
+        && m.Msg != WM_MOUSEHWHEEL) {
         // The framework's mouse events first, then the class presses and clicks.
         auto alive = AliveToken();
         TWinControl::WndProc(m);

@@ -7,6 +7,9 @@ void RegisterStdControls()
     RegisterClass<TButton>();
     RegisterClass<TCheckBox>();
     RegisterClass<TEdit>();
+    RegisterClass<TGroupBox>();
+    RegisterClass<TRadioButton>();
+    RegisterClass<TRadioGroup>();
     RegisterClass<TLabel>();
     RegisterClass<TPanel>();
 }

@@ -4,14 +4,17 @@
 #include "platform/stdctrls/Button.h"
 #include "platform/stdctrls/CheckBox.h"
 #include "platform/stdctrls/Edit.h"
+#include "platform/stdctrls/GroupBox.h"
 #include "platform/stdctrls/Label.h"
 #include "platform/stdctrls/Panel.h"
+#include "platform/stdctrls/RadioButton.h"
+#include "platform/stdctrls/RadioGroup.h"
 #include "platform/stdctrls/StdTypes.h"
 
 namespace zp {
 
-// Makes TButton, TCheckBox, TEdit, TLabel and TPanel known to the form-resource reader; a program
-// calls it once before reading forms that use them (harmless twice).
+// Makes TButton, TCheckBox, TRadioButton, TGroupBox, TRadioGroup, TEdit, TLabel and TPanel known to the
+// form-resource reader; a program calls it once before reading forms that use them (harmless twice).
 void RegisterStdControls();
 
 } // namespace zp
