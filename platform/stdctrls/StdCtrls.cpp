@@ -10,6 +10,7 @@ void RegisterStdControls()
     RegisterClass<TGroupBox>();
     RegisterClass<TRadioButton>();
     RegisterClass<TRadioGroup>();
+    RegisterClass<TSpeedButton>();
     RegisterClass<TLabel>();
     RegisterClass<TPanel>();
 }

@@ -9,12 +9,14 @@
 #include "platform/stdctrls/Panel.h"
 #include "platform/stdctrls/RadioButton.h"
 #include "platform/stdctrls/RadioGroup.h"
+#include "platform/stdctrls/SpeedButton.h"
 #include "platform/stdctrls/StdTypes.h"
 
 namespace zp {
 
-// Makes TButton, TCheckBox, TRadioButton, TGroupBox, TRadioGroup, TEdit, TLabel and TPanel known to the
-// form-resource reader; a program calls it once before reading forms that use them (harmless twice).
+// Makes TButton, TCheckBox, TRadioButton, TGroupBox, TRadioGroup, TSpeedButton, TEdit, TLabel and TPanel
+// known to the form-resource reader; a program calls it once before reading forms that use them (harmless
+// twice).
 void RegisterStdControls();
 
 } // namespace zp

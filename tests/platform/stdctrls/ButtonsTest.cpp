@@ -193,5 +193,56 @@ TEST_F(ButtonsTest, DefaultButtonLooksDefaultAndAcceleratorClicks)
     EXPECT_TRUE(ok->Focused());
 }
 
+TEST_F(ButtonsTest, SpeedButtonsOfAGroupStayDownOneAtATime)
+{
+    auto* form = Application->CreateForm<TForm>();
+    form->SetBounds(100, 100, 300, 200);
+    TSpeedButton* b[3];
+    int clicks = 0;
+    for (int i = 0; i < 3; ++i) {
+        b[i] = new TSpeedButton(form);
+        b[i]->SetParent(form);
+        b[i]->SetBounds(10 + 30 * i, 10, 25, 25);
+        b[i]->SetGroupIndex(i < 2 ? 1 : 0); // the third is a plain button
+        b[i]->OnClick = [&](TObject*) { ++clicks; };
+    }
+    form->Show();
+    auto click = [&](TSpeedButton* x) {
+        screen.Click(Centre(x));
+        screen.Clock().Advance(1000);
+    };
+    click(b[0]);
+    EXPECT_TRUE(b[0]->Down());
+    click(b[1]);
+    EXPECT_FALSE(b[0]->Down());
+    EXPECT_TRUE(b[1]->Down());
+    click(b[1]); // without AllowAllUp the down one stays down
+    EXPECT_TRUE(b[1]->Down());
+    b[0]->SetAllowAllUp(true); // shared by the group
+    click(b[1]);
+    EXPECT_FALSE(b[1]->Down());
+    click(b[2]);
+    EXPECT_FALSE(b[2]->Down());
+    EXPECT_EQ(clicks, 5);
+
+    // Held: drawn pushed in while over it; let go outside: no click.
+    screen.Press(Centre(b[2]));
+    EXPECT_TRUE(b[2]->Pressed());
+    const TColor inside = screen.PixelAt(b[2]->ClientToScreen({0, 0}));
+    screen.MoveTo(Centre(b[2]) + TPoint {100, 0});
+    EXPECT_FALSE(b[2]->Pressed());
+    EXPECT_NE(screen.PixelAt(b[2]->ClientToScreen({0, 0})), inside);
+    screen.Release(Centre(b[2]) + TPoint {100, 0});
+    EXPECT_EQ(clicks, 5);
+
+    // Flat: no edge until the mouse is over it.
+    b[2]->SetFlat(true);
+    screen.MoveTo(TPoint(5, 5));
+    EXPECT_EQ(screen.PixelAt(b[2]->ClientToScreen({0, 0})), ColorToRGB(clBtnFace));
+    screen.MoveTo(Centre(b[2]));
+    EXPECT_TRUE(b[2]->Hot());
+    EXPECT_EQ(screen.PixelAt(b[2]->ClientToScreen({0, 0})), ColorToRGB(clBtnHighlight));
+}
+
 } // namespace
 } // namespace zp::test
