@@ -4,6 +4,7 @@ namespace zp {
 
 void RegisterStdControls()
 {
+    RegisterClass<TBitBtn>();
     RegisterClass<TButton>();
     RegisterClass<TCheckBox>();
     RegisterClass<TEdit>();
@@ -11,6 +12,7 @@ void RegisterStdControls()
     RegisterClass<TRadioButton>();
     RegisterClass<TRadioGroup>();
     RegisterClass<TSpeedButton>();
+    RegisterClass<TStaticText>();
     RegisterClass<TLabel>();
     RegisterClass<TPanel>();
 }

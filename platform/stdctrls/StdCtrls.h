@@ -1,6 +1,7 @@
 #pragma once
 // The ordinary controls in one include, and their registration with the form-resource reader.
 
+#include "platform/stdctrls/BitBtn.h"
 #include "platform/stdctrls/Button.h"
 #include "platform/stdctrls/CheckBox.h"
 #include "platform/stdctrls/Edit.h"
@@ -10,13 +11,14 @@
 #include "platform/stdctrls/RadioButton.h"
 #include "platform/stdctrls/RadioGroup.h"
 #include "platform/stdctrls/SpeedButton.h"
+#include "platform/stdctrls/StaticText.h"
 #include "platform/stdctrls/StdTypes.h"
 
 namespace zp {
 
-// Makes TButton, TCheckBox, TRadioButton, TGroupBox, TRadioGroup, TSpeedButton, TEdit, TLabel and TPanel
-// known to the form-resource reader; a program calls it once before reading forms that use them (harmless
-// twice).
+// Makes TButton, TBitBtn, TCheckBox, TRadioButton, TGroupBox, TRadioGroup, TSpeedButton, TStaticText, TEdit,
+// TLabel and TPanel known to the form-resource reader; a program calls it once before reading forms that use
+// them (harmless twice).
 void RegisterStdControls();
 
 } // namespace zp

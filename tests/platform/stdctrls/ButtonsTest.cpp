@@ -4,6 +4,7 @@
 #include "FormFixture.h"
 
 #include "platform/comctl/Button.h"
+#include "platform/comctl/Static.h"
 #include "platform/vcl/FormResource.h"
 
 namespace zp::test {
@@ -242,6 +243,58 @@ TEST_F(ButtonsTest, SpeedButtonsOfAGroupStayDownOneAtATime)
     screen.MoveTo(Centre(b[2]));
     EXPECT_TRUE(b[2]->Hot());
     EXPECT_EQ(screen.PixelAt(b[2]->ClientToScreen({0, 0})), ColorToRGB(clBtnHighlight));
+}
+
+TEST_F(ButtonsTest, StaticTextStandsOnTheStaticClass)
+{
+    auto* form = Application->CreateForm<TForm>();
+    form->SetBounds(100, 100, 300, 200);
+    auto* text = new TStaticText(form);
+    text->SetParent(form);
+    text->SetBounds(10, 10, 120, 20);
+    text->SetCaption("&Hello");
+    text->SetColor(clYellow);
+    int clicks = 0;
+    text->OnClick = [&](TObject*) { ++clicks; };
+    form->Show();
+    EXPECT_EQ(GetClassName(text->Handle()), "TStaticText");
+    EXPECT_EQ(screen.PixelAt(text->ClientToScreen({115, 10})), ColorToRGB(clYellow)); // its Color
+    text->SetAlignment(taCenter);
+    text->SetBorderStyle(sbsSunken);
+    EXPECT_EQ(GetWindowLong(text->Handle(), GWL_STYLE) & SS_TYPEMASK, LONG_PTR(SS_CENTER));
+    EXPECT_TRUE(GetWindowLong(text->Handle(), GWL_EXSTYLE) & WS_EX_STATICEDGE);
+    screen.Click(Centre(text));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonsTest, BitBtnDrawsItsGlyphAndTakesItsKind)
+{
+    auto* form = Application->CreateForm<TForm>();
+    form->SetBounds(100, 100, 300, 200);
+    auto* b = new TBitBtn(form);
+    b->SetParent(form);
+    b->SetBounds(10, 10, 100, 30);
+    b->SetKind(bkOK);
+    EXPECT_EQ(b->Caption(), "OK");
+    EXPECT_EQ(b->ModalResult(), mrOk);
+    EXPECT_TRUE(b->Default());
+    b->Glyph()->SetSize(8, 8);
+    TCanvas* c = b->Glyph()->Canvas();
+    c->Brush()->SetColor(clRed);
+    c->FillRect(TRect(0, 0, 8, 8));
+    c->SetPixel(0, 7, clFuchsia); // the transparent colour
+    form->Show();
+    EXPECT_EQ(GetWindowLong(b->Handle(), GWL_STYLE) & BS_TYPEMASK, LONG_PTR(BS_OWNERDRAW));
+    int red = 0, fuchsia = 0;
+    for (int x = 0; x < 100; ++x) {
+        const TColor p = screen.PixelAt(b->ClientToScreen({x, 14}));
+        red += p == ColorToRGB(clRed);
+        fuchsia += p == ColorToRGB(clFuchsia);
+    }
+    EXPECT_EQ(red, 8);
+    EXPECT_EQ(fuchsia, 0);
+    screen.Click(Centre(b));
+    EXPECT_EQ(form->ModalResult(), mrOk);
 }
 
 } // namespace
