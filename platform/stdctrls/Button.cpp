@@ -1,7 +1,8 @@
 #include "platform/stdctrls/Button.h"
 
+#include "platform/comctl/Button.h"
+#include "platform/comctl/ComCtl.h"
 #include "platform/vcl/Form.h"
-#include "platform/vcl/PlainLook.h"
 
 namespace zp {
 
@@ -19,82 +20,63 @@ TButtonControl::TButtonControl(TComponent* owner)
 {
     SetColor(clBtnFace);
     SetTabStop(true);
-    m_controlStyle = TControlStyle {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks, csOpaque};
+    // The window class captures the mouse and clicks; the framework only listens.
+    m_controlStyle = TControlStyle {csSetCaption, csDoubleClicks, csOpaque};
 }
 
-void TButtonControl::PaintWindow(HDC dc)
+bool TButtonControl::Pressed() const { return (SendToWindow(BM_GETSTATE) & BST_PUSHED) != 0; }
+
+LRESULT TButtonControl::SendToWindow(UINT msg, WPARAM wParam, LPARAM lParam) const
 {
-    TCanvas canvas;
-    canvas.SetHandle(dc);
-    canvas.SetFont(*Font());
-    PaintControl(canvas);
-    canvas.SetHandle(nullptr);
+    if (!HandleAllocated())
+        return 0;
+    return SendMessage(const_cast<TButtonControl*>(this)->Handle(), msg, wParam, lParam);
+}
+
+void TButtonControl::CreateWnd()
+{
+    TWinControl::CreateWnd();
+    SendToWindow(WM_SETFONT, reinterpret_cast<WPARAM>(&Font()->Spec()), 0);
+}
+
+void TButtonControl::ButtonNotified(WORD code)
+{
+    if (code == BN_CLICKED)
+        Click();
+    else if (code == BN_DBLCLK)
+        DblClick();
 }
 
 void TButtonControl::WndProc(TMessage& m)
 {
-    switch (m.Msg) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
+    if (m.Msg >= WM_MOUSEFIRST && m.Msg <= WM_MOUSELAST && m.Msg != WM_MOUSEWHEEL
+        && m.Msg != WM_MOUSEHWHEEL) {
+        // The framework's mouse events first, then the class presses and clicks.
         auto alive = AliveToken();
-        if (CanFocus() && !Focused()) {
-            SetFocus();
-            if (!*alive)
-                return;
-        }
-        m_mouseDown = true;
-        m_mouseInside = true;
-        Invalidate();
-        // A double click is a second press.
-        TMessage press {WM_LBUTTONDOWN, m.WParam, m.LParam, 0};
-        TWinControl::WndProc(press);
+        TWinControl::WndProc(m);
+        if (*alive && HandleAllocated())
+            DefaultHandler(m);
         return;
     }
-    case WM_MOUSEMOVE:
-        if (m_mouseDown) {
-            const bool inside = ClientRect().Contains(LParamToPoint(m.LParam));
-            if (inside != m_mouseInside) {
-                m_mouseInside = inside;
-                Invalidate();
-            }
-        }
+    switch (m.Msg) {
+    case CN_COMMAND:
+        ButtonNotified(HIWORD(m.WParam));
+        return;
+    case CM_FONTCHANGED:
+        SendToWindow(WM_SETFONT, reinterpret_cast<WPARAM>(&Font()->Spec()), 1);
         break;
-    case WM_LBUTTONUP:
-        m_mouseDown = false;
-        Invalidate();
-        break;
-    case WM_CAPTURECHANGED:
-    case WM_KILLFOCUS:
-    case CM_CANCELMODE:
-        if (m_mouseDown || m_spaceDown) {
-            m_mouseDown = m_spaceDown = false;
-            Invalidate();
-        }
-        break;
-    case WM_KEYDOWN:
-        if (m.WParam == VK_SPACE) {
-            if (!m_spaceDown) {
-                m_spaceDown = true;
-                Invalidate();
-            }
-            return;
-        }
-        break;
-    case WM_KEYUP:
-        if (m.WParam == VK_SPACE && m_spaceDown) {
-            m_spaceDown = false;
-            Invalidate();
-            Click();
+    case CM_DIALOGCHAR:
+        // The caption's "&" letter presses the control.
+        if (IsAccel(uint32_t(m.WParam), Caption()) && CanFocus()) {
+            SetFocus();
+            SendToWindow(BM_CLICK);
+            m.Result = 1;
             return;
         }
         break;
     case WM_CHAR:
-        if (m.WParam == ' ')
+        if (m.WParam == ' ') // Space is the class's key, not a dialog character
             return;
-        break;
-    case WM_SETFOCUS:
-    case CM_ENABLEDCHANGED:
-        Invalidate();
         break;
     default:
         break;
@@ -117,6 +99,23 @@ TButton::TButton(TComponent* owner)
     StoreBounds(0, 0, 75, 25);
 }
 
+void TButton::CreateParams(TCreateParams& params)
+{
+    TButtonControl::CreateParams(params);
+    CreateSubClass(params, WC_BUTTON);
+    params.style |= ButtonStyle();
+}
+
+DWORD TButton::ButtonStyle() const { return m_active ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON; }
+
+void TButton::SetActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    SendToWindow(BM_SETSTYLE, ButtonStyle(), 1);
+}
+
 void TButton::SetDefault(bool value)
 {
     if (value == m_default)
@@ -125,8 +124,7 @@ void TButton::SetDefault(bool value)
     // Active when the focus is on this button or on a control that is no button.
     TCustomForm* form = GetParentForm(this);
     TWinControl* focus = form ? form->ActiveControl() : nullptr;
-    m_active = focus == this || (m_default && !dynamic_cast<TButton*>(focus));
-    Invalidate();
+    SetActive(focus == this || (m_default && !dynamic_cast<TButton*>(focus)));
 }
 
 void TButton::Click()
@@ -134,6 +132,12 @@ void TButton::Click()
     if (TCustomForm* form = GetParentForm(this); form && m_modalResult != mrNone)
         form->SetModalResult(m_modalResult);
     TButtonControl::Click();
+}
+
+void TButton::ButtonNotified(WORD code)
+{
+    if (code == BN_CLICKED)
+        Click(); // a push button knows no double click: each press clicks
 }
 
 void TButton::WndProc(TMessage& m)
@@ -149,33 +153,13 @@ void TButton::WndProc(TMessage& m)
         break;
     case CM_FOCUSCHANGED: {
         auto* focus = reinterpret_cast<TWinControl*>(m.LParam);
-        const bool active = focus == this || (m_default && !dynamic_cast<TButton*>(focus));
-        if (active != m_active) {
-            m_active = active;
-            Invalidate();
-        }
+        SetActive(focus == this || (m_default && !dynamic_cast<TButton*>(focus)));
         return;
     }
     default:
         break;
     }
     TButtonControl::WndProc(m);
-}
-
-void TButton::PaintControl(TCanvas& canvas)
-{
-    const TRect client = ClientRect();
-    TRect r = DrawButtonFace(canvas, client, Pressed(), m_active && Enabled());
-    canvas.Brush()->SetStyle(bsClear);
-    if (!Enabled())
-        canvas.Font()->SetColor(clGrayText);
-    TRect text = r;
-    canvas.TextRect(text, Caption(), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    if (Focused()) {
-        TRect focusRect = client.Inflated(-4, -4);
-        canvas.Font()->SetColor(clBtnText);
-        canvas.DrawFocusRect(focusRect);
-    }
 }
 
 } // namespace zp

@@ -1,6 +1,7 @@
 #include "platform/stdctrls/CheckBox.h"
 
-#include "platform/vcl/PlainLook.h"
+#include "platform/comctl/Button.h"
+#include "platform/comctl/ComCtl.h"
 
 namespace zp {
 
@@ -20,12 +21,46 @@ TCheckBox::TCheckBox(TComponent* owner)
     StoreBounds(0, 0, 97, 17);
 }
 
+void TCheckBox::CreateParams(TCreateParams& params)
+{
+    TButtonControl::CreateParams(params);
+    CreateSubClass(params, WC_BUTTON);
+    params.style |= BS_3STATE | (m_alignment == taLeftJustify ? BS_LEFTTEXT : 0u);
+}
+
+void TCheckBox::CreateWnd()
+{
+    TButtonControl::CreateWnd();
+    SendToWindow(BM_SETCHECK, WPARAM(m_state));
+}
+
+void TCheckBox::DestroyWnd()
+{
+    m_state = State(); // kept for the next window
+    TButtonControl::DestroyWnd();
+}
+
+TCheckBoxState TCheckBox::State() const
+{
+    if (!HandleAllocated())
+        return m_state;
+    // Whoever sent the window BM_SETCHECK is heard.
+    switch (SendToWindow(BM_GETCHECK)) {
+    case BST_CHECKED:
+        return cbChecked;
+    case BST_INDETERMINATE:
+        return cbGrayed;
+    default:
+        return cbUnchecked;
+    }
+}
+
 void TCheckBox::SetState(TCheckBoxState state)
 {
-    if (state == m_state)
+    if (state == State())
         return;
     m_state = state;
-    Invalidate();
+    SendToWindow(BM_SETCHECK, WPARAM(state));
     if (!ComponentState().Contains(csLoading))
         TButtonControl::Click();
 }
@@ -35,12 +70,15 @@ void TCheckBox::SetAlignment(TAlignment value)
     if (value == m_alignment)
         return;
     m_alignment = value;
-    Invalidate();
+    if (HandleAllocated()) {
+        m_state = State();
+        RecreateWnd();
+    }
 }
 
 void TCheckBox::Toggle()
 {
-    switch (m_state) {
+    switch (State()) {
     case cbUnchecked:
         SetState(m_allowGrayed ? cbGrayed : cbChecked);
         break;
@@ -54,34 +92,5 @@ void TCheckBox::Toggle()
 }
 
 void TCheckBox::Click() { Toggle(); }
-
-void TCheckBox::PaintControl(TCanvas& canvas)
-{
-    const TRect client = ClientRect();
-    if (HDC dc = canvas.Handle())
-        dc->FillRect(client, Color());
-    const int boxY = (client.Height() - 13) / 2;
-    const bool boxLeft = m_alignment != taLeftJustify;
-    const int boxX = boxLeft ? 0 : client.right - 13;
-    DrawCheckBox(canvas, boxX, boxY, m_state == cbChecked, m_state == cbGrayed, Enabled());
-    TRect text
-        = boxLeft ? TRect(17, 0, client.right, client.bottom) : TRect(0, 0, client.right - 17, client.bottom);
-    canvas.Brush()->SetStyle(bsClear);
-    if (!Enabled())
-        canvas.Font()->SetColor(clGrayText);
-    TRect measured = text;
-    canvas.TextRect(measured, Caption(), DT_SINGLELINE | DT_CALCRECT);
-    canvas.TextRect(text, Caption(), DT_SINGLELINE | DT_VCENTER | (boxLeft ? DT_LEFT : DT_RIGHT));
-    if (Focused()) {
-        const int w = std::min(measured.Width() + 2, text.Width());
-        TRect focusRect = boxLeft
-            ? TRect::FromSize(
-                text.left - 1, (client.Height() - measured.Height()) / 2 - 1, w + 1, measured.Height() + 2)
-            : TRect::FromSize(
-                text.right - w, (client.Height() - measured.Height()) / 2 - 1, w + 1, measured.Height() + 2);
-        canvas.Font()->SetColor(clWindowText);
-        canvas.DrawFocusRect(focusRect);
-    }
-}
 
 } // namespace zp

@@ -1,6 +1,8 @@
 #pragma once
-// TCheckBox: a box that is checked and unchecked by clicking it or pressing Space (grayed in
-// between when AllowGrayed). Every change of state, from the user or from code, fires OnClick.
+// TCheckBox: a check box over the BUTTON window class (BS_3STATE: the control decides the next
+// state), checked and unchecked by clicking it or pressing Space (grayed in between when
+// AllowGrayed). The state is the window's (BM_GETCHECK) while it exists. Every change of state,
+// from the user or from code, fires OnClick.
 
 #include "platform/stdctrls/Button.h"
 #include "platform/stdctrls/StdTypes.h"
@@ -12,9 +14,9 @@ class TCheckBox : public TButtonControl {
 public:
     explicit TCheckBox(TComponent* owner);
 
-    bool Checked() const { return m_state == cbChecked; }
+    bool Checked() const { return State() == cbChecked; }
     void SetChecked(bool value) { SetState(value ? cbChecked : cbUnchecked); }
-    TCheckBoxState State() const { return m_state; }
+    TCheckBoxState State() const;
     void SetState(TCheckBoxState state);
     bool AllowGrayed() const { return m_allowGrayed; }
     void SetAllowGrayed(bool value) { m_allowGrayed = value; }
@@ -29,7 +31,9 @@ public:
     static void DefineClassProperties(TPropertyTable<TCheckBox>& p);
 
 protected:
-    void PaintControl(TCanvas& canvas) override;
+    void CreateParams(TCreateParams& params) override;
+    void CreateWnd() override;
+    void DestroyWnd() override;
 
 private:
     TCheckBoxState m_state = cbUnchecked;

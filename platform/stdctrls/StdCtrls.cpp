@@ -4,11 +4,17 @@ namespace zp {
 
 void RegisterStdControls()
 {
+    RegisterClass<TBitBtn>();
     RegisterClass<TButton>();
     RegisterClass<TCheckBox>();
     RegisterClass<TCheckListBox>();
     RegisterClass<TComboBox>();
     RegisterClass<TEdit>();
+    RegisterClass<TGroupBox>();
+    RegisterClass<TRadioButton>();
+    RegisterClass<TRadioGroup>();
+    RegisterClass<TSpeedButton>();
+    RegisterClass<TStaticText>();
     RegisterClass<TLabel>();
     RegisterClass<TListBox>();
     RegisterClass<TPanel>();

@@ -118,6 +118,13 @@ enum : LRESULT {
     DLGC_WANTTAB = 0x0002,
     DLGC_WANTALLKEYS = 0x0004,
     DLGC_WANTCHARS = 0x0080,
+    DLGC_WANTMESSAGE = 0x0004,
+    DLGC_HASSETSEL = 0x0008,
+    DLGC_DEFPUSHBUTTON = 0x0010,
+    DLGC_UNDEFPUSHBUTTON = 0x0020,
+    DLGC_RADIOBUTTON = 0x0040,
+    DLGC_STATIC = 0x0100,
+    DLGC_BUTTON = 0x2000,
 };
 
 // --- window styles ----------------------------------------------------------------------------

@@ -4,12 +4,15 @@
 #include "platform/win/Constants.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Messages.h"
+#include "platform/win/Monitors.h"
 #include "platform/win/NonClient.h"
 #include "platform/win/Painting.h"
+#include "platform/win/ScrollBarTracking.h"
 #include "platform/win/Window.h"
 #include "platform/win/WindowSystem.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace zp {
@@ -52,6 +55,34 @@ void ClampToTrackSize(Window* w, WINDOWPOS& wp)
     MINMAXINFO mmi = QueryMinMaxInfo(w->handle);
     wp.cx = std::clamp(wp.cx, mmi.ptMinTrackSize.x, std::max(mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x));
     wp.cy = std::clamp(wp.cy, mmi.ptMinTrackSize.y, std::max(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y));
+}
+
+// The wheel over a window with a standard bar that can scroll moves it by lines (the system's
+// setting per WHEEL_DELTA; a page when the setting is the page value, UINT max). False: the bar is not there.
+bool WheelScrollsBar(HWND hwnd, UINT msg, WPARAM wParam)
+{
+    Window* w = Get(hwnd);
+    const bool vertical = msg == WM_MOUSEWHEEL;
+    const ScrollBarState& s = vertical ? w->vscroll : w->hscroll;
+    if (!(w->style & (vertical ? WS_VSCROLL : WS_HSCROLL)) || !s.CanScroll()
+        || s.disabledArrows == ESB_DISABLE_BOTH)
+        return false;
+    const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+    // Wheel up scrolls up; a horizontal wheel to the right scrolls right.
+    const bool back = vertical ? delta > 0 : delta < 0;
+    UINT lines = 3;
+    SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &lines);
+    const int bar = vertical ? SB_VERT : SB_HORZ;
+    if (lines == UINT(-1)) {
+        SendScrollRequest(hwnd, bar, back ? SB_PAGEUP : SB_PAGEDOWN);
+    } else {
+        const int n = std::abs(delta) * int(std::min<UINT>(lines, 1000)) / WHEEL_DELTA;
+        for (int i = 0; i < n && Get(hwnd); ++i)
+            SendScrollRequest(hwnd, bar, back ? SB_LINEUP : SB_LINEDOWN);
+    }
+    if (Get(hwnd))
+        SendScrollRequest(hwnd, bar, SB_ENDSCROLL);
+    return true;
 }
 
 } // namespace
@@ -129,6 +160,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             SendMessage(hwnd, WM_SYSCOMMAND, SC_SIZE | UINT(hit - HTLEFT + WMSZ_LEFT), lParam);
         else if (hit == HTCLOSE || hit == HTMAXBUTTON || hit == HTMINBUTTON)
             StartCaptionButtonTracking(hwnd, hit);
+        else if (hit == HTVSCROLL || hit == HTHSCROLL)
+            StartScrollBarTracking(hwnd, hit == HTVSCROLL ? SB_VERT : SB_HORZ, LParamToPoint(lParam));
         return 0;
     }
     case WM_NCLBUTTONDBLCLK: {
@@ -179,6 +212,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
+        if (WheelScrollsBar(hwnd, msg, wParam))
+            return 0;
         if (w->parent)
             return SendMessage(w->parent->handle, msg, wParam, lParam);
         return 0;

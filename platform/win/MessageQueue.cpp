@@ -5,6 +5,7 @@
 #include "platform/win/DefWindowProc.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Painting.h"
+#include "platform/win/ScrollBarTracking.h"
 #include "platform/win/WindowSystem.h"
 
 #include <algorithm>
@@ -246,6 +247,8 @@ bool TranslateMessage(const MSG& msg)
 LRESULT DispatchMessage(const MSG& msg)
 {
     if (!msg.hwnd)
+        return 0;
+    if (ScrollTrackerTimer(msg)) // the repeat of a held scroll bar part, whatever the procedure
         return 0;
     if (msg.message != WM_PAINT)
         return SendMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);

@@ -3,6 +3,7 @@
 #include "platform/win/Constants.h"
 #include "platform/win/Monitors.h"
 #include "platform/win/Painting.h"
+#include "platform/win/ScrollBarDraw.h"
 #include "platform/win/WindowSystem.h"
 
 #include <algorithm>
@@ -235,7 +236,7 @@ void PaintDefaultFrame(HWND hwnd)
     if (!w)
         return;
     PlainFrame f = ComputePlainFrame(w->style, w->exStyle, w->rect.Size(), w->maximized, w->minimized);
-    if (f.border == 0 && f.edge == 0 && f.caption.IsEmpty())
+    if (f.border == 0 && f.edge == 0 && f.caption.IsEmpty() && f.vscroll.IsEmpty() && f.hscroll.IsEmpty())
         return;
     auto dc = GetWindowDC(hwnd);
     // The frame never paints over the client area.
@@ -246,6 +247,11 @@ void PaintDefaultFrame(HWND hwnd)
     bool pressed = false;
     int button = TrackedCaptionButton(hwnd, &pressed);
     DrawPlainFrame(*dc, f, w->rect.Size(), w->text, w->ncActive, w->maximized, pressed ? button : 0);
+    const bool enabled = !(w->style & WS_DISABLED);
+    DrawScrollBar(dc.get(), f.vscroll, true, w->vscroll, enabled, SystemColor(COLOR_SCROLLBAR));
+    DrawScrollBar(dc.get(), f.hscroll, false, w->hscroll, enabled, SystemColor(COLOR_SCROLLBAR));
+    if (!f.sizeBox.IsEmpty())
+        dc->FillRect(f.sizeBox, clBtnFace);
 }
 
 } // namespace zp

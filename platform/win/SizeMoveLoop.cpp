@@ -5,6 +5,7 @@
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Messages.h"
 #include "platform/win/NonClient.h"
+#include "platform/win/ScrollBarTracking.h"
 #include "platform/win/Window.h"
 #include "platform/win/WindowSystem.h"
 
@@ -137,6 +138,8 @@ void StartCaptionButtonTracking(HWND hwnd, int hit)
 bool TrackerConsumes(const RawInput& in)
 {
     Tracker& t = Sys().tracker;
+    if (t.kind == TrackKind::ScrollBar)
+        return ScrollTrackerConsumes(in);
     if (t.kind == TrackKind::CaptionButton) {
         switch (in.kind) {
         case RawKind::Move:
@@ -203,6 +206,10 @@ void TrackerEnd(bool cancel)
     Tracker t = s.tracker;
     if (t.kind == TrackKind::None)
         return;
+    if (t.kind == TrackKind::ScrollBar) {
+        ScrollTrackerEnd();
+        return;
+    }
     s.tracker = Tracker {}; // first: the capture change below must not come back here
     HWND hwnd = t.hwnd;
     if (!Get(hwnd))

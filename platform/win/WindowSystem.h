@@ -116,7 +116,13 @@ struct RawInput {
     uint32_t time = 0;
 };
 
-enum class TrackKind : uint8_t { None, Move, Size, CaptionButton };
+enum class TrackKind : uint8_t {
+    None,
+    Move,
+    Size,
+    CaptionButton,
+    ScrollBar
+}; // ScrollBar: ScrollBarTracking.cpp
 
 struct Tracker {
     TrackKind kind = TrackKind::None;
