@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cwctype>
 
 namespace zp::comctl {
 
@@ -150,13 +149,34 @@ void AfterEdit(HWND h, EditState& s, bool notify = true)
     }
 }
 
+// Letter case of the basic Latin, Latin-1, Greek and Cyrillic letters, without a locale (other
+// letters keep their case).
+char32_t ToUpper(char32_t c)
+{
+    if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        || (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) || (c >= 0x430 && c <= 0x44F))
+        return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F)
+        return c - 0x50;
+    return c;
+}
+
+char32_t ToLower(char32_t c)
+{
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        || (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) || (c >= 0x410 && c <= 0x42F))
+        return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 0x50;
+    return c;
+}
+
 std::u32string Converted(HWND h, std::u32string text)
 {
     const DWORD style = StyleOf(h);
     if (style & (ES_UPPERCASE | ES_LOWERCASE))
         for (char32_t& c : text)
-            if (c <= 0xFFFF)
-                c = char32_t((style & ES_UPPERCASE) ? std::towupper(wint_t(c)) : std::towlower(wint_t(c)));
+            c = (style & ES_UPPERCASE) ? ToUpper(c) : ToLower(c);
     return text;
 }
 

@@ -8,6 +8,8 @@ void RegisterStdControls()
     RegisterClass<TCheckBox>();
     RegisterClass<TEdit>();
     RegisterClass<TLabel>();
+    RegisterClass<TMemo>();
+    RegisterClass<TSpinEdit>();
     RegisterClass<TPanel>();
 }
 

@@ -5,7 +5,9 @@
 #include "platform/stdctrls/CheckBox.h"
 #include "platform/stdctrls/Edit.h"
 #include "platform/stdctrls/Label.h"
+#include "platform/stdctrls/Memo.h"
 #include "platform/stdctrls/Panel.h"
+#include "platform/stdctrls/SpinEdit.h"
 #include "platform/stdctrls/StdTypes.h"
 
 namespace zp {

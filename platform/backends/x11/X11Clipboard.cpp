@@ -91,7 +91,10 @@ void X11Clipboard::Handle(XEvent& ev)
         OnRequest(ev.xselectionrequest);
         break;
     case SelectionClear:
-        if (ev.xselectionclear.selection == m_clipboard) {
+        // A clear we caused ourselves (emptying, then setting again) arrives late: only a real
+        // loss of the selection drops the text.
+        if (ev.xselectionclear.selection == m_clipboard
+            && XGetSelectionOwner(m_dpy, m_clipboard) != m_window) {
             m_owned = false;
             m_text.clear();
         }

@@ -45,15 +45,16 @@ TEST_F(X11ClipboardTest, TextSetByAnotherProgramIsReadByUs)
         big.replace(i, 3, "\xE2\x82\xAC");
     for (const std::string& text : {std::string("from xclip \xC3\xA9\xF0\x9F\x98\x80"), big}) {
         XclipSet(text);
-        const std::string read = GetClipboardText();
+        // xclip takes the selection from its background process, a moment after it returns.
+        std::string read;
+        PumpUntil([&] { return (read = GetClipboardText()) == text; }, 5000);
         EXPECT_EQ(read.size(), text.size());
         EXPECT_TRUE(read == text);
     }
     // Another program took the selection from us: our own text is gone.
     SetClipboardText("ours");
     XclipSet("theirs");
-    Settle(100);
-    EXPECT_EQ(GetClipboardText(), "theirs");
+    EXPECT_TRUE(PumpUntil([] { return GetClipboardText() == "theirs"; }, 5000));
 }
 
 } // namespace
