@@ -72,7 +72,8 @@ void UpdateScrollBars(HWND h, EditState& s)
     const DWORD style = StyleOf(h);
     if ((style & WS_VSCROLL) && s.view.Multiline()) {
         SCROLLINFO si;
-        si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        // The bar stays (disabled) while there is nothing to scroll, as the system's edit keeps it.
+        si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
         si.nMin = 0;
         si.nMax = int(std::min<size_t>(s.text.LineCount(), 0x7FFFFFFF) - 1);
         si.nPage = UINT(s.view.VisibleLines());
@@ -82,7 +83,7 @@ void UpdateScrollBars(HWND h, EditState& s)
     if (style & WS_HSCROLL) {
         const int width = s.view.FormatRect().Width();
         SCROLLINFO si;
-        si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
         si.nMin = 0;
         si.nMax = std::max(s.view.widestSeen + width / 4, s.view.xOffset + width);
         si.nPage = UINT(std::max(0, width));

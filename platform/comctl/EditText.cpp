@@ -239,6 +239,9 @@ void EditText::Replace(size_t from, size_t to, std::u32string_view text, bool ca
             u.removed += Text(from, to); // Delete in a row
         else
             u = UndoStep {true, from, text.size(), Text(from, to), kind};
+    } else {
+        // The step's positions no longer hold once text changes outside it.
+        m_undo = {};
     }
     RawReplace(from, to, text);
     m_anchor = m_caret = from + text.size();

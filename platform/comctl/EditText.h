@@ -50,8 +50,8 @@ public:
 
     // --- editing ----------------------------------------------------------------------------
     enum class Kind { Other, Typing, Deleting };
-    // Replaces [from, to) by text (clamped), records the undo step (when canUndo) and puts the
-    // caret after the new text.
+    // Replaces [from, to) by text (clamped), records the undo step (when canUndo; otherwise there
+    // is no undo step afterwards) and puts the caret after the new text.
     void Replace(
         size_t from, size_t to, std::u32string_view text, bool canUndo = true, Kind kind = Kind::Other);
     void ReplaceSelection(std::u32string_view text, bool canUndo = true, Kind kind = Kind::Other)

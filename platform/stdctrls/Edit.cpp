@@ -34,8 +34,13 @@ void TCustomEdit::DefineClassProperties(TPropertyTable<TCustomEdit>& p)
     p.Integer("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength, 0, 0, 1 << 30);
     p.String("PasswordChar", &TCustomEdit::PasswordChar, &TCustomEdit::SetPasswordChar);
     p.Boolean("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly, false);
-    p.String("Text", &TControl::Text, &TControl::SetText);
     ZP_EVENT_PROPERTY(p, TCustomEdit, "OnChange");
+}
+
+void TEdit::DefineClassProperties(TPropertyTable<TEdit>& p)
+{
+    // A memo streams its Lines and a spin edit its Value instead.
+    p.String("Text", &TControl::Text, &TControl::SetText);
 }
 
 TCustomEdit::TCustomEdit(TComponent* owner)

@@ -84,6 +84,7 @@ public:
         : TCustomEdit(owner)
     {
     }
+    static void DefineClassProperties(TPropertyTable<TEdit>& p);
 };
 
 } // namespace zp

@@ -103,7 +103,6 @@ TCustomMemo::TCustomMemo(TComponent* owner)
     , m_lines(std::make_unique<TMemoStrings>(*this))
 {
     StoreBounds(0, 0, 185, 89);
-    SetAutoSelect(false);
 }
 
 void TCustomMemo::SetScrollBars(TScrollStyle value)

@@ -9,6 +9,7 @@ void RegisterStdControls()
     RegisterClass<TEdit>();
     RegisterClass<TLabel>();
     RegisterClass<TMemo>();
+    RegisterClass<TRichEdit>();
     RegisterClass<TSpinEdit>();
     RegisterClass<TPanel>();
 }

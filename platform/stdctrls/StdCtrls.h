@@ -7,6 +7,7 @@
 #include "platform/stdctrls/Label.h"
 #include "platform/stdctrls/Memo.h"
 #include "platform/stdctrls/Panel.h"
+#include "platform/stdctrls/RichEdit.h"
 #include "platform/stdctrls/SpinEdit.h"
 #include "platform/stdctrls/StdTypes.h"
 

@@ -91,6 +91,9 @@ TEST(EditTextTest, UndoIsOneStepThatRedoesWhenRepeated)
 
     t.EmptyUndo();
     EXPECT_FALSE(t.Undo());
+    // An edit that is not recorded drops the step: its positions would no longer hold.
+    t.Replace(0, 0, U"x");
+    EXPECT_TRUE(t.CanUndo());
     t.Replace(0, 5, U"bye", false);
     EXPECT_FALSE(t.CanUndo());
 }
