@@ -48,7 +48,8 @@ TCustomEdit::TCustomEdit(TComponent* owner)
 {
     StoreBounds(0, 0, 121, 21);
     SetTabStop(true);
-    m_controlStyle = TControlStyle {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks, csOpaque};
+    // No csCaptureMouse: the window class captures the mouse itself while a button is held.
+    m_controlStyle = TControlStyle {csClickEvents, csSetCaption, csDoubleClicks, csOpaque};
     SetColor(clWindow);
 }
 
@@ -255,6 +256,19 @@ void TCustomEdit::WndProc(TMessage& m)
     case CM_WANTSPECIALKEY:
         m.Result = m.WParam == VK_LEFT || m.WParam == VK_RIGHT || m.WParam == VK_UP || m.WParam == VK_DOWN;
         return;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_MOUSEMOVE: {
+        // The framework fires its mouse events; the window class then places the caret and
+        // selects, unless the mouse is over a graphic child of ours (a spin edit's buttons).
+        auto alive = AliveToken();
+        const bool overChild = ControlAtPos(LParamToPoint(m.LParam), false) != nullptr;
+        TWinControl::WndProc(m);
+        if (*alive && HandleAllocated() && !overChild)
+            DefaultHandler(m);
+        return;
+    }
     default:
         break;
     }

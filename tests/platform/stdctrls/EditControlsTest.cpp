@@ -154,6 +154,12 @@ TEST_F(EditControlsTest, EditPropertiesReachTheWindowAndComeBack)
     EXPECT_EQ(GetWindowText(h), "NEW");
     EXPECT_EQ(form->changes, before + 1);
 
+    // A drag in the framework's edit selects through the window class.
+    const LRESULT p1 = SendMessage(h, EM_POSFROMCHAR, 1, 0);
+    screen.Drag(e->ClientToScreen({GET_X_LPARAM(p1) + 1, 6}), e->ClientToScreen({e->Width() - 6, 6}));
+    EXPECT_EQ(e->SelStart(), 1);
+    EXPECT_EQ(e->SelLength(), 2);
+
     // AutoSelect: entering by Tab selects the whole text.
     form->memo->SetFocus();
     form->edit->SetFocus();
@@ -175,9 +181,10 @@ TEST_F(EditControlsTest, MemoLinesStayInStepBothWays)
     EXPECT_EQ(GetWindowText(h), "second\r\nthird \xE2\x82\xAC\r\n");
     EXPECT_EQ(SendMessage(h, EM_GETLINECOUNT, 0, 0), 3);
 
-    // Typed into the window: the list follows.
-    m->SetFocus();
-    SendMessage(h, EM_SETSEL, 0, 0);
+    // Typed into the window: the list follows. A click gives the focus and places the caret.
+    screen.Click(m->ClientToScreen({3, 5}));
+    ASSERT_TRUE(m->Focused());
+    EXPECT_EQ(m->SelStart(), 0);
     screen.TypeText("new");
     screen.KeyPress(VK_RETURN);
     ASSERT_EQ(m->Lines()->Count(), 3);

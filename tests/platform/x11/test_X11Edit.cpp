@@ -72,7 +72,7 @@ protected:
     static std::string AtChar(TCustomEdit* c, int index)
     {
         const LRESULT p = SendMessage(c->Handle(), EM_POSFROMCHAR, WPARAM(index), 0);
-        TPoint pt {GET_X_LPARAM(p) + 1, GET_Y_LPARAM(p) + 5};
+        TPoint pt = p == -1 ? TPoint {4, 6} : TPoint {GET_X_LPARAM(p) + 1, GET_Y_LPARAM(p) + 5};
         ClientToScreen(c->Handle(), pt);
         return std::to_string(pt.x) + " " + std::to_string(pt.y);
     }
