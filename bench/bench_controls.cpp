@@ -1,4 +1,6 @@
-// The engine's controls against their physical limits, measured in the same run:
+// The engine's controls against their physical limits, measured in the same run as interleaved
+// pairs (PairedRatio.h) by the thread's CPU time: the headless window system does all its work
+// on this thread, so time the processor spent on other programs stays out of both halves.
 //
 //   ControlsRepaint  a full repaint of a 1280 x 800 form holding 200 skinned controls (buttons,
 //                    check and radio boxes, labels, list boxes, scroll bars) with the obsidian
@@ -19,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,15 +28,9 @@
 namespace {
 
 using namespace zp;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kW = 1280, kH = 800;
 constexpr size_t kFormBytes = size_t(kW) * kH * 4;
-
-double Seconds(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double>(b - a).count();
-}
 
 TzpSkinData* LoadObsidian(TComponent* owner)
 {
@@ -107,17 +102,17 @@ void BM_ControlsRepaint(benchmark::State& state)
     std::vector<uint8_t> from(kFormBytes, 0x5A), to(kFormBytes, 0);
     PairedRatio times;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const double t0 = ThreadCpuSeconds();
         RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         ProcessMessages();
         benchmark::ClobberMemory();
-        const auto t1 = Clock::now();
+        const double t1 = ThreadCpuSeconds();
         std::memcpy(to.data(), from.data(), kFormBytes);
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
-        const auto t2 = Clock::now();
-        times.Add(Seconds(t0, t1), Seconds(t1, t2));
-        state.SetIterationTime(Seconds(t0, t1));
+        const double t2 = ThreadCpuSeconds();
+        times.Add(t1 - t0, t2 - t1);
+        state.SetIterationTime(t1 - t0);
     }
     times.Report(state, 3);
     state.counters["controls"] = made;
@@ -149,10 +144,10 @@ struct ListStage {
             list->SetItemIndex(0);
             ProcessMessages();
         }
-        const auto t0 = Clock::now();
+        const double t0 = ThreadCpuSeconds();
         SendMessage(inner->Handle(), WM_KEYDOWN, VK_DOWN, 0);
         ProcessMessages();
-        return Seconds(t0, Clock::now());
+        return ThreadCpuSeconds() - t0;
     }
 };
 

@@ -3,7 +3,7 @@
 //   2. Description and size
 //   3. Painting (state picture, morph, built-in look, content)
 //   4. Messages: mouse through the press behaviour, keys, focus, dialog keys
-//   5. Timers: morph, frame animation, repeat
+//   5. Timers: frame animation, repeat (the morph runs in the control base)
 //   6. Glow frame
 
 #include "controls/SkinButton.h"
@@ -91,13 +91,11 @@ void TzpSkinButton::SetDown(bool value)
 {
     m_down = value;
     if (Morphing()) {
-        m_progress = 1;
-        if (value) {
-            if (m_morphTimer)
-                m_morphTimer->SetEnabled(false);
-        } else {
-            UpdateLook();
-        }
+        m_morph.SetProgress(1);
+        if (value)
+            m_morph.Stop();
+        else
+            m_morph.Start();
     }
     Invalidate();
     if (m_groupIndex > 0 && value && !m_allowAllUp && Parent()) {
@@ -277,13 +275,12 @@ void TzpSkinButton::BeforeChangeSkinData()
 
 void TzpSkinButton::ChangeSkinData()
 {
-    if (m_morphTimer)
-        m_morphTimer->SetEnabled(false);
+    m_morph.Stop();
     StopAnimation();
-    m_progress = 0;
+    m_morph.SetProgress(0);
     TzpSkinCustomControl::ChangeSkinData();
-    if (Morphing() && (MouseIn() || IsFocused()))
-        m_progress = 1;
+    if (Morphing() && MorphTowardsHot())
+        m_morph.SetProgress(1);
     if (MouseIn() && HandleAllocated())
         PostMessage(Handle(), WM_SHOW_GLOW_FRAME, 0, 0);
 }
@@ -309,7 +306,7 @@ TzpButtonLookState TzpSkinButton::LookState() const
     s.held = Held();
     s.groupIndex = m_groupIndex;
     s.morphing = Morphing();
-    s.progress = m_progress;
+    s.progress = m_morph.Progress();
     s.animating = m_frameStep != 0;
     return s;
 }
@@ -392,14 +389,14 @@ void TzpSkinButton::DrawSkinImage(Bitmap& bitmap)
     AdjustSkinSize(w, h);
     const TzpButtonLookState s = LookState();
     const TRect activeRect = ButtonActiveRect(*d);
-    if (s.morphing && m_progress > 0 && m_progress < 1 && s.enabled) {
+    if (s.morphing && m_morph.InBetween() && s.enabled) {
         Bitmap normal(bitmap.Width(), bitmap.Height(), PixelFormat::Bgr24);
         Bitmap hot(bitmap.Width(), bitmap.Height(), PixelFormat::Bgr24);
         RenderStateImage(normal, d->skinrect, false, false);
         RenderStateImage(hot, activeRect, true, false);
         TzpEffectBmp from(normal);
         const TzpEffectBmp to(hot);
-        ApplyMorph(from, to, int(d->morphkind), m_progress);
+        ApplyMorph(from, to, int(d->morphkind), m_morph.Progress());
         DC dc(&bitmap);
         from.Draw(dc, 0, 0);
         return;
@@ -440,19 +437,7 @@ bool TzpSkinButton::LookChangesOnHover() const
     return m_groupIndex == 0 ? (!IsFocused() || m_down) : !m_down;
 }
 
-void TzpSkinButton::UpdateLook()
-{
-    if (Morphing() && Description()) {
-        if (!m_morphTimer) {
-            m_morphTimer = std::make_unique<TTimer>(nullptr);
-            m_morphTimer->SetInterval(kMorphInterval);
-            m_morphTimer->OnTimer = [this](TObject*) { MorphTick(); };
-        }
-        m_morphTimer->SetEnabled(true);
-    } else {
-        Invalidate();
-    }
-}
+bool TzpSkinButton::MorphTowardsHot() const { return MouseIn() || IsFocused(); }
 
 void TzpSkinButton::MouseEntered()
 {
@@ -461,11 +446,11 @@ void TzpSkinButton::MouseEntered()
     if (LookChangesOnHover()) {
         if (m_down) {
             if (Morphing())
-                m_progress = 1;
+                m_morph.SetProgress(1);
             Invalidate();
         } else {
             StartAnimation(true);
-            UpdateLook();
+            m_morph.Start();
         }
     }
     if (m_down && m_repeatMode && m_groupIndex == 0 && Held())
@@ -480,7 +465,7 @@ void TzpSkinButton::MouseLeft()
         return;
     if (LookChangesOnHover()) {
         StartAnimation(false);
-        UpdateLook();
+        m_morph.Start();
     }
     if (m_down && m_repeatMode && m_groupIndex == 0)
         StopRepeat();
@@ -651,7 +636,7 @@ void TzpSkinButton::WndProc(TMessage& m)
         TzpSkinCustomControl::WndProc(m);
         if (*alive && m_canFocused) {
             StartAnimation(true);
-            UpdateLook();
+            m_morph.Start();
         }
         return;
     case WM_KILLFOCUS:
@@ -662,13 +647,12 @@ void TzpSkinButton::WndProc(TMessage& m)
             if (m_groupIndex == 0)
                 m_down = false;
             StartAnimation(false);
-            UpdateLook();
+            m_morph.Start();
         }
         return;
     case CM_ENABLEDCHANGED:
-        if (m_morphTimer)
-            m_morphTimer->SetEnabled(false);
-        m_progress = 0;
+        m_morph.Stop();
+        m_morph.SetProgress(0);
         m_press.Reset();
         Invalidate();
         break;
@@ -693,25 +677,6 @@ void TzpSkinButton::WndProc(TMessage& m)
 }
 
 // ---- 5. Timers -------------------------------------------------------------------------------
-
-void TzpSkinButton::MorphTick()
-{
-    const bool on = MouseIn() || IsFocused();
-    if (Description() && Morphing()) {
-        if (on && m_progress < 1)
-            m_progress = std::min(1.0, m_progress + 0.2);
-        else if (!on && m_progress > 0)
-            m_progress = std::max(0.0, m_progress - 0.2);
-        else {
-            m_progress = on ? 1 : 0;
-            m_morphTimer->SetEnabled(false);
-        }
-        Invalidate();
-        return;
-    }
-    m_progress = on ? 1 : 0;
-    m_morphTimer->SetEnabled(false);
-}
 
 void TzpSkinButton::StartAnimation(bool forward)
 {

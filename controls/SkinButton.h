@@ -32,7 +32,6 @@ using TzpButtonPaintEvent = std::function<void(
 class TzpSkinButton : public TzpSkinCustomControl {
     ZP_CLASS(TzpSkinButton, TzpSkinCustomControl)
 public:
-    static constexpr UINT kMorphInterval = 20;
     static constexpr UINT kRepeatDelay = 500;
 
     explicit TzpSkinButton(TComponent* owner);
@@ -83,7 +82,6 @@ public:
     // State for tests and tools.
     bool MouseIn() const { return m_press.Hovered() == 0; }
     bool Held() const { return m_press.Held() == 0; }
-    double MorphProgress() const { return m_progress; }
     bool ActiveDefault() const { return m_activeDefault; }
     bool Morphing() const;
     TzpLayerManager* GlowLayer() const { return m_glow.get(); }
@@ -108,6 +106,8 @@ protected:
     void DrawDefaultImage(Bitmap& bitmap) override;
     void DrawSkinImage(Bitmap& bitmap) override;
     virtual void RenderStateImage(Bitmap& bitmap, const TRect& S, bool active, bool down);
+    bool Morphs() const override { return Morphing(); }
+    bool MorphTowardsHot() const override;
 
 private:
     const TzpDataSkinButtonControl* ButtonDescription() const;
@@ -115,8 +115,6 @@ private:
     bool IsFocused() const;
     bool LookChangesOnHover() const;
     void DrawContent(DC& dc, const TRect& T, bool down, bool active, TColor color);
-    void UpdateLook();
-    void MorphTick();
     void StartAnimation(bool forward);
     void StopAnimation();
     void AnimationTick();
@@ -158,10 +156,8 @@ private:
     bool m_wasDownAtPress = false;
     bool m_activeDefault = false;
     bool m_spaceDown = false;
-    double m_progress = 0;
     int m_frame = 0; // frame animation: the current frame, 0 none
     int m_frameStep = 0; // +1 forward, -1 backward, 0 stopped
-    std::unique_ptr<TTimer> m_morphTimer;
     std::unique_ptr<TTimer> m_animationTimer;
     std::unique_ptr<TTimer> m_repeatTimer;
     std::unique_ptr<TzpLayerManager> m_glow;

@@ -2,7 +2,7 @@
 //   1. Properties, Toggle and the grouping
 //   2. Description and geometry
 //   3. Flat look, framed look, built-in looks
-//   4. Messages: mouse through the press behaviour, keys, focus; the morph
+//   4. Messages: mouse through the press behaviour, keys, focus (the morph runs in the control base)
 
 #include "controls/SkinCheckRadioBox.h"
 
@@ -10,16 +10,9 @@
 #include "graphics/zpEffects.h"
 #include "graphics/zpUtils.h"
 #include "platform/vcl/ImgList.h"
-#include "platform/vcl/Timer.h"
 #include "skin/zpSkinData.h"
 
 namespace zp {
-
-namespace {
-
-constexpr UINT kMorphInterval = 20;
-
-} // namespace
 
 // ---- 1. Properties ---------------------------------------------------------------------------
 
@@ -337,13 +330,13 @@ void TzpSkinCheckRadioBox::DrawSkinImage(Bitmap& bitmap)
     int w = Width(), h = Height();
     AdjustSkinSize(w, h);
     const TRect active = d->activeskinrect.IsEmpty() ? d->skinrect : d->activeskinrect;
-    if (Morphs() && m_progress > 0 && m_progress < 1) {
+    if (Morphs() && m_morph.InBetween()) {
         Bitmap normal(bitmap.Width(), bitmap.Height(), PixelFormat::Bgr24);
         Bitmap hot(bitmap.Width(), bitmap.Height(), PixelFormat::Bgr24);
         DrawFramedPicture(normal, d->skinrect, false);
         DrawFramedPicture(hot, active, true);
         TzpEffectBmp from(normal);
-        ApplyMorph(from, TzpEffectBmp(hot), int(d->morphkind), m_progress);
+        ApplyMorph(from, TzpEffectBmp(hot), int(d->morphkind), m_morph.Progress());
         DC dc(&bitmap);
         from.Draw(dc, 0, 0);
         return;
@@ -375,44 +368,6 @@ void TzpSkinCheckRadioBox::DrawDefaultImage(Bitmap& bitmap)
 
 // ---- 4. Messages -----------------------------------------------------------------------------
 
-void TzpSkinCheckRadioBox::HoverChanged()
-{
-    if (Morphs() && Description()) {
-        if (!m_morphTimer) {
-            m_morphTimer = std::make_unique<TTimer>(nullptr);
-            m_morphTimer->SetInterval(kMorphInterval);
-            m_morphTimer->OnTimer = [this](TObject*) { MorphTick(); };
-        }
-        m_morphTimer->SetEnabled(true);
-    } else {
-        Invalidate();
-    }
-}
-
-void TzpSkinCheckRadioBox::MorphTick()
-{
-    const bool on = Hot() || IsFocused();
-    if (!Description() || !Morphs()) {
-        m_progress = on ? 1 : 0;
-        m_morphTimer->SetEnabled(false);
-    } else if (on) {
-        if (m_progress < 1)
-            m_progress = std::min(1.0, m_progress + 0.2);
-        else {
-            m_progress = 1;
-            m_morphTimer->SetEnabled(false);
-        }
-    } else {
-        if (m_progress > 0)
-            m_progress = std::max(0.0, m_progress - 0.2);
-        else {
-            m_progress = 0;
-            m_morphTimer->SetEnabled(false);
-        }
-    }
-    Invalidate();
-}
-
 void TzpSkinCheckRadioBox::WndProc(TMessage& m)
 {
     AttachPress();
@@ -424,7 +379,7 @@ void TzpSkinCheckRadioBox::WndProc(TMessage& m)
             return; // the focus was refused: the press is dropped
         const auto c = m_press.PointerDown(0);
         if (c.entered == 0)
-            HoverChanged();
+            m_morph.Start();
         TMessage press {WM_LBUTTONDOWN, m.WParam, m.LParam, 0};
         TzpSkinCustomControl::WndProc(press);
         return;
@@ -432,7 +387,7 @@ void TzpSkinCheckRadioBox::WndProc(TMessage& m)
     case WM_MOUSEMOVE: {
         const bool inside = ClientRect().Contains(LParamToPoint(m.LParam));
         if (m_press.PointerMove(inside ? 0 : TPressBehavior::kNoItem).Any())
-            HoverChanged();
+            m_morph.Start();
         break;
     }
     case WM_LBUTTONUP: {
@@ -442,7 +397,7 @@ void TzpSkinCheckRadioBox::WndProc(TMessage& m)
         const bool inside = ClientRect().Contains(LParamToPoint(m.LParam));
         const auto c = m_press.PointerUp(inside ? 0 : TPressBehavior::kNoItem);
         if (c.left == 0 || c.entered == 0)
-            HoverChanged();
+            m_morph.Start();
         // A release outside the box does not toggle it.
         if (c.clicked) {
             if (!m_radio && m_allowGrayed && m_state == cbUnchecked) {
@@ -457,7 +412,7 @@ void TzpSkinCheckRadioBox::WndProc(TMessage& m)
     }
     case WM_MOUSELEAVE:
         if (m_press.PointerLeave().left == 0)
-            HoverChanged();
+            m_morph.Start();
         return;
     case WM_CAPTURECHANGED:
         m_press.CaptureLost();
@@ -490,7 +445,7 @@ void TzpSkinCheckRadioBox::WndProc(TMessage& m)
             if (m_flat)
                 Invalidate();
             else
-                HoverChanged();
+                m_morph.Start();
         }
         return;
     case WM_MOVE:
@@ -499,9 +454,8 @@ void TzpSkinCheckRadioBox::WndProc(TMessage& m)
             Invalidate(); // what lies behind it changed
         return;
     case CM_ENABLEDCHANGED:
-        if (m_morphTimer)
-            m_morphTimer->SetEnabled(false);
-        m_progress = 0;
+        m_morph.Stop();
+        m_morph.SetProgress(0);
         m_press.Reset();
         Invalidate();
         break;

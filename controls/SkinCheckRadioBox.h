@@ -14,7 +14,6 @@
 namespace zp {
 
 class TCustomImageList;
-class TTimer;
 class TzpDataSkinCheckRadioControl;
 
 class TzpSkinCheckRadioBox : public TzpSkinCustomControl {
@@ -49,7 +48,6 @@ public:
     // The click: a check box flips, a radio button only checks.
     void Toggle();
     bool Hot() const { return m_press.Hovered() == 0; }
-    double MorphProgress() const { return m_progress; }
 
     void LoadSkinDescription() override;
     void ChangeSkinData() override;
@@ -63,14 +61,13 @@ protected:
     void AdjustSkinSize(int& width, int& height) override;
     void DrawDefaultImage(Bitmap& bitmap) override;
     void DrawSkinImage(Bitmap& bitmap) override;
+    bool Morphs() const override;
+    bool MorphTowardsHot() const override { return Hot() || IsFocused(); }
 
 private:
     const TzpDataSkinCheckRadioControl* BoxDescription() const;
-    bool Morphs() const;
     bool IsFocused() const;
     void Fire();
-    void HoverChanged();
-    void MorphTick();
     FontSpec TextFont() const;
     void DrawFlat(Bitmap& bitmap);
     void DrawFramedPicture(Bitmap& bitmap, const TRect& S, bool active);
@@ -86,8 +83,6 @@ private:
     int m_imageIndex = 0;
     bool m_useSkinFontColor = true;
     bool m_canFocused = true;
-    double m_progress = 0;
-    std::unique_ptr<TTimer> m_morphTimer;
     TRect m_checkRect; // framed look, control coordinates
     TRect m_textRect;
 };

@@ -5,6 +5,7 @@
 
 #include "controls/SkinControl.h"
 
+#include "controls/looks/FaceCache.h"
 #include "controls/zpSkinCtrls.h"
 #include "form/ZephraForm.h"
 #include "graphics/zpUtils.h"
@@ -78,8 +79,10 @@ void TzpSkinControl::LoadSkinDescription()
 
 void TzpSkinControl::BeforeChangeSkinData()
 {
-    // The descriptions are about to be freed.
+    // The descriptions and pictures are about to be freed, and the faces cut from them with them.
     m_index = -1;
+    if (m_skinData)
+        TzpFaceCache::Shared().DropGeneration(m_skinData->SkinGeneration());
 }
 
 void TzpSkinControl::ChangeSkinData()
@@ -100,7 +103,8 @@ void TzpSkinControl::PaintInto(DC& dc)
     if (Width() <= 0 || Height() <= 0)
         return;
     LoadSkinDescription();
-    Bitmap image(Width(), Height(), PixelFormat::Bgr24);
+    // In the window surface's format, so the final copy is a straight copy of rows.
+    Bitmap image(Width(), Height(), PixelFormat::Bgra32);
     if (m_index < 0)
         DrawDefaultImage(image);
     else
@@ -154,6 +158,7 @@ void TzpSkinCustomControl::DefineClassProperties(TPropertyTable<TzpSkinCustomCon
 
 TzpSkinCustomControl::TzpSkinCustomControl(TComponent* owner)
     : TzpSkinControl(owner)
+    , m_morph({[this] { return Morphs(); }, [this] { return MorphTowardsHot(); }, [this] { Invalidate(); }})
     , m_defaultFont(std::make_unique<TFont>())
 {
     m_defaultFont->SetName("Tahoma");
@@ -231,12 +236,23 @@ void TzpSkinCustomControl::ComposeControlImage(Bitmap& bitmap, const Bitmap* pic
 {
     if (!picture)
         return;
-    if (m_geometry.kind == 0) {
-        // The bitmap takes the size of S.
-        ComposePart(bitmap, *picture, m_geometry, S, S.Width(), S.Height());
+    // A fixed part takes the size of S.
+    const bool fixed = m_geometry.kind == 0;
+    const int w = fixed ? S.Width() : bitmap.Width(), h = fixed ? S.Height() : bitmap.Height();
+    if (!HasSkin() || picture->IsEmpty() || S.IsEmpty() || w <= 0 || h <= 0) {
+        ComposePart(bitmap, *picture, m_geometry, S, w, h);
         return;
     }
-    ComposePart(bitmap, *picture, m_geometry, S, bitmap.Width(), bitmap.Height());
+    // The bitmap comes fresh (as every caller makes it), so a face composed once onto a fresh
+    // bitmap of this size and format is what composing again would give.
+    const TzpFaceKey key {SkinData()->SkinGeneration(), picture, S, m_geometry, w, h, bitmap.Format()};
+    TzpFaceCache& cache = TzpFaceCache::Shared();
+    if (const Bitmap* face = cache.Find(key)) {
+        bitmap = *face;
+        return;
+    }
+    ComposePart(bitmap, *picture, m_geometry, S, w, h);
+    cache.Store(key, bitmap);
 }
 
 void TzpSkinCustomControl::DrawDefaultImage(Bitmap& bitmap)

@@ -11,6 +11,7 @@
 // Skin changes arrive from the form's skinned-form component (TzpSkinChangeClient), or from
 // setting SkinData at run time.
 
+#include "controls/MorphDriver.h"
 #include "controls/looks/SkinPart.h"
 #include "form/SkinComponent.h"
 #include "platform/vcl/PressBehavior.h"
@@ -83,6 +84,8 @@ private:
 class TzpSkinCustomControl : public TzpSkinControl {
     ZP_CLASS(TzpSkinCustomControl, TzpSkinControl)
 public:
+    static constexpr UINT kMorphInterval = TzpMorphDriver::kInterval;
+
     explicit TzpSkinCustomControl(TComponent* owner);
     ~TzpSkinCustomControl() override;
 
@@ -111,6 +114,8 @@ public:
     const TzpPartTarget& Target() const { return m_target; }
     int SizingKind() const { return m_geometry.kind; }
     const Bitmap* SkinPicture() const { return m_picture; }
+    // 0 the normal look, 1 the hot look, between: both blended (controls that morph).
+    double MorphProgress() const { return m_morph.Progress(); }
 
     static void DefineClassProperties(TPropertyTable<TzpSkinCustomControl>& p);
 
@@ -125,11 +130,17 @@ protected:
     // or the control went away meanwhile: the press is dropped.
     bool TakeFocusForPress(bool canFocus);
     TPressBehavior m_press;
+    // The morph between the normal and the hot look: a control that morphs says when it does and
+    // which look it wants; m_morph.Start() whenever that may have changed.
+    virtual bool Morphs() const { return false; }
+    virtual bool MorphTowardsHot() const { return false; }
+    TzpMorphDriver m_morph;
     virtual void DefaultFontUpdated() { }
     // Brings w x h to what the sizing kind allows and computes the target geometry.
     virtual void AdjustSkinSize(int& width, int& height);
     virtual void UpdateRegion();
-    // Composes the state rectangle S of picture into bitmap by the control's sizing kind.
+    // Composes the state rectangle S of picture into bitmap by the control's sizing kind. The
+    // bitmap must be fresh (as made, nothing drawn yet): the face may come from the face cache.
     void ComposeControlImage(Bitmap& bitmap, const Bitmap* picture, const TRect& S);
     // The description as the custom-control family, or nullptr.
     const TzpDataSkinCustomControl* CustomDescription() const;

@@ -129,23 +129,6 @@ TzpSelectSkinDlgForm::~TzpSelectSkinDlgForm()
     delete m_zephraForm;
 }
 
-void TzpSelectSkinDlgForm::WndProc(TMessage& m)
-{
-    TForm::WndProc(m);
-    // The skin data's messages reach the top-level windows; the preview is a child form, so the
-    // dialog passes on what its preview skin data says.
-    switch (m.Msg) {
-    case WM_SKINDATA_BEFORECHANGE:
-    case WM_SKINDATA_CHANGE:
-    case WM_SKINDATA_AFTERCHANGE:
-        if (m.WParam == WPARAM(m_previewSkinData) && m_previewForm && m_previewForm->HandleAllocated())
-            SendMessage(m_previewForm->Handle(), m.Msg, m.WParam, m.LParam);
-        break;
-    default:
-        break;
-    }
-}
-
 void TzpSelectSkinDlgForm::ListClick()
 {
     const int shown = m_previewSkinData->Empty() ? -1 : m_previewSkinData->SkinIndex();

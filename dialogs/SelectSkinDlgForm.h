@@ -47,7 +47,6 @@ public:
     TzpSkinData* PreviewSkinData() const { return m_previewSkinData; }
 
 protected:
-    void WndProc(TMessage& message) override;
     void DoShow() override;
 
 private:

@@ -1,5 +1,8 @@
 #include "skin/SkinDataBroadcast.h"
 
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Form.h"
+#include "platform/vcl/Screen.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Window.h"
 #include "skin/SkinMessages.h"
@@ -8,13 +11,26 @@ namespace zp {
 
 namespace {
 
-std::vector<TzpBroadcastTarget> TopLevelWindows()
+// The application's forms in the order of the framework's form list, child forms (a preview
+// inside a dialog) included; a form without a window gets one now, unless it is being read.
+std::vector<TzpBroadcastTarget> ApplicationForms()
 {
     std::vector<TzpBroadcastTarget> out;
-    for (HWND h : EnumTopLevelWindows()) {
+    if (!Screen)
+        return out;
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+        TCustomForm* form = Screen->Forms(i);
+        // A form still being read is left out until it has a window: its skinned-form component
+        // takes the skin when its references resolve, and a window made in the middle of the
+        // reading would fix its controls' anchors before the form has its size.
+        const auto state = form->ComponentState();
+        if (state.Contains(csDestroying)
+            || ((state.Contains(csLoading) || state.Contains(csReading)) && !form->HandleAllocated()))
+            continue;
         TzpBroadcastTarget t;
-        t.handle = h;
-        t.skipped = GetProp(h, kSkipSkinBroadcastProp) != nullptr;
+        t.form = form;
+        t.handle = form->Handle();
+        t.skipped = GetProp(t.handle, kSkipSkinBroadcastProp) != nullptr;
         out.push_back(std::move(t));
     }
     return out;
@@ -37,7 +53,7 @@ TzpBroadcastTargetSource SetSkinDataBroadcastTargets(TzpBroadcastTargetSource so
 
 std::vector<TzpBroadcastTarget> SkinDataBroadcastTargets()
 {
-    return Source() ? Source()() : TopLevelWindows();
+    return Source() ? Source()() : ApplicationForms();
 }
 
 void DeliverSkinDataMessage(const TzpBroadcastTarget& target, UINT msg, WPARAM wParam, LPARAM lParam)

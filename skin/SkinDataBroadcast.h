@@ -1,7 +1,7 @@
 #pragma once
 // Where a skin data object's broadcast goes: the application's forms, in the order of the
-// framework's form list. The forms layer installs its list (Screen.Forms) here; until it does, the
-// window system's top-level windows stand in, top first, reached with SendMessage.
+// framework's form list (Screen.Forms), child forms included, reached with SendMessage. Tests and
+// tools may install another list.
 
 #include "platform/win/Types.h"
 

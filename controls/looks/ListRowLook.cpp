@@ -31,7 +31,8 @@ void DrawListRow(DC& dc, const TRect& r, const TzpDataSkinListBox* d, const Bitm
     if (r.IsEmpty())
         return;
     const int w = r.Width();
-    Bitmap row(w, r.Height(), PixelFormat::Bgr24);
+    // In the window surface's format: the row goes onto the window by a straight copy.
+    Bitmap row(w, r.Height(), PixelFormat::Bgra32);
     DC rdc(&row);
     rdc.SetFont(dc.CurrentFont().Spec());
     rdc.SetBkMode(TRANSPARENT);
@@ -54,7 +55,7 @@ void DrawListRow(DC& dc, const TRect& r, const TzpDataSkinListBox* d, const Bitm
     } else {
         const TRect S = ListRowPicture(*d, s);
         const bool plainRow = !s.selected && !s.focused;
-        Bitmap piece;
+        Bitmap piece(0, 0, PixelFormat::Bgra32);
         ComposeHorzSkinImage(d->itemleftoffset, d->itemrightoffset, piece,
             plainRow ? false : d->stretcheffect, w, *picture, S);
         rdc.DrawBitmap({0, 0}, piece);

@@ -25,6 +25,7 @@ struct TzpPartGeometry {
     bool centreStretch = false;
     int stretchType = 0;
     int kind = -1;
+    bool operator==(const TzpPartGeometry&) const = default;
 };
 
 TzpPartGeometry PartGeometryOf(const TzpDataSkinCustomControl& description);

@@ -195,6 +195,32 @@ template<int Bytes>
 void BlendCoverageInPlace(
     Bitmap& target, const pixman_box32_t& box, const uint8_t* mask, int32_t stride, uint32_t colour)
 {
+    if constexpr (Bytes == 4) {
+        // Text over the controls' 32-bit images is most of it: two channels a word in 16-bit lanes.
+        // c * k + o * (255 - k) + 127 stays under 2^16 in each lane, and (t + 1 + (t >> 8)) >> 8
+        // equals t / 255 there, so every channel gets exactly Div255's value, without carries
+        // between lanes. Full coverage is the colour itself.
+        const uint32_t cRB = colour & 0x00FF00FFu, cGA = (colour >> 8) & 0x00FF00FFu;
+        for (int32_t y = box.y1; y < box.y2; ++y, mask += stride) {
+            uint32_t* out = reinterpret_cast<uint32_t*>(target.Scanline(y)) + box.x1;
+            for (int32_t x = 0; x < box.x2 - box.x1; ++x) {
+                const uint32_t k = mask[x];
+                if (k == 0)
+                    continue;
+                if (k == 255) {
+                    out[x] = colour;
+                    continue;
+                }
+                const uint32_t inv = 255 - k, o = out[x];
+                uint32_t rb = cRB * k + (o & 0x00FF00FFu) * inv + 0x007F007Fu;
+                rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+                uint32_t ga = cGA * k + ((o >> 8) & 0x00FF00FFu) * inv + 0x007F007Fu;
+                ga = (ga + 0x00010001u + ((ga >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+                out[x] = rb | ga;
+            }
+        }
+        return;
+    }
     uint32_t channel[4];
     for (int i = 0; i < 4; ++i)
         channel[i] = (colour >> (8 * i)) & 0xFF;

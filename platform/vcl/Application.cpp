@@ -98,13 +98,8 @@ void TApplication::Run()
         dump = std::make_unique<TUiDumpWriter>(path);
     if (m_mainForm && m_showMainForm)
         m_mainForm->Show();
-    while (!m_terminated) {
-        try {
-            HandleMessage();
-        } catch (const std::exception&) {
-            HandleException(this);
-        }
-    }
+    while (!m_terminated)
+        HandleMessage();
     if (dump)
         dump->WriteFinal();
 }
@@ -153,15 +148,21 @@ void TApplication::Idle()
 
 void TApplication::HandleMessage()
 {
-    MSG msg;
-    if (ProcessMessage(msg))
-        return;
-    Idle();
-    if (!GetMessage(msg)) {
-        m_terminated = true;
-        return;
+    // An error raised by one message is reported and the loop goes on, so a modal loop (a
+    // dialog's) survives it as the main loop does.
+    try {
+        MSG msg;
+        if (ProcessMessage(msg))
+            return;
+        Idle();
+        if (!GetMessage(msg)) {
+            m_terminated = true;
+            return;
+        }
+        DispatchOne(msg);
+    } catch (const std::exception&) {
+        HandleException(this);
     }
-    DispatchOne(msg);
 }
 
 bool TApplication::Active() const

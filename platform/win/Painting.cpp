@@ -36,10 +36,14 @@ void SubtractCovers(Region& r, const Window* parent, WindowIt first, WindowIt la
     // frame, the frame is what shows.
     const TRect clientArea
         = TRect::FromSize(origin.x, origin.y, parent->client.Width(), parent->client.Height());
+    // Most siblings miss the region: they are rejected by one test in the parent's client
+    // coordinates before anything is moved or clipped (a form of a few hundred controls paints
+    // each of them against all the others).
+    const TRect local = bounds.Translated(-origin.x, -origin.y);
     std::vector<TRect> plain;
     for (; first != last; ++first) {
         const Window* c = *first;
-        if (!(c->style & WS_VISIBLE))
+        if (!c->rect.Intersects(local) || !(c->style & WS_VISIBLE))
             continue;
         const TRect placed = c->rect.Translated(origin);
         const TRect cr = placed.Intersected(clientArea);

@@ -8,6 +8,7 @@
 
 #include "skins/generator/Description.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -18,6 +19,9 @@
 namespace zp {
 
 namespace {
+
+// The narrowest a skinned form gets; below the skin selection dialog's 220-pixel preview.
+constexpr int kMinFormWidth = 200;
 
 struct Writer {
     const SkinPictures& skin;
@@ -155,7 +159,9 @@ void Writer::WriteFormInfo()
     ini.Int("buttonsoffset", t.capButtonGap);
     ini.Bool("buttonsinleft", false);
     ini.Int("borderwidth", t.borderWidth);
-    ini.Int("formminwidth", f.width - 100);
+    // The narrowest frame that still draws whole: both fixed top corners side by side, with a
+    // little room for the title where the corners leave none.
+    ini.Int("formminwidth", std::max(f.leftTop.x + (f.width - f.rightTop.x), kMinFormWidth));
     // The minimum height is also the rolled-up height: the caption bar and the bottom edge only.
     ini.Int("formminheight", f.height - f.client.Height());
     // Without a hand-drawn inactive picture the frame is dimmed by an effect.

@@ -7,6 +7,8 @@ namespace zp {
 
 namespace {
 
+constexpr int kLeftCorner = 32;
+
 FrameLayout MakeFrameLayout(const Theme& t)
 {
     FrameLayout f;
@@ -26,8 +28,10 @@ FrameLayout MakeFrameLayout(const Theme& t)
     f.caption = TRect(b + 2, rowTop, f.buttons.left - 4, rowBottom);
     // The caption's left end lies in the fixed top-left corner and its right end in the fixed
     // top-right corner, so the caption stretches with the window and the buttons follow the edge.
-    f.leftTop = TPoint(70, ch + 20);
-    f.rightTop = TPoint(f.caption.right - 12, ch + 20);
+    // Both corners stay narrow (the left one holds the rounded corner and the system-menu button,
+    // the right one the button row) so that the frame fits a small window such as a preview.
+    f.leftTop = TPoint(kLeftCorner, ch + 20);
+    f.rightTop = TPoint(f.caption.right - 4, ch + 20);
     f.leftBottom = TPoint(70, H - b - 20);
     f.rightBottom = TPoint(W - 70, H - b - 20);
     const int corner = std::max(12, t.frameRadius + 6);

@@ -1,8 +1,10 @@
-// The skinned control base: sizing kinds, the built-in size without a skin, and the separate
-// painting of border bands and centre.
+// The skinned control base: sizing kinds, the built-in size without a skin, the separate
+// painting of border bands and centre, the morph both the button and the check box run, and the
+// cache of composed faces.
 
 #include "ControlsFixture.h"
 
+#include "controls/looks/FaceCache.h"
 #include "skin/SkinControls.h"
 
 namespace zp::test {
@@ -55,6 +57,86 @@ TEST_F(SkinControlTest, SeparateBordersPaintTheSamePicture)
     // Without the centre only the bands are drawn.
     apart->SetPaintClient(false);
     EXPECT_EQ(Differences(Shot(whole), Shot(apart), {0, 0, 170, 3}), 0);
+}
+
+// The button and the framed check box run one morph: five steps of 0.2 to the hot look while the
+// mouse is over them, and back when it leaves, ending on the normal picture.
+TEST_F(SkinControlTest, ButtonAndCheckBoxMorphTheSameWay)
+{
+    TzpSkinData* skin = Skin("obsidian");
+    skin->ShowButtonGlowFrames = false; // the glow lies over the button
+    auto* button = Make<TzpSkinButton>(TRect::FromSize(20, 20, 120, 23), skin);
+    auto* box = Make<TzpSkinCheckRadioBox>(TRect::FromSize(20, 80, 150, 20), skin);
+    box->SetFlat(false);
+    box->SetCaption("Option");
+    for (TzpSkinCustomControl* c : std::initializer_list<TzpSkinCustomControl*> {button, box}) {
+        SCOPED_TRACE(c->ClassName());
+        c->SetTabStop(false); // hover alone drives the morph
+        ProcessMessages();
+        const Bitmap normal = Shot(c);
+        screen.MoveTo(Centre(c));
+        std::vector<double> seen;
+        for (int i = 0; i < 6; ++i) {
+            PumpFor(TzpSkinCustomControl::kMorphInterval);
+            seen.push_back(c->MorphProgress());
+        }
+        EXPECT_NEAR(seen[0], 0.2, 1e-9);
+        EXPECT_NEAR(seen[2], 0.6, 1e-9);
+        EXPECT_EQ(seen[5], 1.0);
+        const Bitmap hot = Shot(c);
+        EXPECT_GT(Differences(hot, normal, {0, 0, c->Width(), c->Height()}), 0) << "the hot look differs";
+        screen.MoveTo({5, 5});
+        PumpFor(TzpSkinCustomControl::kMorphInterval);
+        EXPECT_NEAR(c->MorphProgress(), 0.8, 1e-9);
+        EXPECT_GT(Differences(Shot(c), hot, {0, 0, c->Width(), c->Height()}), 0) << "a blend on the way back";
+        PumpFor(200);
+        EXPECT_EQ(c->MorphProgress(), 0.0);
+        EXPECT_EQ(Differences(Shot(c), normal, {0, 0, c->Width(), c->Height()}), 0);
+    }
+}
+
+// Faces are found again only by everything they follow from, go with their skin, and the cache
+// stays under its budget, dropping the faces used longest ago.
+TEST(FaceCache, FindsByKeyDropsBySkinAndStaysInBudget)
+{
+    TzpFaceCache cache;
+    Bitmap picture(8, 8, PixelFormat::Bgr24);
+    Bitmap face(100, 20, PixelFormat::Bgra32);
+    face.Fill(RGB(10, 20, 30));
+    const TzpFaceKey key {7, &picture, TRect(0, 0, 8, 8), {}, 100, 20, PixelFormat::Bgra32};
+    cache.Store(key, face);
+    ASSERT_NE(cache.Find(key), nullptr);
+    EXPECT_EQ(cache.Find(key)->GetPixel(50, 10), RGB(10, 20, 30));
+    auto other = [&](auto change) {
+        TzpFaceKey k = key;
+        change(k);
+        return cache.Find(k);
+    };
+    EXPECT_EQ(other([](TzpFaceKey& k) { k.generation = 8; }), nullptr) << "another skin";
+    EXPECT_EQ(other([](TzpFaceKey& k) { k.S.right = 7; }), nullptr) << "another state rectangle";
+    EXPECT_EQ(other([](TzpFaceKey& k) { k.width = 101; }), nullptr) << "another size";
+    EXPECT_EQ(other([](TzpFaceKey& k) { k.format = PixelFormat::Bgr24; }), nullptr) << "another format";
+    EXPECT_EQ(other([](TzpFaceKey& k) { k.geometry.centreStretch = true; }), nullptr) << "another geometry";
+
+    TzpFaceKey kept = key;
+    kept.generation = 9;
+    cache.Store(kept, face);
+    cache.DropGeneration(7);
+    EXPECT_EQ(cache.Find(key), nullptr);
+    EXPECT_NE(cache.Find(kept), nullptr);
+
+    // Faces of 1 MB each: far more than the budget holds.
+    const Bitmap big(512, 512, PixelFormat::Bgra32);
+    for (int i = 0; i < 64; ++i) {
+        TzpFaceKey k = key;
+        k.width = 512 + i;
+        cache.Store(k, big);
+        ASSERT_NE(cache.Find(kept), nullptr) << "the face in use stays";
+        EXPECT_LE(cache.Bytes(), TzpFaceCache::kMaxBytes);
+    }
+    TzpFaceKey first = key;
+    first.width = 512;
+    EXPECT_EQ(cache.Find(first), nullptr) << "the oldest went";
 }
 
 } // namespace

@@ -457,6 +457,37 @@ TEST_F(SelectSkinDialogTest, ADamagedPackageIsReportedAndTheDialogStaysAsItWas)
     EXPECT_EQ(skinData->SkinIndex(), 0);
 }
 
+// Each stored skin fits the preview's 220 pixels: the preview keeps its size and place inside
+// the dialog's client area, and its caption buttons stay inside it, clear of the caption's left
+// corner. Guards against sample skins whose minimum width widened the preview past the dialog's
+// right edge, cutting off the caption buttons.
+TEST_F(SelectSkinDialogTest, EachStoredSkinsPreviewStaysInsideTheClientArea)
+{
+    for (int i = 0; i < skinList->Skins()->Count(); ++i) {
+        SCOPED_TRACE(i);
+        Run(i, {[&](TzpSelectSkinDlgForm& f) {
+            ASSERT_TRUE(f.PreviewZephraForm()->SkinActive());
+            TForm* preview = f.PreviewForm();
+            EXPECT_EQ(preview->BoundsRect(), TRect::FromSize(190, 10, 220, 170));
+            const TRect client(0, 0, f.ClientWidth(), f.ClientHeight());
+            EXPECT_TRUE(client.Contains(preview->BoundsRect())) << "the dialog cuts the preview off";
+            const int leftCorner = f.PreviewSkinData()->FormInfo().lefttoppoint.x;
+            int shown = 0;
+            for (auto& object : f.PreviewZephraForm()->ActiveObjects) {
+                const auto info = TzpZephraForm::ObjectLayoutInfo(*object);
+                if (!info.rowButton || !info.visible || info.command == zpcmSysMenu)
+                    continue;
+                ++shown;
+                const TRect r = TzpZephraForm::ObjectRectOf(*object);
+                EXPECT_GE(r.left, leftCorner) << "a caption button runs into the left corner";
+                EXPECT_LE(r.right, preview->Width());
+            }
+            EXPECT_GE(shown, 1) << "the preview shows no caption buttons";
+            Key(VK_ESCAPE);
+        }});
+    }
+}
+
 TEST_F(SelectSkinDialogTest, TextsComeFromTheControlSkinsTextTable)
 {
     auto* strings = new TzpResourceStrData(main);

@@ -82,8 +82,8 @@ TEST_F(FormCommands, MinimizedFormsTakeSlotsAlongTheBottom)
 
     z2->SetWindowState(wsMinimized);
     z3->SetWindowState(wsMinimized);
-    EXPECT_EQ(second->BoundsRect(), TRect::FromSize(0, 760 - 27, 260, 27));
-    EXPECT_EQ(third->BoundsRect(), TRect::FromSize(260, 760 - 27, 260, 27));
+    EXPECT_EQ(second->BoundsRect(), TRect::FromSize(0, 760 - 27, 200, 27));
+    EXPECT_EQ(third->BoundsRect(), TRect::FromSize(200, 760 - 27, 200, 27));
     // A double click on the minimized caption restores it.
     screen.DoubleClick({third->Left() + 60, third->Top() + 12});
     EXPECT_EQ(z3->ActualWindowState(), wsNormal);

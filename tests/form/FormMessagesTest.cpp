@@ -143,7 +143,7 @@ TEST_F(FormMessages, GetMinMaxInfoReportsTheLimits)
     zf->MaxWidth = 900;
     MINMAXINFO info;
     SendMessage(Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-    EXPECT_EQ(info.ptMinTrackSize, TPoint(280, 37)); // "formminwidth", "formminheight"
+    EXPECT_EQ(info.ptMinTrackSize, TPoint(203, 37)); // "formminwidth", "formminheight"
     EXPECT_EQ(info.ptMaxTrackSize, TPoint(900, 760));
 }
 

@@ -267,7 +267,7 @@ TEST_F(FrameGeometry, DraggingEachEdgeSizesWithinTheLimits)
     zf->MaxWidth = 700;
     zf->MaxHeight = 520;
     const int minW = zf->GetMinWidth(), minH = zf->GetMinHeight();
-    EXPECT_EQ(minW, 260);
+    EXPECT_EQ(minW, 200);
     EXPECT_EQ(minH, 27); // the caption and the bottom edge
     const struct {
         const char* name;
@@ -277,9 +277,9 @@ TEST_F(FrameGeometry, DraggingEachEdgeSizesWithinTheLimits)
     } cases[] = {
         {"right grows", {498, 200}, {60, 0}, {100, 100, 660, 500}},
         {"right to max", {498, 200}, {400, 0}, {100, 100, 800, 500}},
-        {"right to min", {498, 200}, {-400, 0}, {100, 100, 100 + 260, 500}},
+        {"right to min", {498, 200}, {-400, 0}, {100, 100, 100 + 200, 500}},
         {"left shrinks", {1, 200}, {50, 0}, {150, 100, 600, 500}},
-        {"left to min", {1, 200}, {400, 0}, {600 - 260, 100, 600, 500}},
+        {"left to min", {1, 200}, {400, 0}, {600 - 200, 100, 600, 500}},
         {"bottom grows", {250, 398}, {0, 70}, {100, 100, 600, 570}},
         {"bottom to max", {250, 398}, {0, 300}, {100, 100, 600, 620}},
         {"top to min", {250, 1}, {0, 380}, {100, 500 - 27, 600, 500}},
@@ -300,7 +300,7 @@ TEST_F(FrameGeometry, DraggingEachEdgeSizesWithinTheLimits)
 TEST_F(FrameGeometry, MinimumSizeFromTheSkinAndFromTheProperties)
 {
     MakeForm("obsidian", 500, 400);
-    EXPECT_EQ(zf->GetMinWidth(), 280); // "formminwidth"
+    EXPECT_EQ(zf->GetMinWidth(), 203); // "formminwidth"
     EXPECT_EQ(zf->GetMinHeight(), 37); // "formminheight": the caption and the bottom edge
     zf->MinWidth = 300;
     EXPECT_EQ(zf->GetMinWidth(), 300); // the skin's minimum is below MinWidth
@@ -319,7 +319,7 @@ TEST_F(FrameGeometry, MapSkinRectByZone)
     MakeForm("classic", 360 + 100, 220 + 50); // classic's picture is 360 x 220
     ASSERT_EQ(skinData->Picture().Width(), 360);
     ASSERT_EQ(skinData->Picture().Height(), 220);
-    // Zones: LT (0,0)-(70,43), RT (268,0)-(360,43), LB (0,196)-(70,220), RB (290,196)-(360,220).
+    // Zones: LT (0,0)-(32,43), RT (276,0)-(360,43), LB (0,196)-(70,220), RB (290,196)-(360,220).
     const struct {
         TRect in, out;
     } cases[] = {

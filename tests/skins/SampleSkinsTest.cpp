@@ -290,6 +290,21 @@ TEST_P(SampleSkins, CaptionButtonsFollowTheRightEdge)
     EXPECT_LE(buttons.r, picture.width);
 }
 
+// The frame draws whole at the skin's minimum width, which leaves room in the skin selection
+// dialog's 220-pixel preview: the fixed top corners fit side by side, and the caption buttons,
+// following the right edge, stay clear of the left corner.
+TEST_P(SampleSkins, FrameFitsItsMinimumWidth)
+{
+    const Section& f = d.at("forminfo");
+    const int minWidth = std::stoi(f.at("formminwidth"));
+    EXPECT_LE(minWidth, 210);
+    const int leftCorner = ParseRect(f.at("lefttoppoint")).l;
+    const int rightCorner = picture.width - ParseRect(f.at("righttoppoint")).l;
+    EXPECT_LE(leftCorner + rightCorner, minWidth);
+    const Rect buttons = ParseRect(f.at("buttonsrect"));
+    EXPECT_GE(buttons.l + minWidth - picture.width, leftCorner);
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, SampleSkins, testing::ValuesIn(kSkins));
 
 // What the three skins have between them.

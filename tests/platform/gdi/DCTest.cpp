@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <random>
+#include <vector>
 
 namespace zp {
 namespace {
@@ -360,6 +363,35 @@ TEST(DC, BlendMaskCoverage)
         const int k = mask[y * 4 + x];
         return RGB(mix(255, 0, k), mix(0, 100, k), mix(0, 200, k));
     }));
+}
+
+// The 32-bit blend works on two channels a word; it must give every coverage, colour and
+// background exactly what the per-channel 24-bit blend gives.
+TEST(DC, BlendMaskSameIn24And32Bits)
+{
+    constexpr int32_t kW = 256, kH = 16;
+    std::vector<uint8_t> mask(size_t(kW) * kH);
+    for (int32_t y = 0; y < kH; ++y)
+        for (int32_t x = 0; x < kW; ++x)
+            mask[size_t(y) * kW + size_t(x)] = uint8_t(x);
+    std::mt19937 random(13);
+    std::printf("seed 13\n");
+    for (int round = 0; round < 8; ++round) {
+        Bitmap b24(kW, kH, PixelFormat::Bgr24), b32(kW, kH, PixelFormat::Bgra32);
+        DC d24(&b24), d32(&b32);
+        for (int32_t y = 0; y < kH; ++y) {
+            const TColor back = y == 0 ? clBlack : y == 1 ? clWhite : TColor(random() & 0xFFFFFF);
+            d24.FillRect({0, y, kW, y + 1}, back);
+            d32.FillRect({0, y, kW, y + 1}, back);
+        }
+        const TColor ink = round == 0 ? clWhite : round == 1 ? clBlack : TColor(random() & 0xFFFFFF);
+        d24.BlendMask({0, 0}, mask.data(), kW, kH, kW, ink);
+        d32.BlendMask({0, 0}, mask.data(), kW, kH, kW, ink);
+        for (int32_t y = 0; y < kH; ++y)
+            for (int32_t x = 0; x < kW; ++x)
+                ASSERT_EQ(b24.GetPixel(x, y), b32.GetPixel(x, y))
+                    << "k " << x << " row " << y << " ink " << ink;
+    }
 }
 
 TEST(DC, LinesExcludeEndPointAndClip)

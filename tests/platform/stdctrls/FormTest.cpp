@@ -177,6 +177,35 @@ TEST_F(FormTest, ShowModalReturnsTheButtonsModalResult)
     }
 }
 
+// An error raised while a modal dialog handles a message is reported, and the dialog goes on:
+// before, it left the modal loop with the dialog still shown and the other forms disabled.
+TEST_F(FormTest, AnErrorInsideAModalLoopIsReportedAndTheLoopGoesOn)
+{
+    auto* main = Application->CreateForm<TForm>();
+    main->Show();
+    auto* dialog = new TDialogForm(Application);
+    dialog->cancel->SetModalResult(mrNone);
+    dialog->cancel->OnClick = [](TObject*) { throw EReadError("skin.skn: damaged"); };
+    std::vector<std::string> reported;
+    Application->OnException = [&](TObject*, const std::exception& e) { reported.push_back(e.what()); };
+    int step = 0;
+    screen.SetIdleHandler([&] {
+        const TButton* target = step == 0 ? dialog->cancel : step == 1 ? dialog->ok : nullptr;
+        if (!target)
+            return false;
+        ++step;
+        InjectMouseDown(Centre(target), MouseButton::Left);
+        InjectMouseUp(Centre(target), MouseButton::Left);
+        return true;
+    });
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    screen.SetIdleHandler(nullptr);
+    Application->OnException = nullptr;
+    EXPECT_EQ(reported, std::vector<std::string> {"skin.skn: damaged"});
+    EXPECT_TRUE(IsWindowEnabled(main->Handle()));
+    delete dialog;
+}
+
 // A form placed on another form is a child window of it, with its own frame, moving with it.
 TEST_F(FormTest, AFormPlacedOnAnotherIsItsChildWindow)
 {
