@@ -68,11 +68,12 @@ protected:
         Application->Reset();
         X11Test::TearDown();
     }
-    // The screen point of a character's cell (a little inside it).
+    // The screen point at the left edge of a character's cell, which is nearest to the boundary
+    // before it.
     static std::string AtChar(TCustomEdit* c, int index)
     {
         const LRESULT p = SendMessage(c->Handle(), EM_POSFROMCHAR, WPARAM(index), 0);
-        TPoint pt = p == -1 ? TPoint {4, 6} : TPoint {GET_X_LPARAM(p) + 1, GET_Y_LPARAM(p) + 5};
+        TPoint pt = p == -1 ? TPoint {4, 6} : TPoint {GET_X_LPARAM(p), GET_Y_LPARAM(p) + 5};
         ClientToScreen(c->Handle(), pt);
         return std::to_string(pt.x) + " " + std::to_string(pt.y);
     }
