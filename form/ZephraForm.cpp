@@ -385,8 +385,9 @@ void TzpZephraForm::ApplySkin()
     ResetObjectStates();
     m_skinActive = HasSkin();
     HideLayerManagers();
+    // The border's windows stay for the show below; whatever it does not take over goes at the end.
     if (BorderShown())
-        BorderHide();
+        BorderHide(true);
 
     if (m_skinActive && Skinnable) {
         CreateObjects();
@@ -438,6 +439,7 @@ void TzpZephraForm::ApplySkin()
         m_form->Show();
         BorderSync();
     }
+    BorderFreeKeptWindows();
     RestoreSavedBounds();
     if (!m_rollUpState) {
         if (ClientWidth > 0)

@@ -486,7 +486,9 @@ public:
     TRect BorderMargins() const;
     void BorderLoadSkin();
     void BorderShow();
-    void BorderHide();
+    // keepWindows: the border shows again within the same skin application, in its old windows.
+    void BorderHide(bool keepWindows = false);
+    void BorderFreeKeptWindows();
     void BorderSync();
     void BorderPlace(int left, int top, int width, int height);
     void BorderMove(int left, int top);

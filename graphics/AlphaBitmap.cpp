@@ -238,8 +238,14 @@ void TzpBitmap::Assign(const TzpBitmap& other)
         m_canvas.reset();
         m_pixels = Bitmap(0, 0, PixelFormat::Bgra32);
         Unregister();
+    } else if (other.Width() != Width() || other.Height() != Height()) {
+        // A copy of the pixels, not a cleared bitmap filled after: no pass over memory that is
+        // overwritten at once.
+        m_canvas.reset();
+        Unregister();
+        m_pixels = other.m_pixels;
+        Register();
     } else {
-        SetSize(other.Width(), other.Height());
         std::memcpy(m_pixels.Bits().data(), other.m_pixels.Bits().data(), other.m_pixels.Bits().size());
     }
     m_name = other.m_name;

@@ -152,6 +152,7 @@ void TzpFormLayerBorder::LoadBorderSkin(TzpSkinData* skinData, TCustomForm* form
     if (m_layerFrame && !m_layerFrame->ActiveLayer)
         m_layerFrame = nullptr;
     if (!m_layerFrame) {
+        FreeKeptWindows();
         BuildCornerRegions();
         return;
     }
@@ -500,7 +501,7 @@ void TzpFormLayerBorder::PlaceWindows(int x, int y, int w, int h, UINT extraFlag
             flags |= SWP_NOZORDER;
         if (rows)
             flags |= SWP_SHOWWINDOW;
-        else if (side == 0 || side == 2)
+        else if (side == 0 || side == 2 || IsWindowVisible(window->Handle()))
             flags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW;
         else
             continue; // a top or bottom band without pixels has nothing to show
@@ -570,14 +571,23 @@ void TzpFormLayerBorder::ShowBorderAt(int x, int y, int w, int h)
         ComposeBands(w, h);
         ClipBandsToMaximizeArea(x, y, w, h);
     }
-    FreeWindows();
+    // Windows kept over a skin switch are taken over when the new skin makes them alike:
+    // destroying and creating four windows per form is most of what a switch costs the border.
+    const bool reuse = std::all_of(m_windows.begin(), m_windows.end(),
+        [](const auto& w) { return w && w->HandleAllocated() && w->TakeOver(); });
+    if (!reuse)
+        FreeWindows();
     for (int side : {0, 2, 1, 3}) {
-        auto window = std::make_unique<TzpFormLayerWindow>(this, side);
+        // Held: a kept window shows its old band until the hold ends.
+        if (reuse && held)
+            continue;
+        auto& window = m_windows[size_t(side)];
+        if (!window)
+            window = std::make_unique<TzpFormLayerWindow>(this, side);
         const TzpBitmap* band = m_bands[size_t(side)].get();
         window->SetBounds(
             x, y, std::max(1, band ? band->Width() : 0), std::max(1, band ? band->Height() : 0));
         window->HandleNeeded();
-        m_windows[size_t(side)] = std::move(window);
     }
     if (held)
         return;
@@ -753,12 +763,19 @@ void TzpFormLayerBorder::FadeInBorder()
     } while (t < V);
 }
 
-void TzpFormLayerBorder::HideBorder()
+void TzpFormLayerBorder::HideBorder(bool keepWindows)
 {
     m_shown = false;
     m_press.Reset();
     FreeBands();
-    FreeWindows();
+    if (!keepWindows)
+        FreeWindows();
+}
+
+void TzpFormLayerBorder::FreeKeptWindows()
+{
+    if (!m_shown)
+        FreeWindows();
 }
 
 // ---- mouse tracking of the caption objects in the top band --------------------------------------
@@ -846,6 +863,20 @@ void TzpFormLayerWindow::CreateParams(TCreateParams& params)
     // above their owner): it shares the form's owner and rises and falls with it.
     if (m_border->BelowForm() && m_border->Form() && m_border->Form()->HandleAllocated())
         params.wndParent = GetWindow(m_border->Form()->Handle(), GW_OWNER);
+}
+
+bool TzpFormLayerWindow::TakeOver()
+{
+    TCreateParams params;
+    CreateParams(params);
+    const bool stayOnTop = m_border->Form() && m_border->Form()->FormStyle() == fsStayOnTop;
+    if (GetWindow(Handle(), GW_OWNER) != params.wndParent || (FormStyle() == fsStayOnTop) != stayOnTop)
+        return false;
+    const auto exStyle = DWORD(GetWindowLong(Handle(), GWL_EXSTYLE));
+    if ((exStyle ^ params.exStyle) & WS_EX_TRANSPARENT)
+        SetWindowLong(Handle(), GWL_EXSTYLE,
+            LONG_PTR((exStyle & ~DWORD(WS_EX_TRANSPARENT)) | (params.exStyle & WS_EX_TRANSPARENT)));
+    return true;
 }
 
 void TzpFormLayerWindow::CreateWnd()
@@ -1295,10 +1326,16 @@ void TzpZephraForm::BorderShow()
         m_layerBorder->ShowBorder();
 }
 
-void TzpZephraForm::BorderHide()
+void TzpZephraForm::BorderHide(bool keepWindows)
 {
     if (m_layerBorder)
-        m_layerBorder->HideBorder();
+        m_layerBorder->HideBorder(keepWindows);
+}
+
+void TzpZephraForm::BorderFreeKeptWindows()
+{
+    if (m_layerBorder)
+        m_layerBorder->FreeKeptWindows();
 }
 
 void TzpZephraForm::BorderSync()

@@ -56,6 +56,9 @@ public:
     bool Dragging() const { return m_dragging; }
     // The hit code of a point in this window's coordinates (updates the caption object tracking).
     int HitTestSide(int x, int y);
+    // Fits the window to the border's skin as a new window would be made for it: its mouse
+    // transparency is set in place; false when it was made with another owner or stacking band.
+    bool TakeOver();
 
 protected:
     void CreateParams(TCreateParams& params) override;
@@ -104,7 +107,12 @@ public:
     void SetBorderAlpha(int a, bool apply);
     void SetBorderActive(bool active, bool raise);
     void FadeInBorder();
-    void HideBorder();
+    // keepWindows: the border is shown again at once (a skin switch); its windows stay, showing
+    // the old bands until the new ones are pushed, and the next show takes them over when they
+    // were made the way it would make them.
+    void HideBorder(bool keepWindows = false);
+    // Windows kept by HideBorder(true) that no show took over go.
+    void FreeKeptWindows();
     // The pointer at (x, y) of the top band's window: the caption objects there hover through the
     // press behaviour (full border only).
     void BorderMouseOver(int x, int y);

@@ -625,6 +625,8 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value)
             if (!w->parent)
                 CurrentBackend().WindowShapeChanged(hwnd);
             InvalidateWhole(w.get(), true);
+        } else if (index == GWL_EXSTYLE && ((old ^ field) & WS_EX_TRANSPARENT) && !w->parent) {
+            CurrentBackend().WindowShapeChanged(hwnd); // the input shape follows the mouse transparency
         }
         SendMessage(hwnd, WM_STYLECHANGED, WPARAM(index), reinterpret_cast<LPARAM>(&ss));
         return LONG_PTR(old);

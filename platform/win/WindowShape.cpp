@@ -111,9 +111,10 @@ bool UpdateLayeredWindow(HWND hwnd, const TPoint* pos, const TSize* size, const 
             content = Bitmap();
         else if (content.Format() != PixelFormat::Bgra32 || content.IsEmpty())
             content = Bitmap(width, height, PixelFormat::Bgra32);
-        else if (wanted.Size() != TSize(width, height) || content.Width() != width
-            || content.Height() != height)
+        else if (wanted.Size() != TSize(width, height))
             content.Reset(width, height);
+        else if (content.Width() != width || content.Height() != height)
+            content.Reshape(width, height); // every pixel is written below
         if (!wanted.IsEmpty()) {
             Bitmap converted;
             const Bitmap* rows = src;

@@ -490,6 +490,91 @@ TEST_F(LayeredBorder, BorderKeepsItsPlaceInTheZOrder)
     }
 }
 
+// A skin switch keeps the border's windows when the new skin would make them alike (destroying
+// and creating them was much of what a switch cost the border), with their mouse transparency set
+// in place; it makes new ones when their owner differs, and leaves none behind for a skin without
+// a layer frame. Kept or new, the windows sit around their form, on the right side of it in the
+// z-order, with the new skin's bands.
+TEST_F(LayeredBorder, SkinSwitchKeepsTheBorderWindowsItCanTakeOver)
+{
+    const std::string shifted = SkinCopyWith("obsidian", "LAYERFRAME", "topoffset=10\nleftoffset=6\n");
+    MakeForm("obsidian", 500, 400, true);
+    TForm* main = form;
+    TzpZephraForm* mainZf = zf;
+    // A second form is owned by the main form: so are both kinds of its border windows. The main
+    // form's decoration border has no owner, its full border is owned by the main form itself.
+    TForm* second = Application->CreateForm<TForm>();
+    second->SetBounds(300, 250, 450, 350);
+    auto* secondZf = new TzpZephraForm(second);
+    secondZf->SetSkinData(skinData);
+    second->Show();
+    PumpFor(1000);
+
+    auto windowsOf = [](TzpZephraForm* z) {
+        TzpFormLayerBorder& b = *z->LayerBorder();
+        std::vector<HWND> v;
+        for (auto* w : {b.TopWindow(), b.BottomWindow(), b.LeftWindow(), b.RightWindow()})
+            v.push_back(w ? w->Handle() : nullptr);
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    auto expectAround = [&](TForm* f, TzpZephraForm* z, bool below, bool transparent) {
+        form = f;
+        zf = z;
+        ExpectWindowsAroundForm();
+        const std::vector<HWND> order = EnumTopLevelWindows();
+        const auto formAt = std::find(order.begin(), order.end(), f->Handle());
+        const std::pair<TzpFormLayerWindow*, const TzpBitmap*> sides[]
+            = {{Border().TopWindow(), Border().TopBand()}, {Border().BottomWindow(), Border().BottomBand()},
+                {Border().LeftWindow(), Border().LeftBand()}, {Border().RightWindow(), Border().RightBand()}};
+        for (auto [window, band] : sides) {
+            EXPECT_EQ(std::find(order.begin(), order.end(), window->Handle()) > formAt, below);
+            WindowPresentation p;
+            ASSERT_TRUE(GetWindowPresentation(window->Handle(), p));
+            EXPECT_EQ(p.mouseTransparent, transparent);
+            ASSERT_TRUE(p.pixels && band);
+            ASSERT_EQ(p.pixels->Bounds(), band->Pixels().Bounds());
+            size_t differ = 0;
+            for (int y = 0; y < band->Height(); ++y)
+                for (int x = 0; x < band->Width(); ++x)
+                    differ += p.pixels->GetPixel32(x, y) != band->Pixels().GetPixel32(x, y);
+            EXPECT_EQ(differ, 0u) << "a window still shows the old skin's band";
+        }
+    };
+    const std::vector<HWND> mainFirst = windowsOf(mainZf), secondFirst = windowsOf(secondZf);
+    ASSERT_EQ(BorderWindows().size(), 8u);
+
+    // Another skin with a decoration border: both forms keep their windows.
+    TzpCompressedStoredSkin stored(nullptr);
+    stored.LoadFromDescriptionFile(shifted);
+    skinData->LoadFromStoredSkin(stored);
+    PumpFor(1000);
+    EXPECT_EQ(windowsOf(mainZf), mainFirst);
+    EXPECT_EQ(windowsOf(secondZf), secondFirst);
+    expectAround(main, mainZf, true, true);
+    expectAround(second, secondZf, true, true);
+
+    // A full border lies above its form and takes the mouse: the second form keeps its windows,
+    // the main form's are made anew; no window is left over.
+    LoadSkin("glacier");
+    PumpFor(1000);
+    const std::vector<HWND> mainFull = windowsOf(mainZf);
+    for (HWND h : mainFull)
+        EXPECT_EQ(std::count(mainFirst.begin(), mainFirst.end(), h), 0);
+    EXPECT_EQ(windowsOf(secondZf), secondFirst);
+    EXPECT_EQ(BorderWindows().size(), 8u);
+    expectAround(main, mainZf, false, false);
+    expectAround(second, secondZf, false, false);
+
+    // No layer frame: no window left over.
+    LoadSkin("classic");
+    PumpFor(500);
+    EXPECT_FALSE(mainZf->BorderShown());
+    EXPECT_TRUE(BorderWindows().empty());
+    for (HWND h : mainFull)
+        EXPECT_FALSE(IsWindow(h));
+}
+
 // The border's windows declare themselves out of the skin data's broadcast (they hear a skin
 // change through their form); the form itself stays in.
 TEST_F(LayeredBorder, BorderWindowsAreLeftOutOfTheSkinDataBroadcast)
