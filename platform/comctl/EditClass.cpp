@@ -584,9 +584,14 @@ LRESULT OnEditMessage(HWND h, EditState& s, UINT msg, WPARAM wParam, LPARAM lPar
     case EM_LINESCROLL:
         if (!v.Multiline())
             return 0;
-        ScrollTo(h, s, long(v.topLine) + long(lParam),
-            v.xOffset + int(intptr_t(wParam)) * std::max(1, v.GetFont()->Metrics().aveCharWidth), 0);
-        return 1;
+        {
+            // Any amount is taken, and clamped before it is added, so that nothing overflows.
+            const long lines = long(std::clamp<intptr_t>(lParam, -(1 << 30), 1 << 30));
+            const long columns = long(std::clamp<intptr_t>(intptr_t(wParam), -(1 << 20), 1 << 20));
+            const long x = long(v.xOffset) + columns * std::max(1, v.GetFont()->Metrics().aveCharWidth);
+            ScrollTo(h, s, long(v.topLine) + lines, int(std::clamp<long>(x, 0, 1 << 30)), 0);
+            return 1;
+        }
     case EM_SCROLL: {
         if (!v.Multiline())
             return 0;

@@ -318,6 +318,11 @@ TEST_F(EditTest, ScrollBarsAndLineScrollKeepInStep)
     EXPECT_EQ(SendMessage(m, EM_GETFIRSTVISIBLELINE, 0, 0), 11);
     SendMessage(m, EM_LINESCROLL, 0, -1000);
     EXPECT_EQ(SendMessage(m, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    // Amounts far out of range are clamped, not added up into an overflow.
+    SendMessage(m, EM_LINESCROLL, WPARAM(INTPTR_MAX), INTPTR_MAX);
+    EXPECT_EQ(SendMessage(m, EM_GETFIRSTVISIBLELINE, 0, 0), 100);
+    SendMessage(m, EM_LINESCROLL, WPARAM(INTPTR_MIN), INTPTR_MIN);
+    EXPECT_EQ(SendMessage(m, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
 
     // The caret keeps itself in view: typing at the end scrolls there.
     Focus(m);
