@@ -61,11 +61,43 @@ std::string EditView::Shown(const EditText& t, size_t line, size_t from, size_t 
     return out;
 }
 
-int EditView::TextWidth(const EditText& t, size_t line, size_t from, size_t to) const
+int EditView::TabWidth() const { return 8 * std::max(1, m_font->Metrics().aveCharWidth); }
+
+int EditView::ShownWidth(std::string_view shown) const
 {
-    if (to <= from)
+    int x = 0;
+    for (size_t p = 0;;) {
+        const size_t tab = shown.find('\t', p);
+        x += m_font->TextWidth(
+            shown.substr(p, tab == std::string_view::npos ? std::string_view::npos : tab - p));
+        if (tab == std::string_view::npos)
+            return x;
+        x = (x / TabWidth() + 1) * TabWidth();
+        p = tab + 1;
+    }
+}
+
+void EditView::DrawShown(DC& dc, TPoint at, std::string_view shown) const
+{
+    int x = 0;
+    for (size_t p = 0;;) {
+        const size_t tab = shown.find('\t', p);
+        const std::string_view piece
+            = shown.substr(p, tab == std::string_view::npos ? std::string_view::npos : tab - p);
+        dc.TextOut({at.x + x, at.y}, piece);
+        if (tab == std::string_view::npos)
+            return;
+        x += m_font->TextWidth(piece);
+        x = (x / TabWidth() + 1) * TabWidth();
+        p = tab + 1;
+    }
+}
+
+int EditView::ColumnX(const EditText& t, size_t line, size_t column) const
+{
+    if (column == 0)
         return 0;
-    return m_font->TextWidth(Shown(t, line, from, to));
+    return ShownWidth(Shown(t, line, 0, column));
 }
 
 int EditView::LineLeft(const EditText& t, size_t line) const
@@ -73,7 +105,7 @@ int EditView::LineLeft(const EditText& t, size_t line) const
     const TRect r = FormatRect();
     int shift = 0;
     if (style & (ES_CENTER | ES_RIGHT)) {
-        const int free = r.Width() - TextWidth(t, line, 0, LineLength(t, line));
+        const int free = r.Width() - ColumnX(t, line, LineLength(t, line));
         if (free > 0)
             shift = (style & ES_RIGHT) ? free : free / 2;
     }
@@ -91,7 +123,7 @@ TPoint EditView::PosFromChar(const EditText& t, size_t pos) const
     pos = std::min(pos, t.Length());
     const size_t line = LineOf(t, pos);
     const size_t column = pos - LineStart(t, line);
-    return {LineLeft(t, line) + TextWidth(t, line, 0, column), LineTop(line)};
+    return {LineLeft(t, line) + ColumnX(t, line, column), LineTop(line)};
 }
 
 size_t EditView::CharFromX(const EditText& t, size_t line, int x) const
@@ -102,15 +134,15 @@ size_t EditView::CharFromX(const EditText& t, size_t line, int x) const
     size_t lo = 0, hi = len;
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
-        if (TextWidth(t, line, 0, mid) < rx)
+        if (ColumnX(t, line, mid) < rx)
             lo = mid + 1;
         else
             hi = mid;
     }
     size_t column = lo;
     if (column > 0) {
-        const int after = TextWidth(t, line, 0, column);
-        const int before = TextWidth(t, line, 0, column - 1);
+        const int after = ColumnX(t, line, column);
+        const int before = ColumnX(t, line, column - 1);
         if (rx - before < after - rx)
             --column;
     }
@@ -142,7 +174,7 @@ bool EditView::ScrollToChar(const EditText& t, size_t pos)
             topLine = line - visible + 1;
     }
     const int width = FormatRect().Width();
-    const int x = TextWidth(t, line, 0, pos - LineStart(t, line));
+    const int x = ColumnX(t, line, pos - LineStart(t, line));
     widestSeen = std::max(widestSeen, x);
     // The caret stays a little inside the rectangle when the text moves, so what comes next is seen.
     if (x < xOffset)
@@ -195,17 +227,24 @@ void EditView::Paint(DC& dc, const EditText& t, const PaintState& ps) const
         const size_t start = LineStart(t, line);
         const size_t len = LineLength(t, line);
         const int left = LineLeft(t, line);
+        const std::string shown = Shown(t, line, 0, len);
         dc.SetTextColor(textColor);
-        dc.TextOut({left, y}, Shown(t, line, 0, len));
+        DrawShown(dc, {left, y}, shown);
         if (ps.showSelection && selFrom < selTo && selFrom <= start + len && selTo > start) {
             const size_t a = std::max(selFrom, start) - start, b = std::min(selTo, start + len) - start;
-            const int x0 = left + TextWidth(t, line, 0, a);
-            int x1 = left + TextWidth(t, line, 0, b);
+            const int x0 = left + ColumnX(t, line, a);
+            int x1 = left + ColumnX(t, line, b);
             if (selTo > start + len && Multiline() && line + 1 < count)
                 x1 += std::max(1, m_font->Metrics().aveCharWidth / 2); // the selected break
-            dc.FillRect(TRect(x0, y, x1, y + lh), clHighlight);
+            // The line again in the highlight's colours, inside the selection only: the glyphs
+            // stand exactly where the plain ones did.
+            const TRect band(x0, y, x1, y + lh);
+            dc.FillRect(band, clHighlight);
+            dc.SaveDC();
+            dc.IntersectClipRect(band);
             dc.SetTextColor(clHighlightText);
-            dc.TextOut({x0, y}, Shown(t, line, a, b));
+            DrawShown(dc, {left, y}, shown);
+            dc.RestoreDC(-1);
         }
         if (!Multiline())
             break;

@@ -58,7 +58,8 @@ public:
     size_t LineOf(const EditText& t, size_t pos) const { return Multiline() ? t.LineFromChar(pos) : 0; }
     // What a line shows (the password character in place of each character).
     std::string Shown(const EditText& t, size_t line, size_t from, size_t to) const;
-    int TextWidth(const EditText& t, size_t line, size_t from, size_t to) const;
+    // Pixels from the line's left to the given column; tabs stop every eight average characters.
+    int ColumnX(const EditText& t, size_t line, size_t column) const;
     // Client x of the left of the line's text (alignment and scrolling applied).
     int LineLeft(const EditText& t, size_t line) const;
     int LineTop(size_t line) const;
@@ -85,6 +86,12 @@ public:
     TRect LinesRect(size_t first, size_t last) const;
 
 private:
+    int TabWidth() const;
+    // Width of shown text starting at a line's left, tabs expanded.
+    int ShownWidth(std::string_view shown) const;
+    // Draws shown text with its left at p, tabs expanded.
+    void DrawShown(DC& dc, TPoint p, std::string_view shown) const;
+
     std::shared_ptr<const Font> m_font;
     TRect m_client;
     TRect m_explicitRect;

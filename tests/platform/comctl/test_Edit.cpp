@@ -120,6 +120,21 @@ TEST_F(EditTest, MessagesSetGetAndClamp)
     EXPECT_EQ(HIWORD(uintptr_t(c)), 1);
 }
 
+TEST_F(EditTest, TabsStopEveryEightAverageCharacters)
+{
+    HWND m = Memo("a\tb\r\nabcdefghijklmnopqrstuvwxyz\tc");
+    const int tab = 8 * reinterpret_cast<HFONT>(SendMessage(m, WM_GETFONT, 0, 0))->Metrics().aveCharWidth;
+    auto x = [&](int index) { return GET_X_LPARAM(SendMessage(m, EM_POSFROMCHAR, WPARAM(index), 0)); };
+    EXPECT_EQ(x(2) - x(0), tab);
+    const int afterLong = x(31) - x(4); // the second tab stop past a long run of letters
+    EXPECT_EQ(afterLong % tab, 0);
+    EXPECT_GT(afterLong, x(30) - x(4));
+    // A click on the far half of a tab's space lands after it.
+    const LRESULT c = SendMessage(
+        m, EM_CHARFROMPOS, 0, MAKELPARAM(x(2) - 1, GET_Y_LPARAM(SendMessage(m, EM_POSFROMCHAR, 0, 0)) + 2));
+    EXPECT_EQ(LOWORD(uintptr_t(c)), 2);
+}
+
 TEST_F(EditTest, NotificationsOfChangesFocusAndLimit)
 {
     HWND e = Edit();
