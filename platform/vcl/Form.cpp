@@ -1,7 +1,9 @@
 #include "platform/vcl/Form.h"
 
+#include "platform/comctl/MdiClient.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/FormResource.h"
+#include "platform/vcl/MdiWindowMenu.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Screen.h"
 #include "platform/win/Windows.h"
@@ -50,6 +52,9 @@ void TCustomForm::DefineClassProperties(TPropertyTable<TCustomForm>& p)
         {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter",
             "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"},
         &TCustomForm::Position, &TCustomForm::SetPosition, poDesigned);
+    p.Enumeration("TileMode", {"tbHorizontal", "tbVertical"}, &TCustomForm::TileMode,
+        &TCustomForm::SetTileMode, tbHorizontal);
+    p.Reference<TMenuItem>("WindowMenu", &TCustomForm::WindowMenu, &TCustomForm::SetWindowMenu);
     p.Enumeration("WindowState", {"wsNormal", "wsMinimized", "wsMaximized"}, &TCustomForm::WindowState,
         &TCustomForm::SetWindowState, wsNormal);
     ZP_EVENT_PROPERTY(p, TCustomForm, "OnActivate");
@@ -87,6 +92,7 @@ TCustomForm::~TCustomForm()
         DestroyHandle();
     // Owned components go while the form is still whole: they may reach back into it.
     DestroyComponents();
+    m_mdiWindowMenu.reset();
 }
 
 void TCustomForm::ReadResource(std::string_view text, std::string_view resourceName)
@@ -102,6 +108,8 @@ void TCustomForm::AfterConstruction()
     auto alive = AliveToken();
     if (OnCreate)
         OnCreate(this);
+    if (*alive && m_formStyle == fsMDIChild && !Visible())
+        TControl::SetVisible(true); // an MDI child is shown as it is made
     if (*alive && Visible())
         UpdateShowing();
 }
@@ -176,9 +184,12 @@ void TCustomForm::FrameStyles(DWORD& style, DWORD& exStyle) const
         exStyle |= WS_EX_TOPMOST;
     if (!Enabled())
         style |= WS_DISABLED;
-    // A form placed on another control is a child window of it, with its own frame.
-    if (Parent())
+    // A form placed on another control is a child window of it, with its own frame; so is an
+    // MDI child in its main form's client.
+    if (Parent() || m_formStyle == fsMDIChild)
         style = (style & ~DWORD(WS_POPUP)) | WS_CHILD;
+    if (m_formStyle == fsMDIChild && !Parent())
+        exStyle |= WS_EX_MDICHILD;
 }
 
 void TCustomForm::CreateParams(TCreateParams& params)
@@ -187,6 +198,11 @@ void TCustomForm::CreateParams(TCreateParams& params)
     FrameStyles(params.style, params.exStyle);
     if (Parent()) {
         params.wndParent = Parent()->Handle();
+        return;
+    }
+    if (m_formStyle == fsMDIChild) {
+        TCustomForm* mdiMain = MdiMainForm();
+        params.wndParent = mdiMain && mdiMain != this ? mdiMain->ClientHandle() : nullptr;
         return;
     }
     params.wndParent = ParentWindow();
@@ -310,6 +326,9 @@ void TCustomForm::UpdateShowing()
         ShowWindow(h, cmd);
         if (cmd == SW_SHOW && Enabled())
             BringWindowToTop(h);
+        if (m_formStyle == fsMDIChild && cmd != SW_SHOWMINIMIZED && IsWindow(h))
+            if (HWND client = GetParent(h))
+                SendMessage(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(h));
     } else if (HandleAllocated() && IsWindowVisible(Handle())) {
         auto alive = AliveToken();
         DoHide();
@@ -559,6 +578,14 @@ bool TCustomForm::IsShortCut(TWMKey& message)
         OnShortCut(message, handled);
     if (!handled && m_menu)
         handled = m_menu->IsShortCut(message);
+    // A key in an MDI child: the child shortcuts (Ctrl+F4, Ctrl+F6), then the main form's menu.
+    if (!handled && m_formStyle == fsMDIChild && HandleAllocated())
+        if (TCustomForm* main = MdiMainForm(); main && main != this) {
+            handled = TranslateMDISysAccel(
+                main->ClientHandle(), MSG {Handle(), message.Msg, message.CharCode, message.KeyData, 0, {}});
+            if (!handled)
+                handled = main->IsShortCut(message);
+        }
     return handled;
 }
 
@@ -580,6 +607,10 @@ void TCustomForm::Notification(TComponent* component, TOperation operation)
         m_activeControl = nullptr;
     if (component == m_menu)
         m_menu = nullptr;
+    if (component == m_windowMenu)
+        m_windowMenu = nullptr;
+    if (m_mdiWindowMenu)
+        m_mdiWindowMenu->Forget(component);
 }
 
 void TCustomForm::Activate()
@@ -636,6 +667,31 @@ void TCustomForm::WndProc(TMessage& m)
                 Activate();
         } else
             Deactivate();
+        return;
+    }
+    case WM_MDIACTIVATE: {
+        DefaultHandler(m);
+        const HWND self = Handle();
+        const HWND gaining = reinterpret_cast<HWND>(m.LParam);
+        TCustomForm* main = MdiMainForm();
+        auto alive = AliveToken();
+        if (gaining == self) {
+            if (main)
+                main->MdiChildActivated(self);
+            Screen->FormActivated(this);
+            // The focus goes to the child's active control, as to a form's on activation.
+            TWinControl* target = m_activeControl;
+            if (!target || !target->CanFocus())
+                target = FindNextControl(nullptr, true, true, false);
+            if (target && target->CanFocus() && main && main->Active())
+                zp::SetFocus(target->Handle());
+            if (*alive)
+                Activate();
+        } else if (reinterpret_cast<HWND>(m.WParam) == self) {
+            if (main && !gaining)
+                main->MdiChildActivated(nullptr);
+            Deactivate();
+        }
         return;
     }
     case WM_SIZE: {

@@ -19,12 +19,22 @@
 // message being handled), caMinimize minimizes, caNone keeps the form. Closing the application's
 // main form ends the application. In a modal loop Close sets ModalResult to mrCancel; any non-zero
 // ModalResult ends ShowModal after the same OnCloseQuery / OnClose round.
+//
+// MDI. An fsMDIForm makes an MDI client window (ClientHandle) over the client area that its
+// aligned controls leave and passes what it does not handle to DefFrameProc; an fsMDIChild form is
+// created through WM_MDICREATE inside the application's main form's client, is always shown, and
+// passes on to DefMDIChildProc. The main form lists its children (MDIChildren, top of the z-order
+// first), arranges them (Cascade, Tile by TileMode, ArrangeIcons, Next, Previous), keeps the
+// children's lines in WindowMenu, and while a child with a Menu is active shows that menu merged
+// into its own (TMainMenu::Merge). Closing a child minimizes it unless OnClose says otherwise.
 
 #include "platform/vcl/WinControl.h"
 
 namespace zp {
 
 class TMainMenu;
+class TMenuItem;
+class TMdiWindowMenu;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 using TBorderStyle = TFormBorderStyle;
@@ -43,6 +53,7 @@ enum TPosition {
     poOwnerFormCenter,
 };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TTileMode { tbHorizontal, tbVertical };
 enum TFormStateFlag { fsCreating, fsVisible, fsShowing, fsModal, fsCreatedMDIChild, fsActivated };
 using TFormState = TSet<TFormStateFlag>;
 
@@ -108,6 +119,23 @@ public:
 
     TCanvas* Canvas() { return m_canvas.get(); }
 
+    // --- MDI ----------------------------------------------------------------------------------
+    // The MDI client window of an fsMDIForm (made with the form's window), else null.
+    HWND ClientHandle() const { return m_clientHandle; }
+    int MDIChildCount() const;
+    TCustomForm* MDIChildren(int index) const; // nullptr past the end
+    TCustomForm* ActiveMDIChild() const;
+    void Cascade();
+    void Tile();
+    void ArrangeIcons();
+    void Next();
+    void Previous();
+    TTileMode TileMode() const { return m_tileMode; }
+    void SetTileMode(TTileMode mode) { m_tileMode = mode; }
+    // The menu item under which the children are listed.
+    TMenuItem* WindowMenu() const { return m_windowMenu; }
+    void SetWindowMenu(TMenuItem* item);
+
     // --- creation -----------------------------------------------------------------------------
     THandlerTable& Handlers() { return m_handlers; }
     // Reads a form resource into this form (see FormResource.h).
@@ -133,6 +161,11 @@ public:
 
 protected:
     void CreateParams(TCreateParams& params) override;
+    void CreateWnd() override;
+    void CreateWindowHandle(const TCreateParams& params) override;
+    void DestroyWnd() override;
+    void DefaultHandler(TMessage& message) override;
+    void AlignControls(TControl* control, TRect& rect) override;
     void WndProc(TMessage& message) override;
     void PaintWindow(HDC dc) override;
     virtual void Paint();
@@ -148,6 +181,10 @@ private:
     void ApplyPosition();
     void ApplyStyles();
     void CloseModal();
+    // MDI (FormMdi.cpp).
+    static TCustomForm* MdiMainForm();
+    void CreateMdiClient();
+    void MdiChildActivated(HWND gaining);
 
     TFormBorderStyle m_borderStyle = bsSizeable;
     TBorderIcons m_borderIcons {biSystemMenu, biMinimize, biMaximize};
@@ -163,6 +200,10 @@ private:
     TFormState m_formState;
     TWinControl* m_activeControl = nullptr;
     TMainMenu* m_menu = nullptr;
+    HWND m_clientHandle = nullptr;
+    TTileMode m_tileMode = tbHorizontal;
+    TMenuItem* m_windowMenu = nullptr;
+    std::unique_ptr<TMdiWindowMenu> m_mdiWindowMenu;
     std::unique_ptr<TControlCanvas> m_canvas;
     THandlerTable m_handlers;
 };

@@ -121,6 +121,9 @@ private:
     TCustomImageList* m_images = nullptr;
 };
 
+// A main menu can show another one merged into it (the active MDI child's): an item of the merged
+// menu replaces the items of the same GroupIndex, the others keep their places, and the bar lists
+// them by GroupIndex (MergedItems). Shortcuts look in the merged menu first.
 class TMainMenu : public TMenu {
     ZP_CLASS(TMainMenu, TMenu)
 public:
@@ -128,6 +131,20 @@ public:
         : TMenu(owner)
     {
     }
+    ~TMainMenu() override;
+
+    void Merge(TMainMenu* menu); // null or this: as Unmerge
+    void Unmerge(TMainMenu* menu); // only when it is the merged one
+    TMainMenu* Merged() const { return m_merged; }
+    // The top-level items a menu bar shows: the visible own items and merged items.
+    std::vector<TMenuItem*> MergedItems() const;
+    bool IsShortCut(const TWMKey& message);
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    TMainMenu* m_merged = nullptr;
 };
 
 enum TPopupAlignment { paLeft, paRight, paCenter };

@@ -175,11 +175,21 @@ void TWinControl::CreateWnd()
         RegisterClass(wc);
     }
     s_creating = this;
-    HWND h = CreateWindowEx(params.exStyle, params.winClassName, params.caption, params.style, params.x,
-        params.y, params.width, params.height, params.wndParent);
+    try {
+        CreateWindowHandle(params);
+    } catch (...) {
+        s_creating = nullptr;
+        throw;
+    }
     s_creating = nullptr;
-    if (!h || !m_handle)
+    if (!m_handle)
         throw EOutOfResources("Error creating window of " + ClassName() + " '" + Name() + "'");
+}
+
+void TWinControl::CreateWindowHandle(const TCreateParams& params)
+{
+    CreateWindowEx(params.exStyle, params.winClassName, params.caption, params.style, params.x, params.y,
+        params.width, params.height, params.wndParent);
 }
 
 void TWinControl::CreateHandle()

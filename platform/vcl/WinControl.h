@@ -130,6 +130,8 @@ public:
 protected:
     virtual void CreateParams(TCreateParams& params);
     virtual void CreateWnd();
+    // Makes the window from params (CreateWindowEx); an MDI child form asks its MDI client.
+    virtual void CreateWindowHandle(const TCreateParams& params);
     // Makes this control's window a framework window of the system class controlClassName: the
     // class's procedure becomes the default handler, its style and background the window class's.
     void CreateSubClass(TCreateParams& params, std::string_view controlClassName);

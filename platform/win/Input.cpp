@@ -229,6 +229,17 @@ bool RouteMouse(const RawInput& in, MSG& out)
             if (!Get(h))
                 return false;
         }
+        // A press inside an MDI child makes it the active child (its default procedure answers
+        // WM_CHILDACTIVATE); child windows are never active themselves, so this is the only way.
+        if (!s.capture) {
+            for (Window* a = target; a && a->parent; a = a->parent)
+                if (a->exStyle & WS_EX_MDICHILD) {
+                    SendMessage(a->handle, WM_CHILDACTIVATE);
+                    break;
+                }
+            if (!Get(h))
+                return false;
+        }
         LastClick& lc = s.lastClick;
         const int cx = std::max(1, GetSystemMetrics(SM_CXDOUBLECLK) / 2);
         const int cy = std::max(1, GetSystemMetrics(SM_CYDOUBLECLK) / 2);
