@@ -10,7 +10,7 @@ PACKAGES=(
   libx11-dev libxext-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool x11-utils xcompmgr libxrandr-dev libxfixes-dev
+  xvfb xauth xdotool xclip x11-utils xcompmgr libxrandr-dev libxfixes-dev
   libcairo2-dev python3
   libshp-dev python3-dbfread
   fonts-wine fonts-liberation2 fonts-dejavu-core

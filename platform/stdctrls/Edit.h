@@ -1,13 +1,19 @@
 #pragma once
-// TEdit: one line of text typed by the user. The caret (SelStart, in characters) moves with the
-// arrows, Home and End and with a click; typing inserts at the caret, Backspace and Delete remove
-// the character before or after it. ReadOnly refuses changes, MaxLength (characters, 0 = no
-// limit) bounds them, PasswordChar shows every character as that one. Every change fires
-// OnChange. Selections are not kept.
+// TEdit: one line of text over the EDIT window class, which keeps the text, the selection, the
+// caret, undo and the clipboard; the control keeps the properties, pushes them to the window
+// when it is made and while it exists, and reads the text back when the window reports a change
+// (OnChange).
+//
+// MaxLength (characters, 0 = no limit), ReadOnly, PasswordChar (one character, empty = none),
+// CharCase, HideSelection (the selection shows only while focused) and AutoSelect (entering the
+// control by keyboard selects all of it). SelStart / SelLength / SelText count characters (code
+// points).
 
 #include "platform/vcl/WinControl.h"
 
 namespace zp {
+
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 
 class TCustomEdit : public TWinControl {
     ZP_CLASS(TCustomEdit, TWinControl)
@@ -15,15 +21,33 @@ public:
     explicit TCustomEdit(TComponent* owner);
 
     int MaxLength() const { return m_maxLength; }
-    void SetMaxLength(int value) { m_maxLength = std::max(0, value); }
+    void SetMaxLength(int value);
     bool ReadOnly() const { return m_readOnly; }
-    void SetReadOnly(bool value) { m_readOnly = value; }
+    void SetReadOnly(bool value);
     const std::string& PasswordChar() const { return m_passwordChar; }
     void SetPasswordChar(const std::string& value);
-    // Caret position in characters (code points) from the start.
-    int SelStart() const { return m_caret; }
+    TEditCharCase CharCase() const { return m_charCase; }
+    void SetCharCase(TEditCharCase value);
+    bool AutoSelect() const { return m_autoSelect; }
+    void SetAutoSelect(bool value) { m_autoSelect = value; }
+    bool HideSelection() const { return m_hideSelection; }
+    void SetHideSelection(bool value);
+
+    int SelStart() const;
     void SetSelStart(int position);
-    int SelLength() const { return 0; }
+    int SelLength() const;
+    void SetSelLength(int length);
+    std::string SelText() const;
+    void SetSelText(const std::string& text);
+    void SelectAll();
+    bool Modified() const;
+    void SetModified(bool value);
+    bool CanUndo() const;
+    void Undo();
+    void ClearSelection();
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
     // Characters (code points) in the text.
     int TextLength() const;
     void Clear() { SetText(std::string()); }
@@ -33,19 +57,24 @@ public:
     static void DefineClassProperties(TPropertyTable<TCustomEdit>& p);
 
 protected:
+    void CreateParams(TCreateParams& params) override;
+    void CreateWnd() override;
     void WndProc(TMessage& message) override;
-    void PaintWindow(HDC dc) override;
+    void DoEnter() override;
     virtual void Change();
+    // Sends a message to the window when it exists (const: reading state through messages).
+    LRESULT EditMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
 private:
-    std::string DisplayText() const;
-    int CaretAt(int x) const;
-    void Insert(uint32_t codePoint);
-
     int m_maxLength = 0;
     bool m_readOnly = false;
     std::string m_passwordChar;
-    int m_caret = 0;
+    TEditCharCase m_charCase = ecNormal;
+    bool m_autoSelect = true;
+    bool m_hideSelection = true;
+    // The selection while there is no window.
+    int m_selStart = 0;
+    int m_selLength = 0;
 };
 
 class TEdit : public TCustomEdit {
@@ -55,6 +84,7 @@ public:
         : TCustomEdit(owner)
     {
     }
+    static void DefineClassProperties(TPropertyTable<TEdit>& p);
 };
 
 } // namespace zp

@@ -17,6 +17,9 @@ void RegisterStdControls()
     RegisterClass<TStaticText>();
     RegisterClass<TLabel>();
     RegisterClass<TListBox>();
+    RegisterClass<TMemo>();
+    RegisterClass<TRichEdit>();
+    RegisterClass<TSpinEdit>();
     RegisterClass<TPanel>();
 }
 

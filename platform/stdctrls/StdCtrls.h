@@ -10,19 +10,22 @@
 #include "platform/stdctrls/GroupBox.h"
 #include "platform/stdctrls/Label.h"
 #include "platform/stdctrls/ListBox.h"
+#include "platform/stdctrls/Memo.h"
 #include "platform/stdctrls/Panel.h"
 #include "platform/stdctrls/RadioButton.h"
 #include "platform/stdctrls/RadioGroup.h"
+#include "platform/stdctrls/RichEdit.h"
 #include "platform/stdctrls/SpeedButton.h"
+#include "platform/stdctrls/SpinEdit.h"
 #include "platform/stdctrls/StaticText.h"
 #include "platform/stdctrls/StdTypes.h"
 
 namespace zp {
 
 // Makes the controls of this folder (TButton, TBitBtn, TCheckBox, TRadioButton, TGroupBox,
-// TRadioGroup, TSpeedButton, TStaticText, TEdit, TListBox, TCheckListBox, TComboBox, TLabel,
-// TPanel) known to the form-resource reader; a program calls it once before reading forms that
-// use them (harmless twice).
+// TRadioGroup, TSpeedButton, TStaticText, TEdit, TMemo, TRichEdit, TSpinEdit, TListBox,
+// TCheckListBox, TComboBox, TLabel, TPanel) known to the form-resource reader; a program calls it once before
+// reading forms that use them (harmless twice).
 void RegisterStdControls();
 
 } // namespace zp

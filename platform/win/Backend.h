@@ -14,6 +14,7 @@
 #include "platform/win/Types.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace zp {
@@ -54,6 +55,16 @@ public:
     // until something happens) for input, feed it through the input entry API and return true
     // when something was delivered.
     virtual bool WaitForInput(uint32_t timeoutMs) = 0;
+
+    // The clipboard's text (UTF-8). The default keeps it in this process, as the headless screen
+    // wants; a display shares it with other programs. Reading gives nothing when no text is there.
+    virtual void SetClipboardText(std::string text) { m_clipboardText = std::move(text); }
+    virtual void ClearClipboard() { m_clipboardText.reset(); }
+    virtual std::optional<std::string> GetClipboardText() { return m_clipboardText; }
+    virtual bool ClipboardHasText() { return m_clipboardText.has_value(); }
+
+private:
+    std::optional<std::string> m_clipboardText;
 };
 
 Backend& CurrentBackend();

@@ -507,8 +507,18 @@ bool SetWindowText(HWND hwnd, std::string_view text)
 
 std::string GetWindowText(HWND hwnd)
 {
-    Window* w = Get(hwnd);
-    return w ? w->text : std::string();
+    // Asked of the window, as the system does: a control that keeps its own text (an edit)
+    // answers from it.
+    if (!Get(hwnd))
+        return {};
+    const LRESULT length = SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0);
+    if (length <= 0)
+        return {};
+    std::string text(size_t(length) + 1, '\0');
+    const LRESULT copied
+        = SendMessage(hwnd, WM_GETTEXT, WPARAM(text.size()), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(size_t(std::clamp<LRESULT>(copied, 0, length)));
+    return text;
 }
 
 LONG_PTR GetWindowLong(HWND hwnd, int index)

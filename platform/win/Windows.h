@@ -4,6 +4,7 @@
 
 #include "platform/win/Activation.h"
 #include "platform/win/Backend.h"
+#include "platform/win/Clipboard.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Constants.h"
 #include "platform/win/DefWindowProc.h"

@@ -13,6 +13,7 @@
 #include "platform/backends/x11/ImagePresenter.h"
 #include "platform/backends/x11/KeyMap.h"
 #include "platform/backends/x11/ShapeRects.h"
+#include "platform/backends/x11/X11Clipboard.h"
 #include "platform/backends/x11/X11Errors.h"
 #include "platform/base/Exceptions.h"
 #include "platform/win/Windows.h"
@@ -187,6 +188,8 @@ struct X11Backend::Impl {
     Atom atoms[A_Count] = {};
     std::vector<MonitorDesc> monitors;
 
+    std::unique_ptr<X11Clipboard> clipboard;
+
     std::unordered_map<HWND, XWin> windows;
     std::unordered_map<XID_t, HWND> byX;
     bool restackNeeded = false;
@@ -252,6 +255,7 @@ void X11Backend::Impl::Open(const X11Options& options)
     // Held keys repeat as presses only, as the window system reports them.
     XkbSetDetectableAutoRepeat(dpy, True, nullptr);
     XInternAtoms(dpy, const_cast<char**>(kAtomNames), A_Count, False, atoms);
+    clipboard = std::make_unique<X11Clipboard>(dpy, root, [this](XEvent& ev) { Handle(ev); });
 
     int shapeError = 0;
     shape = XShapeQueryExtension(dpy, &shapeEventBase, &shapeError);
@@ -817,6 +821,10 @@ void X11Backend::Impl::OnConfigure(XWin& w, const XConfigureEvent& e)
 
 bool X11Backend::Impl::Handle(XEvent& ev)
 {
+    if (clipboard && clipboard->Handles(ev)) {
+        clipboard->Handle(ev);
+        return false;
+    }
     if (ev.xany.window == root) {
 #ifdef ZP_HAVE_XFIXES
         if (xfixesEventBase >= 0 && ev.type == xfixesEventBase + XFixesSelectionNotify) {
@@ -999,6 +1007,7 @@ X11Backend::~X11Backend()
     for (auto& [hwnd, w] : d.windows)
         XDestroyWindow(d.dpy, w.xid);
     d.windows.clear();
+    d.clipboard.reset();
     FreeSurfaceKind(d.dpy, d.plain);
     FreeSurfaceKind(d.dpy, d.alpha);
     XCloseDisplay(d.dpy);
@@ -1051,6 +1060,11 @@ bool X11Backend::WaitForInput(uint32_t timeoutMs)
 }
 
 void X11Backend::Flush() { m_impl->Flush(); }
+
+void X11Backend::SetClipboardText(std::string text) { m_impl->clipboard->SetText(std::move(text)); }
+void X11Backend::ClearClipboard() { m_impl->clipboard->Clear(); }
+std::optional<std::string> X11Backend::GetClipboardText() { return m_impl->clipboard->GetText(); }
+bool X11Backend::ClipboardHasText() { return m_impl->clipboard->HasText(); }
 
 void X11Backend::Sync()
 {

@@ -53,6 +53,11 @@ public:
     void WindowShapeChanged(HWND hwnd) override;
     void SurfaceChanged(HWND hwnd, const TRect& dirty) override;
     bool WaitForInput(uint32_t timeoutMs) override;
+    // The CLIPBOARD selection (X11Clipboard.h).
+    void SetClipboardText(std::string text) override;
+    void ClearClipboard() override;
+    std::optional<std::string> GetClipboardText() override;
+    bool ClipboardHasText() override;
 
     // --- for code that pumps messages itself --------------------------------------------------
     // Applies what changed and presents the damage (no round trip).
