@@ -14,8 +14,7 @@
 //   colours    push buttons ask the parent with WM_CTLCOLORBTN, the others with
 //              WM_CTLCOLORSTATIC; the text is drawn in the DC's text colour the parent leaves.
 //   owner draw BS_OWNERDRAW paints nothing itself: WM_DRAWITEM (ODT_BUTTON) to the parent.
-//   font       WM_SETFONT takes a `const FontSpec*` (this platform has no font handles; the
-//              button keeps a copy, null for the default); WM_GETFONT answers a pointer to it or 0.
+//   font       WM_SETFONT / WM_GETFONT with an HFONT, as every control class (ComCtl.h).
 
 #include "platform/win/Types.h"
 

@@ -30,7 +30,7 @@ struct State {
     bool hot = false;
     bool captured = false; // the left button went down on us and the capture is ours
     bool spaceDown = false;
-    std::optional<FontSpec> font;
+    std::shared_ptr<const Font> font; // WM_SETFONT; null: the DC's default
     HANDLE image[2] = {nullptr, nullptr}; // IMAGE_BITMAP, IMAGE_ICON
 };
 
@@ -356,15 +356,12 @@ LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return r;
     }
     case WM_SETFONT:
-        if (const auto* spec = reinterpret_cast<const FontSpec*>(wParam))
-            s->font = *spec;
-        else
-            s->font.reset();
+        s->font = KeepFont(reinterpret_cast<HFONT>(wParam));
         if (lParam)
             Redraw(hwnd);
         return 0;
     case WM_GETFONT:
-        return s->font ? reinterpret_cast<LRESULT>(&*s->font) : 0;
+        return reinterpret_cast<LRESULT>(s->font.get());
     case WM_PAINT:
     case WM_PRINTCLIENT:
         if (wParam) {

@@ -44,7 +44,7 @@ uint32_t TextFlags(const ButtonLook& l, uint32_t defaultAlign)
 void UseFont(HDC dc, const ButtonLook& l)
 {
     if (l.font)
-        dc->SetFont(*l.font);
+        dc->SetFont(l.font);
 }
 
 // The rectangle the text takes inside r with flags (a multi-line text is centred vertically).

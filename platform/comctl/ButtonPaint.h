@@ -20,7 +20,7 @@ struct ButtonLook {
     bool hot = false;
     bool enabled = true;
     std::string text;
-    std::optional<FontSpec> font;
+    std::shared_ptr<const Font> font;
     std::optional<TColor> background; // the parent's brush; nothing: leave what is there
     TColor textColor = clBtnText; // the DC's text colour after the parent's answer
 };

@@ -25,6 +25,8 @@ void EnsureControlClasses()
     comctl::RegisterMdiClientClass();
 }
 
+std::shared_ptr<const Font> KeepFont(HFONT font) { return font ? Font::Get(font->Spec()) : nullptr; }
+
 LRESULT NotifyParent(HWND control, WORD code)
 {
     HWND parent = GetParent(control);

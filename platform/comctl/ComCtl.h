@@ -12,10 +12,15 @@
 //   - Colours: before painting, a control asks its parent with WM_CTLCOLOR<kind> (wParam the DC,
 //     lParam the control) through AskParentColors; the parent may set the DC's text and
 //     background colours and answers a brush (BrushResult / NullBrushResult) or 0 for the default.
+//   - Fonts: WM_SETFONT takes an HFONT (a resolved Font; null: the default) and the control keeps
+//     its own reference (KeepFont), so the sender's font need only live through the call;
+//     WM_GETFONT answers the HFONT in use.
 
 #include "platform/base/Color.h"
+#include "platform/gdi/Font.h"
 #include "platform/win/Types.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -32,6 +37,10 @@ inline constexpr std::string_view WC_STATIC = "Static";
 inline constexpr std::string_view WC_MDICLIENT = "MDIClient";
 
 void EnsureControlClasses();
+
+using HFONT = const Font*;
+// The control's own reference to the font behind an HFONT (null for null).
+std::shared_ptr<const Font> KeepFont(HFONT font);
 
 // WM_COMMAND to the control's parent with the control's id and the notification code.
 LRESULT NotifyParent(HWND control, WORD code);

@@ -6,15 +6,12 @@
 // the system packs into 16-bit halves (EM_GETSEL's answer, EM_CHARFROMPOS, EM_POSFROMCHAR) are
 // packed the same way here; EM_GETSEL also fills full-width DWORDs through its pointers.
 //
-// Fonts: WM_SETFONT takes an HFONT (a resolved Font); the edit keeps its own reference to the
-// same face, so the sender's font need only live through the call. Null goes back to the default.
+// Fonts: WM_SETFONT takes an HFONT, as every control class (ComCtl.h).
 
 #include "platform/gdi/Font.h"
 #include "platform/win/Types.h"
 
 namespace zp {
-
-using HFONT = const Font*;
 
 enum : UINT {
     EM_GETSEL = 0x00B0,

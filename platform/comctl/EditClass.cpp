@@ -756,7 +756,7 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
         return LRESULT(t.Utf8Length());
     case WM_SETFONT: {
         const auto* font = reinterpret_cast<HFONT>(wParam);
-        s.view.SetFont(font ? Font::Get(font->Spec()) : nullptr);
+        s.view.SetFont(KeepFont(font));
         UpdateScrollBars(h, s);
         if (lParam)
             InvalidateAll(h);

@@ -13,7 +13,7 @@
 //   mouse     transparent to the mouse unless SS_NOTIFY, which sends STN_CLICKED on a press and
 //             STN_DBLCLK on a double click (and STN_ENABLE / STN_DISABLE when enabled or not).
 //   owner     SS_OWNERDRAW paints nothing itself: WM_DRAWITEM (ODT_STATIC) to the parent.
-//   font      as the BUTTON control: WM_SETFONT takes a `const FontSpec*`.
+//   font      WM_SETFONT takes an HFONT (ComCtl.h).
 // Images (SS_ICON, SS_BITMAP) are kept by STM_SETIMAGE / STM_SETICON for whoever draws them.
 
 #include "platform/win/Types.h"

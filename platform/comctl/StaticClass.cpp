@@ -20,7 +20,7 @@ namespace zp::comctl {
 namespace {
 
 struct State {
-    std::optional<FontSpec> font;
+    std::shared_ptr<const Font> font; // WM_SETFONT; null: the DC's default
     HANDLE image[2] = {nullptr, nullptr}; // IMAGE_BITMAP, IMAGE_ICON
 };
 
@@ -138,7 +138,7 @@ void Paint(HWND hwnd, HDC dc)
         if (text.empty())
             break;
         if (s && s->font)
-            dc->SetFont(*s->font);
+            dc->SetFont(s->font);
         dc->SetBkMode(TRANSPARENT);
         if (!IsWindowEnabled(hwnd))
             dc->SetTextColor(clGrayText);
@@ -189,15 +189,12 @@ LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return r;
     }
     case WM_SETFONT:
-        if (const auto* spec = reinterpret_cast<const FontSpec*>(wParam))
-            s->font = *spec;
-        else
-            s->font.reset();
+        s->font = KeepFont(reinterpret_cast<HFONT>(wParam));
         if (lParam)
             InvalidateRect(hwnd, nullptr, true);
         return 0;
     case WM_GETFONT:
-        return s->font ? reinterpret_cast<LRESULT>(&*s->font) : 0;
+        return reinterpret_cast<LRESULT>(s->font.get());
     case STM_SETIMAGE:
     case STM_SETICON: {
         const WPARAM kind = msg == STM_SETICON ? kImageIcon : wParam;

@@ -36,7 +36,7 @@ LRESULT TButtonControl::SendToWindow(UINT msg, WPARAM wParam, LPARAM lParam) con
 void TButtonControl::CreateWnd()
 {
     TWinControl::CreateWnd();
-    SendToWindow(WM_SETFONT, reinterpret_cast<WPARAM>(&Font()->Spec()), 0);
+    SendToWindow(WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle().get()), 0);
 }
 
 void TButtonControl::ButtonNotified(WORD code)
@@ -63,7 +63,7 @@ void TButtonControl::WndProc(TMessage& m)
         ButtonNotified(HIWORD(m.WParam));
         return;
     case CM_FONTCHANGED:
-        SendToWindow(WM_SETFONT, reinterpret_cast<WPARAM>(&Font()->Spec()), 1);
+        SendToWindow(WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle().get()), 1);
         break;
     case CM_DIALOGCHAR:
         // The caption's "&" letter presses the control.

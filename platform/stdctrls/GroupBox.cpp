@@ -30,7 +30,7 @@ void TGroupBox::CreateParams(TCreateParams& params)
 void TGroupBox::CreateWnd()
 {
     TWinControl::CreateWnd();
-    SendMessage(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(&Font()->Spec()), 0);
+    SendMessage(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle().get()), 0);
 }
 
 void TGroupBox::WndProc(TMessage& m)
@@ -41,7 +41,7 @@ void TGroupBox::WndProc(TMessage& m)
         return;
     case CM_FONTCHANGED:
         if (HandleAllocated())
-            SendMessage(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(&Font()->Spec()), 1);
+            SendMessage(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle().get()), 1);
         Realign();
         break;
     case CM_TEXTCHANGED:

@@ -350,18 +350,8 @@ void TCustomListBox::WndProc(TMessage& m)
     default:
         break;
     }
-    // The class handles the mouse itself; the control then fires its mouse events.
-    if (m.Msg >= WM_MOUSEFIRST && m.Msg <= WM_MOUSELAST && m.Msg != WM_MOUSEWHEEL
-        && m.Msg != WM_MOUSEHWHEEL) {
-        auto alive = AliveToken();
-        DefaultHandler(m);
-        if (!*alive)
-            return;
-        const LRESULT result = m.Result;
-        TWinControl::WndProc(m);
-        m.Result = result;
+    if (ClassMouseFirst(m))
         return;
-    }
     TWinControl::WndProc(m);
 }
 

@@ -40,7 +40,7 @@ void TStaticText::CreateParams(TCreateParams& params)
 void TStaticText::CreateWnd()
 {
     TWinControl::CreateWnd();
-    SendMessage(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(&Font()->Spec()), 0);
+    SendMessage(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle().get()), 0);
 }
 
 void TStaticText::StyleChanged()
@@ -76,7 +76,7 @@ void TStaticText::SetShowAccelChar(bool value)
 void TStaticText::WndProc(TMessage& m)
 {
     if (m.Msg == CM_FONTCHANGED && HandleAllocated())
-        SendMessage(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(&Font()->Spec()), 1);
+        SendMessage(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle().get()), 1);
     if (m.Msg == CN_COMMAND)
         return; // clicks come through the framework's mouse handling
     TWinControl::WndProc(m);

@@ -308,6 +308,20 @@ void TWinControl::CreateSubClass(TCreateParams& params, std::string_view control
     params.windowClassBackground = wc.hbrBackground;
 }
 
+bool TWinControl::ClassMouseFirst(TMessage& m)
+{
+    if (m.Msg < WM_MOUSEFIRST || m.Msg > WM_MOUSELAST || m.Msg == WM_MOUSEWHEEL || m.Msg == WM_MOUSEHWHEEL)
+        return false;
+    auto alive = AliveToken();
+    DefaultHandler(m);
+    if (!*alive)
+        return true;
+    const LRESULT result = m.Result;
+    TWinControl::WndProc(m);
+    m.Result = result;
+    return true;
+}
+
 void TWinControl::PaintWindow(HDC dc)
 {
     if (!m_defWndProc)

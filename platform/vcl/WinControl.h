@@ -137,6 +137,10 @@ protected:
     void CreateSubClass(TCreateParams& params, std::string_view controlClassName);
     // The control stands on a system window class (CreateSubClass).
     bool IsSubClassed() const { return static_cast<bool>(m_defWndProc); }
+    // For a control over a system class: a mouse message (not the wheel) goes to the class first
+    // (it presses, selects, captures), then to the framework's mouse events, and the class's
+    // answer stays. False for other messages, which the caller handles.
+    bool ClassMouseFirst(TMessage& message);
     virtual void DestroyWnd();
     void CreateHandle();
     void DestroyHandle();

@@ -368,9 +368,7 @@ TEST_F(ComboBoxTest, DropDownKeepsItsEditInStep)
     EXPECT_EQ(Send(cb, CB_GETDROPPEDSTATE), 0);
     notes.clear();
     // The user's typing: the combo box's text follows and the parent is told.
-    SetWindowText(edit, "Ite");
-    Send(cb, WM_COMMAND, MAKEWPARAM(kComboEditId, 0x0400 /* EN_UPDATE */), reinterpret_cast<LPARAM>(edit));
-    Send(cb, WM_COMMAND, MAKEWPARAM(kComboEditId, 0x0300 /* EN_CHANGE */), reinterpret_cast<LPARAM>(edit));
+    SetWindowText(edit, "Ite"); // the edit tells the combo box (EN_UPDATE, EN_CHANGE)
     EXPECT_EQ(GetWindowText(cb), "Ite");
     EXPECT_EQ(Codes(), (std::vector<WORD> {CBN_EDITUPDATE, CBN_EDITCHANGE}));
     // The program's text goes to the edit.
