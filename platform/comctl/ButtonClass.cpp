@@ -4,6 +4,7 @@
 #include "platform/comctl/ButtonPaint.h"
 #include "platform/comctl/ClassRegistry.h"
 #include "platform/comctl/ComCtl.h"
+#include "platform/comctl/PrintClient.h"
 #include "platform/gdi/DC.h"
 #include "platform/win/Activation.h"
 #include "platform/win/Constants.h"
@@ -364,14 +365,7 @@ LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<LRESULT>(s->font.get());
     case WM_PAINT:
     case WM_PRINTCLIENT:
-        if (wParam) {
-            Paint(hwnd, reinterpret_cast<HDC>(wParam));
-        } else {
-            PAINTSTRUCT ps;
-            BeginPaint(hwnd, ps);
-            Paint(hwnd, ps.hdc);
-            EndPaint(hwnd, ps);
-        }
+        PaintClient(hwnd, wParam, [&](HDC dc, const TRect&) { Paint(hwnd, dc); });
         return 0;
     case WM_ERASEBKGND:
         return 1; // painting covers every pixel

@@ -400,14 +400,7 @@ LRESULT ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_PAINT:
     case WM_PRINTCLIENT:
-        if (wParam) {
-            PaintComboBox(hwnd, s, reinterpret_cast<HDC>(wParam));
-        } else {
-            PAINTSTRUCT ps;
-            if (HDC dc = BeginPaint(hwnd, ps))
-                PaintComboBox(hwnd, s, dc);
-            EndPaint(hwnd, ps);
-        }
+        PaintClient(hwnd, wParam, [&](HDC dc, const TRect&) { PaintComboBox(hwnd, s, dc); });
         return 0;
     case WM_PRINT:
         PrintClient(hwnd, reinterpret_cast<HDC>(wParam), lParam,

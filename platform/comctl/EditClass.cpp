@@ -11,6 +11,7 @@
 #include "platform/comctl/Edit.h"
 #include "platform/comctl/EditText.h"
 #include "platform/comctl/EditView.h"
+#include "platform/comctl/PrintClient.h"
 #include "platform/gdi/DC.h"
 #include "platform/win/Activation.h"
 #include "platform/win/Clipboard.h"
@@ -717,14 +718,7 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
         return 1; // the paint fills the background itself
     case WM_PAINT:
     case WM_PRINTCLIENT:
-        if (wParam) {
-            Paint(h, s, reinterpret_cast<HDC>(wParam));
-        } else {
-            PAINTSTRUCT ps;
-            if (HDC dc = BeginPaint(h, ps))
-                Paint(h, s, dc);
-            EndPaint(h, ps);
-        }
+        PaintClient(h, wParam, [&](HDC dc, const TRect&) { Paint(h, s, dc); });
         return 0;
     case WM_ENABLE:
         InvalidateAll(h);

@@ -779,15 +779,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_PAINT:
     case WM_PRINTCLIENT:
-        if (wParam) {
-            PaintListBox(hwnd, s, reinterpret_cast<HDC>(wParam), Client(s));
-        } else {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd, ps);
-            if (dc)
-                PaintListBox(hwnd, s, dc, ps.rcPaint);
-            EndPaint(hwnd, ps);
-        }
+        PaintClient(hwnd, wParam, [&](HDC dc, const TRect& area) { PaintListBox(hwnd, s, dc, area); });
         return 0;
     case WM_PRINT:
         PrintClient(hwnd, reinterpret_cast<HDC>(wParam), lParam,

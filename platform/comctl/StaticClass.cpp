@@ -2,6 +2,7 @@
 // owner drawing.
 #include "platform/comctl/ClassRegistry.h"
 #include "platform/comctl/ComCtl.h"
+#include "platform/comctl/PrintClient.h"
 #include "platform/comctl/Static.h"
 #include "platform/gdi/DC.h"
 #include "platform/win/Constants.h"
@@ -212,14 +213,7 @@ LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     case WM_PAINT:
     case WM_PRINTCLIENT:
-        if (wParam) {
-            Paint(hwnd, reinterpret_cast<HDC>(wParam));
-        } else {
-            PAINTSTRUCT ps;
-            BeginPaint(hwnd, ps);
-            Paint(hwnd, ps.hdc);
-            EndPaint(hwnd, ps);
-        }
+        PaintClient(hwnd, wParam, [&](HDC dc, const TRect&) { Paint(hwnd, dc); });
         return 0;
     case WM_ERASEBKGND:
         return 1; // painting covers every pixel

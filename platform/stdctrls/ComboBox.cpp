@@ -267,21 +267,11 @@ void TCustomComboBox::WndProc(TMessage& m)
         m.Result = 1;
         return;
     }
-    case CN_DRAWITEM: {
-        const auto* dis = reinterpret_cast<const DRAWITEMSTRUCT*>(m.LParam);
-        const TOwnerDrawState state = OwnerDrawStateOf(dis->itemState);
-        m_canvas->SetHandle(dis->hDC);
-        m_canvas->SetFont(*Font());
-        m_canvas->Brush()->SetColor(state.Contains(odSelected) ? TColor(clHighlight) : Color());
-        if (state.Contains(odSelected))
-            m_canvas->Font()->SetColor(clHighlightText);
-        DrawItem(int(dis->itemID), dis->rcItem, state);
-        if (state.Contains(odFocused))
-            DrawFocusRect(dis->hDC, dis->rcItem);
-        m_canvas->SetHandle(nullptr);
+    case CN_DRAWITEM:
+        DrawOwnerItem(*m_canvas, *this, *reinterpret_cast<const DRAWITEMSTRUCT*>(m.LParam),
+            [this](int index, const TRect& rect, TOwnerDrawState state) { DrawItem(index, rect, state); });
         m.Result = 1;
         return;
-    }
     default:
         break;
     }

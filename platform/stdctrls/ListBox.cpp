@@ -10,6 +10,21 @@
 
 namespace zp {
 
+void DrawOwnerItem(TCanvas& canvas, const TControl& control, const DRAWITEMSTRUCT& item,
+    const std::function<void(int, const TRect&, TOwnerDrawState)>& draw)
+{
+    const TOwnerDrawState state = OwnerDrawStateOf(item.itemState);
+    canvas.SetHandle(item.hDC);
+    canvas.SetFont(*control.Font());
+    canvas.Brush()->SetColor(state.Contains(odSelected) ? TColor(clHighlight) : control.Color());
+    if (state.Contains(odSelected))
+        canvas.Font()->SetColor(clHighlightText);
+    draw(int(item.itemID), item.rcItem, state);
+    if (state.Contains(odFocused))
+        DrawFocusRect(item.hDC, item.rcItem);
+    canvas.SetHandle(nullptr);
+}
+
 TOwnerDrawState OwnerDrawStateOf(UINT itemState)
 {
     TOwnerDrawState s;
@@ -332,21 +347,11 @@ void TCustomListBox::WndProc(TMessage& m)
         m.Result = 1;
         return;
     }
-    case CN_DRAWITEM: {
-        const auto* dis = reinterpret_cast<const DRAWITEMSTRUCT*>(m.LParam);
-        const TOwnerDrawState state = OwnerDrawStateOf(dis->itemState);
-        m_canvas->SetHandle(dis->hDC);
-        m_canvas->SetFont(*Font());
-        m_canvas->Brush()->SetColor(state.Contains(odSelected) ? TColor(clHighlight) : Color());
-        if (state.Contains(odSelected))
-            m_canvas->Font()->SetColor(clHighlightText);
-        DrawItem(int(dis->itemID), dis->rcItem, state);
-        if (state.Contains(odFocused))
-            DrawFocusRect(dis->hDC, dis->rcItem);
-        m_canvas->SetHandle(nullptr);
+    case CN_DRAWITEM:
+        DrawOwnerItem(*m_canvas, *this, *reinterpret_cast<const DRAWITEMSTRUCT*>(m.LParam),
+            [this](int index, const TRect& rect, TOwnerDrawState state) { DrawItem(index, rect, state); });
         m.Result = 1;
         return;
-    }
     default:
         break;
     }

@@ -6,6 +6,7 @@
 // each row's height. A change of the selection by the user fires OnClick, a double click
 // OnDblClick.
 
+#include "platform/comctl/ComCtl.h"
 #include "platform/stdctrls/ControlItems.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/Set.h"
@@ -25,6 +26,10 @@ using TMeasureItemEvent = std::function<void(TWinControl* control, int index, in
 
 // The owner-draw state of a DRAWITEMSTRUCT's itemState.
 TOwnerDrawState OwnerDrawStateOf(UINT itemState);
+// One owner-drawn item of a list or combo box: the canvas takes the item's DC, the control's font
+// and the selection colours, draw paints the item, and the focus rectangle follows.
+void DrawOwnerItem(TCanvas& canvas, const TControl& control, const DRAWITEMSTRUCT& item,
+    const std::function<void(int, const TRect&, TOwnerDrawState)>& draw);
 
 class TCustomListBox : public TWinControl {
     ZP_CLASS(TCustomListBox, TWinControl)
