@@ -40,7 +40,6 @@ private:
     std::vector<TUiNode> m_children;
 };
 
-
 using TUiDescriber = std::function<void(const TControl& control, TUiNode& node)>;
 // Adds a describer run for every control after the framework's keys (a key it sets again
 // replaces the framework's value). Registering the same tag twice keeps the first.
