@@ -7,7 +7,8 @@
 #   <prefix>/bin/zpskin, zephra-demo; <prefix>/share/zephra/skins/*.skn
 #
 # Package components, each with its own targets file and its own dependencies:
-#   platform  Zephra::platform (and Zephra::base, gdi, win, vcl, stdctrls, data, grid)
+#   platform  Zephra::platform (and Zephra::base, gdi, win, comctl, vcl, stdctrls, comctrls,
+#             data, grid)
 #   headless  Zephra::headless, the virtual screen
 #   x11       Zephra::x11, when the build found Xlib
 #   backend   Zephra::backend, X11 when a display answers, else headless

@@ -11,5 +11,17 @@ void RegisterEditClass();
 void RegisterListBoxClass(); // also the combo box's drop-down list (ComboLBox)
 void RegisterComboBoxClass();
 void RegisterMdiClientClass();
+void RegisterProgressBarClass();
+void RegisterTrackBarClass();
+void RegisterStatusBarClass();
+void RegisterUpDownClass();
+void RegisterHeaderClass();
+void RegisterListViewClass();
+void RegisterTreeViewClass();
+void RegisterTabControlClass();
+void RegisterToolBarClass();
+void RegisterRebarClass();
+void RegisterDateTimeClass();
+void RegisterMonthCalClass();
 
 } // namespace zp::comctl

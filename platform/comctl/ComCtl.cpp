@@ -23,6 +23,18 @@ void EnsureControlClasses()
     comctl::RegisterListBoxClass();
     comctl::RegisterComboBoxClass();
     comctl::RegisterMdiClientClass();
+    comctl::RegisterProgressBarClass();
+    comctl::RegisterTrackBarClass();
+    comctl::RegisterStatusBarClass();
+    comctl::RegisterUpDownClass();
+    comctl::RegisterHeaderClass();
+    comctl::RegisterListViewClass();
+    comctl::RegisterTreeViewClass();
+    comctl::RegisterTabControlClass();
+    comctl::RegisterToolBarClass();
+    comctl::RegisterRebarClass();
+    comctl::RegisterDateTimeClass();
+    comctl::RegisterMonthCalClass();
 }
 
 std::shared_ptr<const Font> KeepFont(HFONT font) { return font ? Font::Get(font->Spec()) : nullptr; }

@@ -35,6 +35,19 @@ inline constexpr std::string_view WC_COMBOLBOX = "ComboLBox"; // a combo box's d
 inline constexpr std::string_view WC_SCROLLBAR = "ScrollBar";
 inline constexpr std::string_view WC_STATIC = "Static";
 inline constexpr std::string_view WC_MDICLIENT = "MDIClient";
+// The common controls.
+inline constexpr std::string_view WC_PROGRESS = "msctls_progress32";
+inline constexpr std::string_view WC_TRACKBAR = "msctls_trackbar32";
+inline constexpr std::string_view WC_STATUSBAR = "msctls_statusbar32";
+inline constexpr std::string_view WC_UPDOWN = "msctls_updown32";
+inline constexpr std::string_view WC_HEADER = "SysHeader32";
+inline constexpr std::string_view WC_LISTVIEW = "SysListView32";
+inline constexpr std::string_view WC_TREEVIEW = "SysTreeView32";
+inline constexpr std::string_view WC_TABCONTROL = "SysTabControl32";
+inline constexpr std::string_view WC_TOOLBAR = "ToolbarWindow32";
+inline constexpr std::string_view WC_REBAR = "ReBarWindow32";
+inline constexpr std::string_view WC_DATETIMEPICK = "SysDateTimePick32";
+inline constexpr std::string_view WC_MONTHCAL = "SysMonthCal32";
 
 void EnsureControlClasses();
 
