@@ -15,8 +15,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -254,7 +256,7 @@ HWND SetBuddy(HWND hwnd, State& s, HWND buddy)
     WriteBuddy(hwnd, s);
     if (Style(hwnd) & UDS_ARROWKEYS) {
         // Up and Down typed into the buddy step the control; everything else is the buddy's.
-        s.buddyPrevious = SetWindowProc(s.buddy, nullptr);
+        s.buddyPrevious = GetWindowProc(s.buddy);
         WNDPROC previousProc = s.buddyPrevious;
         SetWindowProc(s.buddy, [hwnd, previousProc](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
             if ((m == WM_KEYDOWN || m == WM_KEYUP) && IsWindow(hwnd)
