@@ -8,6 +8,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/comctl/ClassRegistry.h"
 #include "platform/comctl/DateTimeState.h"
+#include "platform/comctl/MonthCalState.h"
 #include "platform/comctl/PrintClient.h"
 #include "platform/win/Windows.h"
 
@@ -329,7 +330,8 @@ LRESULT DateTimeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         return 0; // the text follows the value
     case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        // While the calendar is down, Enter and Escape are its own.
+        return DLGC_WANTARROWS | DLGC_WANTCHARS | (s.dropped ? LRESULT(DLGC_WANTALLKEYS) : 0);
     case WM_SETFOCUS:
         s.focused = true;
         InvalidateRect(hwnd, nullptr, false);
@@ -441,6 +443,20 @@ LRESULT DateTimeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         s.format = format ? format : "";
         Reformat(hwnd, s);
         return 1;
+    }
+    case DTM_SETMCCOLOR:
+    case DTM_GETMCCOLOR: {
+        // The calendar's colours, kept for every calendar dropped (the system's by default).
+        const int which = int(wParam);
+        if (which < MCSC_BACKGROUND || which > MCSC_TRAILINGTEXT)
+            return -1;
+        const TColor previous = s.calendarColors[which].value_or(kDefaultMonthCalColors[which]);
+        if (msg == DTM_SETMCCOLOR) {
+            s.calendarColors[which] = TColor(lParam);
+            if (s.calendar)
+                SendMessage(s.calendar, MCM_SETCOLOR, wParam, lParam);
+        }
+        return LRESULT(uint32_t(ColorToRGB(previous)) & 0x00FFFFFFu);
     }
     case DTM_GETMONTHCAL:
         return s.dropped ? reinterpret_cast<LRESULT>(s.calendar) : 0;

@@ -67,6 +67,9 @@ void DropDownCalendar(HWND hwnd, DateTimeState& s)
     }
     if (s.calendarFont)
         SendMessage(s.calendar, WM_SETFONT, reinterpret_cast<WPARAM>(s.calendarFont.get()), 0);
+    for (int i = 0; i < 6; ++i)
+        if (s.calendarColors[i])
+            SendMessage(s.calendar, MCM_SETCOLOR, WPARAM(i), LPARAM(*s.calendarColors[i]));
     SYSTEMTIME range[2] = {ToSystemTime(s.minValue.value_or(DateTimeValue())),
         ToSystemTime(s.maxValue.value_or(DateTimeValue()))};
     SendMessage(s.calendar, MCM_SETRANGE,

@@ -25,6 +25,7 @@ struct DateTimeState {
     std::string typed; // digits typed into the selected field so far
     bool focused = false;
     std::shared_ptr<const Font> font, calendarFont;
+    std::optional<TColor> calendarColors[6]; // DTM_SETMCCOLOR, by MCSC_*
     HWND updown = nullptr; // DTS_UPDOWN
     // The drop-down: a popup window holding the calendar, shown while dropped.
     HWND popup = nullptr;

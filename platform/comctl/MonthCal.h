@@ -37,8 +37,8 @@ enum : UINT {
     MCM_GETMONTHRANGE = MCM_FIRST + 7, // wParam GMR_*, lParam SYSTEMTIME[2]; answers the months
     MCM_SETDAYSTATE = MCM_FIRST + 8,
     MCM_GETMINREQRECT = MCM_FIRST + 9, // lParam TRect*
-    MCM_SETCOLOR = MCM_FIRST + 10,
-    MCM_GETCOLOR = MCM_FIRST + 11,
+    MCM_SETCOLOR = MCM_FIRST + 10, // wParam MCSC_*, lParam TColor; answers the previous or -1
+    MCM_GETCOLOR = MCM_FIRST + 11, // wParam MCSC_*; answers the colour or -1
     MCM_SETTODAY = MCM_FIRST + 12, // lParam const SYSTEMTIME* (null: the system's today)
     MCM_GETTODAY = MCM_FIRST + 13,
     MCM_HITTEST = MCM_FIRST + 14, // lParam MCHITTESTINFO*
@@ -48,6 +48,16 @@ enum : UINT {
     MCM_SETRANGE = MCM_FIRST + 18, // wParam GDTR_*, lParam const SYSTEMTIME[2]
     MCM_GETMONTHDELTA = MCM_FIRST + 19,
     MCM_SETMONTHDELTA = MCM_FIRST + 20,
+};
+
+// MCM_SETCOLOR / MCM_GETCOLOR (wParam) and the date-time picker's DTM_SETMCCOLOR: which colour.
+enum : int {
+    MCSC_BACKGROUND = 0, // around the month
+    MCSC_TEXT = 1, // the days
+    MCSC_TITLEBK = 2, // the title band (and the weekday names, the selected day)
+    MCSC_TITLETEXT = 3,
+    MCSC_MONTHBK = 4, // behind the days
+    MCSC_TRAILINGTEXT = 5, // the days of the neighbouring months
 };
 
 // Which limits of a range are set (MCM_SETRANGE, MCM_GETRANGE and the date-time picker's).

@@ -406,6 +406,18 @@ LRESULT MonthCalProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return MonthRange(s, hwnd, DWORD(wParam), reinterpret_cast<SYSTEMTIME*>(lParam));
     case MCM_HITTEST:
         return HitTest(hwnd, s, reinterpret_cast<MCHITTESTINFO*>(lParam));
+    case MCM_SETCOLOR:
+    case MCM_GETCOLOR: {
+        const int which = int(wParam);
+        if (which < MCSC_BACKGROUND || which > MCSC_TRAILINGTEXT)
+            return -1;
+        const TColor previous = s.colors[which];
+        if (msg == MCM_SETCOLOR) {
+            s.colors[which] = TColor(lParam);
+            InvalidateRect(hwnd, nullptr, false);
+        }
+        return LRESULT(uint32_t(ColorToRGB(previous)) & 0x00FFFFFFu);
+    }
     case MCM_GETMAXSELCOUNT:
         return 1;
     default:

@@ -1,5 +1,6 @@
 // The geometry of a month calendar, from its font and client size, and what lies at a point.
 // Painting and hit testing read the same layout, so what is drawn is what a click finds.
+#include "platform/comctl/DateNames.h"
 #include "platform/comctl/MonthCalState.h"
 #include "platform/gdi/DC.h"
 #include "platform/win/Windows.h"
@@ -50,6 +51,12 @@ MonthCalLayout LayoutMonthCal(HWND hwnd, const MonthCalState& s)
     const int button = titleHeight - 6;
     l.prevButton = TRect::FromSize(l.title.left + kPad, l.title.top + 3, button, button);
     l.nextButton = TRect::FromSize(l.title.right - kPad - button, l.title.top + 3, button, button);
+    // The title text "December 2026" is centred: its month and year are parts of their own.
+    const int monthWidth = dc.GetTextExtent(LongMonthName(s.viewMonth) + " ").cx;
+    const int yearWidth = dc.GetTextExtent(std::to_string(s.viewYear)).cx;
+    const int textLeft = l.title.left + (l.title.Width() - monthWidth - yearWidth) / 2;
+    l.titleMonth = TRect(textLeft, l.title.top, textLeft + monthWidth, l.title.bottom);
+    l.titleYear = TRect(l.titleMonth.right, l.title.top, l.titleMonth.right + yearWidth, l.title.bottom);
     l.dayNames = TRect::FromSize(x0 + kPad, l.title.bottom + 2, 7 * l.cellWidth, l.cellHeight);
     l.grid = TRect::FromSize(x0 + kPad, l.dayNames.bottom + 2, 7 * l.cellWidth, 6 * l.cellHeight);
     int bottom = l.grid.bottom;
@@ -75,6 +82,12 @@ MonthCalHit HitTestMonthCal(const MonthCalLayout& l, const MonthCalState& s, TPo
     } else if (l.nextButton.Contains(p)) {
         r.hit = MCHT_TITLEBTNNEXT;
         r.rect = l.nextButton;
+    } else if (l.titleMonth.Contains(p)) {
+        r.hit = MCHT_TITLEMONTH;
+        r.rect = l.titleMonth;
+    } else if (l.titleYear.Contains(p)) {
+        r.hit = MCHT_TITLEYEAR;
+        r.rect = l.titleYear;
     } else if (l.title.Contains(p)) {
         r.hit = MCHT_TITLEBK;
         r.rect = l.title;

@@ -1,7 +1,7 @@
 // The plain look of a month calendar: the title band in the caption colours with the month and
 // year between two arrow buttons, the weekday names over a rule, the six weeks of days (those of
 // the neighbouring months and those outside the range greyed), the selected day highlighted,
-// today framed in red and the "Today:" line.
+// today framed in red and the "Today:" line. The colours are the MCSC_* ones the owner may set.
 #include "platform/comctl/DateNames.h"
 #include "platform/comctl/MonthCalState.h"
 #include "platform/gdi/DC.h"
@@ -21,16 +21,18 @@ void PaintMonthCal(HWND hwnd, const MonthCalState& s, HDC dc)
     if (s.font)
         dc->SetFont(s.font);
     dc->SetBkMode(TRANSPARENT);
-    dc->FillRect(GetClientRect(hwnd), clWindow);
+    const auto color = [&](int which) { return s.colors[which]; };
+    dc->FillRect(GetClientRect(hwnd), color(MCSC_BACKGROUND));
+    dc->FillRect(TRect(l.dayNames.left, l.dayNames.top, l.grid.right, l.grid.bottom), color(MCSC_MONTHBK));
 
-    dc->FillRect(l.title, clActiveCaption);
-    dc->SetTextColor(clCaptionText);
+    dc->FillRect(l.title, color(MCSC_TITLEBK));
+    dc->SetTextColor(color(MCSC_TITLETEXT));
     TRect titleText = l.title;
     dc->DrawText(LongMonthName(s.viewMonth) + " " + std::to_string(s.viewYear), titleText, kCentred);
     DrawFrameControl(dc, l.prevButton, DFC_SCROLL, DFCS_SCROLLLEFT | (s.buttonHeld < 0 ? DFCS_PUSHED : 0u));
     DrawFrameControl(dc, l.nextButton, DFC_SCROLL, DFCS_SCROLLRIGHT | (s.buttonHeld > 0 ? DFCS_PUSHED : 0u));
 
-    dc->SetTextColor(clActiveCaption);
+    dc->SetTextColor(color(MCSC_TITLEBK));
     for (int col = 0; col < 7; ++col) {
         TRect r = TRect::FromSize(
             l.dayNames.left + col * l.cellWidth, l.dayNames.top, l.cellWidth, l.dayNames.Height());
@@ -46,10 +48,12 @@ void PaintMonthCal(HWND hwnd, const MonthCalState& s, HDC dc)
             const CalendarDate d = DateFromDayNumber(n);
             TRect cell = l.Cell(row, col);
             const bool inMonth = d.month == s.viewMonth && d.year == s.viewYear;
-            TColor text = inMonth && s.InRange(d) ? TColor(clWindowText) : TColor(clGrayText);
+            TColor text = inMonth && s.InRange(d) ? color(MCSC_TEXT) : color(MCSC_TRAILINGTEXT);
             if (n == sel) {
                 dc->FillRect(cell, clHighlight);
                 text = clHighlightText;
+                if (s.focused)
+                    DrawFocusRect(dc, cell);
             }
             if (n == today && !(s.style & MCS_NOTODAYCIRCLE))
                 dc->FrameRect(cell, kTodayColor);
@@ -64,7 +68,7 @@ void PaintMonthCal(HWND hwnd, const MonthCalState& s, HDC dc)
         if (!(s.style & MCS_NOTODAYCIRCLE))
             dc->FrameRect(mark, kTodayColor);
         TRect r(mark.right + 4, l.todayLine.top, l.todayLine.right, l.todayLine.bottom);
-        dc->SetTextColor(clWindowText);
+        dc->SetTextColor(color(MCSC_TEXT));
         dc->DrawText("Today: " + ShortDateText(s.today), r, DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
     }
 }

@@ -3,6 +3,7 @@
 // computed once per paint or hit and read by both) and its painting (MonthCalPaint.cpp).
 
 #include "platform/base/Calendar.h"
+#include "platform/base/Color.h"
 #include "platform/comctl/MonthCal.h"
 #include "platform/gdi/Font.h"
 
@@ -10,6 +11,10 @@
 #include <optional>
 
 namespace zp::comctl {
+
+// The MCSC_* colours of a calendar until its owner sets others.
+inline constexpr TColor kDefaultMonthCalColors[6]
+    = {clWindow, clWindowText, clActiveCaption, clCaptionText, clWindow, clGrayText};
 
 struct MonthCalState {
     DWORD style = 0;
@@ -20,6 +25,9 @@ struct MonthCalState {
     int firstDay = 6; // 0 = Monday .. 6 = Sunday
     int viewYear = 0, viewMonth = 1; // the month shown
     std::shared_ptr<const Font> font;
+    // MCSC_* colours.
+    TColor colors[6] = {kDefaultMonthCalColors[0], kDefaultMonthCalColors[1], kDefaultMonthCalColors[2],
+        kDefaultMonthCalColors[3], kDefaultMonthCalColors[4], kDefaultMonthCalColors[5]};
     // The mouse: a day press being tracked, or a month button held (-1 previous, +1 next).
     bool trackingDay = false;
     int buttonHeld = 0;
@@ -33,6 +41,7 @@ struct MonthCalState {
 // The parts of the calendar in client coordinates.
 struct MonthCalLayout {
     TRect title, prevButton, nextButton;
+    TRect titleMonth, titleYear; // the month's name and the year in the title
     TRect dayNames; // the row of weekday names
     TRect grid; // 6 rows of 7 cells
     int cellWidth = 0, cellHeight = 0;

@@ -376,12 +376,22 @@ TEST_F(DateTimeTest, DropDownCalendarChoosesADay)
     EXPECT_EQ(codes, (std::vector<int> {DTN_DROPDOWN, DTN_DATETIMECHANGE, DTN_CLOSEUP}));
     EXPECT_EQ(GetCapture(), nullptr);
 
+    // The calendar's colours are kept for every calendar dropped; while it is down the picker
+    // takes every key.
+    EXPECT_EQ(Send(dtp, DTM_SETMCCOLOR, MCSC_TITLEBK, clLime), LRESULT(ColorToRGB(clActiveCaption)));
+    EXPECT_EQ(Send(dtp, DTM_GETMCCOLOR, MCSC_TITLEBK), LRESULT(clLime));
+    EXPECT_EQ(Send(dtp, DTM_SETMCCOLOR, 9, clLime), -1);
+    EXPECT_EQ(Send(dtp, WM_GETDLGCODE) & DLGC_WANTALLKEYS, 0);
+
     // By keys: Alt+Down drops, the arrows move in the calendar, Enter chooses.
     codes.clear();
     screen.KeyDown(VK_MENU);
     screen.KeyPress(VK_DOWN);
     screen.KeyUp(VK_MENU);
     ASSERT_NE(Send(dtp, DTM_GETMONTHCAL), 0);
+    mc = reinterpret_cast<HWND>(Send(dtp, DTM_GETMONTHCAL));
+    EXPECT_EQ(Send(mc, MCM_GETCOLOR, MCSC_TITLEBK), LRESULT(clLime));
+    EXPECT_EQ(Send(dtp, WM_GETDLGCODE) & DLGC_WANTALLKEYS, LRESULT(DLGC_WANTALLKEYS));
     screen.KeyPress(VK_RIGHT);
     screen.KeyPress(VK_DOWN);
     screen.KeyPress(VK_RETURN);

@@ -176,6 +176,7 @@ TEST_F(MonthCalTest, HitTestFindsEveryPart)
     Find(mc, MCHT_TITLEBTNPREV);
     Find(mc, MCHT_TITLEBTNNEXT);
     Find(mc, MCHT_TITLEBK);
+    EXPECT_LT(Find(mc, MCHT_TITLEMONTH).x, Find(mc, MCHT_TITLEYEAR).x); // "December 2026"
     Find(mc, MCHT_CALENDARDAY);
     EXPECT_EQ(Text(Hit(mc, Find(mc, MCHT_TODAYLINK)).st), "2026-12-13");
     EXPECT_EQ(Hit(mc, TPoint(-5, -5)).uHit, UINT(MCHT_NOWHERE));
@@ -310,6 +311,17 @@ TEST_F(MonthCalTest, PlainLook)
         for (int y = other.rc.top; y < other.rc.bottom; ++y)
             ink |= Pixel(mc, TPoint(x, y)) == ColorToRGB(clWindowText);
     EXPECT_TRUE(ink);
+    // The owner's colours: the title band, the days; a colour index out of range is refused.
+    EXPECT_EQ(Send(mc, MCM_GETCOLOR, MCSC_TITLEBK), LRESULT(ColorToRGB(clActiveCaption)));
+    EXPECT_EQ(Send(mc, MCM_SETCOLOR, MCSC_TITLEBK, clLime), LRESULT(ColorToRGB(clActiveCaption)));
+    Send(mc, MCM_SETCOLOR, MCSC_MONTHBK, clYellow);
+    EXPECT_EQ(Send(mc, MCM_GETCOLOR, MCSC_TITLEBK), LRESULT(clLime));
+    EXPECT_EQ(Send(mc, MCM_SETCOLOR, 6, clRed), -1);
+    EXPECT_EQ(Send(mc, MCM_GETCOLOR, WPARAM(-1)), -1);
+    screen.Capture();
+    EXPECT_EQ(Pixel(mc, TPoint(title.x, 1)), clLime);
+    EXPECT_EQ(Pixel(mc, TPoint(other.rc.left + 1, other.rc.top + 1)), clYellow);
+
     // Held, the next button looks pressed (its face changes).
     const TPoint next = Find(mc, MCHT_TITLEBTNNEXT);
     MCHITTESTINFO button = Hit(mc, next);
