@@ -361,10 +361,8 @@ LRESULT MonthCalProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case MCM_SETTODAY: {
         CalendarDate d;
         if (!lParam) {
-            s.todaySet = false;
             s.today = LocalToday();
         } else if (FromSystemTime(reinterpret_cast<const SYSTEMTIME*>(lParam), d)) {
-            s.todaySet = true;
             s.today = d;
         } else {
             return 0;

@@ -20,7 +20,6 @@ struct MonthCalState {
     DWORD style = 0;
     CalendarDate sel; // the selected day
     CalendarDate today;
-    bool todaySet = false; // MCM_SETTODAY replaced the system's today
     std::optional<CalendarDate> minDate, maxDate;
     int firstDay = 6; // 0 = Monday .. 6 = Sunday
     int viewYear = 0, viewMonth = 1; // the month shown
