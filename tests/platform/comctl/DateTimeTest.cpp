@@ -57,6 +57,8 @@ protected:
         };
     }
     std::function<void(const NMHDR&)> onNotify;
+    // The records below go before the screen: windows it destroys at the end may still notify.
+    void TearDown() override { answer = nullptr; }
 
     HWND Picker(
         DWORD style = 0, SYSTEMTIME value = St(2026, 3, 31, 14, 7, 9), TRect r = TRect(10, 10, 190, 33))

@@ -36,6 +36,8 @@ protected:
             return std::nullopt;
         };
     }
+    // The records below go before the screen: windows it destroys at the end may still notify.
+    void TearDown() override { answer = nullptr; }
     // A calendar of its minimum size, today 2026-12-13 (a Sunday), 2026-12-10 selected.
     HWND Calendar(DWORD style = 0)
     {
