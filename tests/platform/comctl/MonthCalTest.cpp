@@ -284,6 +284,17 @@ TEST_F(MonthCalTest, KeysMoveTheSelectionAndEnterChooses)
     screen.KeyPress(VK_RETURN);
     EXPECT_EQ(NotifyCodes(), std::vector<int> {MCN_SELECT});
 
+    // The calendar's own years end the same way.
+    for (auto [date, keys] : {std::pair {St(9999, 12, 31), std::vector<int> {VK_RIGHT, VK_DOWN, VK_NEXT}},
+             std::pair {St(1601, 1, 1), std::vector<int> {VK_LEFT, VK_UP, VK_PRIOR}}}) {
+        Send(mc, MCM_SETCURSEL, 0, Ptr(&date));
+        for (int vk : keys)
+            screen.KeyPress(vk);
+        EXPECT_EQ(Text(Sel(mc)), Text(date));
+    }
+    SYSTEMTIME back = St(2027, 1, 28);
+    Send(mc, MCM_SETCURSEL, 0, Ptr(&back));
+
     // The range stops the keys at its limits without a notification.
     SYSTEMTIME range[2] = {St(2027, 1, 1), St(2027, 1, 31)};
     Send(mc, MCM_SETRANGE, GDTR_MIN | GDTR_MAX, Ptr(range));
