@@ -9,15 +9,15 @@
 #include "platform/vcl/Properties.h"
 #include "skin/zpSkinData.h"
 
-#include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace zp {
 
 namespace {
 
 // What FillDefaultClassLists writes.
-const std::pair<TzpaList, std::initializer_list<const char*>> kDefaultClassLists[] = {
+const std::pair<TzpaList, std::vector<const char*>> kDefaultClassLists[] = {
     {TzpaList::Button, {"tbutton", "ttntbutton", "tbitbtn", "ttntbitbtn"}},
     {TzpaList::Edit, {"tedit", "tdbedit", "ttntedit", "ttntdbedit", "tspinedit", "ttntspinedit"}},
     {TzpaList::DateTime, {"tdatetimepicker"}},

@@ -2,11 +2,11 @@
 // A headless screen with a shown form, the sample skins, and a stand-in member that tests put in
 // the registry's slots of members that do not exist yet.
 
-#include "adapter/SkinManager.h"
-#include "adapter/SubclassRegistry.h"
+#include "adapter/zpaAdapter.h"
 #include "platform/backends/headless/HeadlessScreen.h"
 #include "platform/stdctrls/StdCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Timer.h"
 #include "platform/win/MessageQueue.h"
 #include "skin/zpSkinData.h"
 
