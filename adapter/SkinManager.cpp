@@ -197,6 +197,10 @@ void TzpaSkinManager::Select(TComponent* component, TzpaList list)
     if (!m_subclassClass)
         return;
     auto* control = static_cast<TControl*>(component);
+    // A windowed control that is on no window yet has no window to hook (making one would fail).
+    if (auto* w = dynamic_cast<TWinControl*>(control);
+        w && !w->HandleAllocated() && !w->Parent() && !w->ParentWindow())
+        return;
     m_hooks->AddControl(
         control, [this](TControl* c, HWND w) { ControlUnhooked(c, w); },
         [this](TControl* c, TMessage& m, const TWndMethod& previous) { ControlMessage(c, m, previous); });
