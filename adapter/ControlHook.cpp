@@ -138,26 +138,20 @@ void TControlHook::Uninstall()
             m_hooks.pop_back(); // a registration that did not take itself out
     }
     if (Installed()) {
-        bool restored = false;
         if (m_control && !Dying(m_control)) {
             const auto* front = m_control->WindowProc().target<ControlThunk>();
-            if (front && front->link == m_link) {
+            if (front && front->link == m_link)
                 m_control->SetWindowProc(m_link->oldWindowProc);
-                restored = true;
-            }
             m_control->RemoveFreeNotification(this);
         } else if (m_wnd && IsWindow(m_wnd)) {
             // A procedure installed after ours stays in place.
             const WNDPROC current = GetWindowProc(m_wnd);
             const auto* front = current.target<WindowThunk>();
-            if (front && front->link == m_link) {
+            if (front && front->link == m_link)
                 SetWindowProc(m_wnd, m_link->oldWndProc);
-                restored = true;
-            }
         }
         // Left in someone else's chain (or on a dying target), our entry only forwards now.
         m_link->hook = nullptr;
-        (void)restored;
     }
     m_link.reset();
     m_installed = false;
