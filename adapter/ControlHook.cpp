@@ -45,6 +45,8 @@ bool Dying(const TControl* control) { return control->ComponentState().Contains(
 
 void TControlHookLink::CallPrevious(TMessage& message) const
 {
+    if (targetGone)
+        return;
     if (oldWindowProc)
         oldWindowProc(message);
     else if (oldWndProc)
@@ -249,7 +251,10 @@ void TControlHook::Notification(TComponent* component, TOperation operation)
     TComponent::Notification(component, operation);
     if (operation != opRemove || component != m_control || !m_control)
         return;
-    // The control is being destroyed: nothing of it may be touched any more.
+    // The control is being destroyed: nothing of it may be touched any more, also by a dispatch
+    // still on the stack (a click handler that freed its button).
+    if (m_link)
+        m_link->targetGone = true;
     const std::vector<TzpaHook*> hooks = m_hooks;
     Uninstall();
     for (TzpaHook* hook : hooks)

@@ -29,6 +29,7 @@ struct TControlHookLink {
     TWndMethod oldWindowProc; // a control's previous WindowProc
     WNDPROC oldWndProc; // a raw window's previous procedure
     HWND wnd = nullptr;
+    bool targetGone = false; // the control was destroyed: there is nothing left to call
     void CallPrevious(TMessage& message) const;
 };
 

@@ -121,9 +121,13 @@ TzpaSkinManager::~TzpaSkinManager()
     } flag;
     // Every control gets its procedure back (no callbacks), then shows its own look again.
     m_hooks.reset();
-    for (const auto& s : m_subclasses)
-        if (!s->IsOrphanGraphic() && (s->Control() || (s->Handle() && IsWindow(s->Handle()))))
+    for (const auto& s : m_subclasses) {
+        const TControl* c = s->Control();
+        const bool shown = c ? !c->ComponentState().Contains(csDestroying) && !s->IsOrphanGraphic()
+                             : s->Handle() && IsWindow(s->Handle());
+        if (shown)
             s->Repaint();
+    }
     while (!m_subclasses.empty())
         m_subclasses.pop_back();
 }
@@ -270,6 +274,21 @@ TzpaSubclass* TzpaSkinManager::Create(TControl* control, HWND wnd)
 
 void TzpaSkinManager::Route(TzpaSubclass* s, TMessage& message, const TWndMethod& callPrevious)
 {
+    // A handler may end its own control (a click that frees the button): the object then waits
+    // in m_unhooked until the outermost routing has unwound.
+    struct Depth {
+        TzpaSkinManager& m;
+        explicit Depth(TzpaSkinManager& manager)
+            : m(manager)
+        {
+            ++m.m_routing;
+        }
+        ~Depth()
+        {
+            if (--m.m_routing == 0)
+                m.m_unhooked.clear();
+        }
+    } depth(*this);
     const TWndMethod* outer = s->SetDispatchPrevious(&callPrevious);
     try {
         s->SetHandled(false);
@@ -279,8 +298,18 @@ void TzpaSkinManager::Route(TzpaSubclass* s, TMessage& message, const TWndMethod
         throw;
     }
     s->SetDispatchPrevious(outer);
-    if (!s->Handled())
+    const bool live
+        = std::any_of(m_subclasses.begin(), m_subclasses.end(), [s](const auto& o) { return o.get() == s; });
+    if (live && !s->Handled())
         callPrevious(message);
+}
+
+void TzpaSkinManager::Unhook(size_t index)
+{
+    std::unique_ptr<TzpaSubclass> s = std::move(m_subclasses[index]);
+    m_subclasses.erase(m_subclasses.begin() + std::ptrdiff_t(index));
+    if (m_routing > 0)
+        m_unhooked.push_back(std::move(s));
 }
 
 void TzpaSkinManager::ControlMessage(TControl* control, TMessage& message, const TWndMethod& callPrevious)
@@ -334,12 +363,12 @@ void TzpaSkinManager::ControlUnhooked(TControl* control, HWND wnd)
                 PostMessage(wnd, WM_NCPAINT, 0, 0);
                 const TRect all {0, 0, 2000, 2000};
                 InvalidateRect(wnd, &all, false);
-                m_subclasses.erase(m_subclasses.begin() + std::ptrdiff_t(i));
+                Unhook(i);
             } else if (control && s->Control() == control) {
                 // The control may be half destroyed: only its address is compared. The object
                 // goes with its hook (a graphic control's too: nothing would reach it any more).
                 s->SetControl(nullptr);
-                m_subclasses.erase(m_subclasses.begin() + std::ptrdiff_t(i));
+                Unhook(i);
             }
         }
     } catch (...) {
@@ -392,6 +421,7 @@ void TzpaSkinManager::TrackMouse()
         const bool was = s->IsMouseIn();
         const bool now = wnd && under == wnd && r.Contains(cursor);
         s->SetBoolState("mouseincontrol", now);
+        // FIXME: the scroll member's two bar windows are invalidated here too once it exists.
         if (now != was && s->TrackMouse())
             s->Repaint();
     }

@@ -65,10 +65,15 @@ private:
     void Select(TComponent* component, TzpaList list);
     void Route(TzpaSubclass* subclass, TMessage& message, const TWndMethod& callPrevious);
     TzpaSubclass* Create(TControl* control, HWND wnd);
+    // Takes the object at index out of Subclasses (kept alive while routing runs).
+    void Unhook(size_t index);
 
     TzpaMantler* m_adapter;
     std::unique_ptr<TzpaHookCollection> m_hooks;
     std::vector<std::unique_ptr<TzpaSubclass>> m_subclasses;
+    // Subclass objects unhooked while a message was being routed: freed once routing unwinds.
+    std::vector<std::unique_ptr<TzpaSubclass>> m_unhooked;
+    int m_routing = 0;
     const TzpaSubclassClass* m_subclassClass = nullptr;
     TTimer* m_timer = nullptr; // owned as a component
     TPoint m_lastCursor {-1000000, -1000000};

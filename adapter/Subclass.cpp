@@ -97,7 +97,8 @@ HWND TzpaSubclass::Window() const
 {
     if (m_handle)
         return m_handle;
-    if (auto* w = dynamic_cast<TWinControl*>(m_control))
+    // Never makes a window: a control without one (its form going away) has nothing to paint.
+    if (auto* w = dynamic_cast<TWinControl*>(m_control); w && w->HandleAllocated())
         return w->Handle();
     return nullptr;
 }

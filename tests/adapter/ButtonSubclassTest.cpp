@@ -181,6 +181,26 @@ TEST_F(ButtonSubclassTest, WithoutTheAdapterOrWithoutASkinTheButtonIsNative)
     EXPECT_EQ(clicks, 2) << "the click still fires OnClick";
 }
 
+// A click that frees its own button (Release, as the framework asks): the adapter lets go of it
+// cleanly once the click has unwound.
+TEST_F(ButtonSubclassTest, AButtonFreedByItsOwnClick)
+{
+    TButton* b = MakeButton("Close");
+    TzpaMantler* a = MakeAdapter({"tbutton"}, Skin("classic"));
+    bool gone = false;
+    b->OnClick = [&gone, b](TObject*) {
+        gone = true;
+        b->Release();
+    };
+    screen.MoveTo(Centre(b));
+    PumpFor(50);
+    screen.Click(Centre(b));
+    PumpFor(50);
+    EXPECT_TRUE(gone);
+    EXPECT_TRUE(a->Manager()->Subclasses().empty());
+    EXPECT_EQ(a->Manager()->Hooks().Find(b), nullptr);
+}
+
 // With ButtonUseSkinSize a description that sizes only the width fixes the button's height;
 // one with a right-bottom point leaves it.
 TEST_F(ButtonSubclassTest, UseSkinSizeTakesTheHeightOfAWidthOnlyDescription)
