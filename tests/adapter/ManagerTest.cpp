@@ -216,6 +216,29 @@ TEST_F(ManagerTest, TheMouseTimerCostsNoPaintWhileTheMouseStaysStill)
     EXPECT_EQ(paints, 0);
 }
 
+// A member's own raw window (a combo box's list): hooked by window, its subclass made on the
+// first message, and gone with the window.
+TEST_F(ManagerTest, ARawWindowGetsASubclassThatGoesWithTheWindow)
+{
+    MemberSlot slot(TzpaMember::ComboListBox, &StubSubclass::Class());
+    WNDCLASS wc {};
+    wc.lpszClassName = "ManagerTestRaw";
+    wc.lpfnWndProc = DefWindowProc;
+    RegisterClass(wc);
+    const HWND raw
+        = CreateWindowEx(0, "ManagerTestRaw", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, form->Handle());
+    TzpaMantler* a = MakeAdapter({}, Skin("classic"));
+    a->Manager()->HookWindowWith(raw, &StubSubclass::Class());
+    auto* stub = dynamic_cast<StubSubclass*>(a->Manager()->FindSubclassWindow(raw));
+    ASSERT_NE(stub, nullptr);
+    EXPECT_EQ(stub->Window(), raw);
+    ProcessMessages();
+    EXPECT_EQ(stub->inits, 1);
+    DestroyWindow(raw);
+    EXPECT_EQ(a->Manager()->FindSubclassWindow(raw), nullptr);
+    ProcessMessages();
+}
+
 TEST_F(ManagerTest, TheAdapterCannotBePlacedOnAFrame)
 {
     auto* frame = Make<TFrame>(TRect::FromSize(10, 10, 200, 100));

@@ -28,6 +28,19 @@ TEST_F(SubclassTest, StatesReadAsWrittenAndOnlyExactlyTrueIsTrue)
     EXPECT_TRUE(s.GetBoolState("pressed"));
 }
 
+TEST_F(SubclassTest, TextPropertiesAreReadByName)
+{
+    TButton* button = Make<TButton>(TRect::FromSize(10, 10, 80, 24));
+    button->SetCaption("&Apply");
+    button->SetHint("Applies it");
+    StubSubclass s;
+    s.SetControl(button);
+    EXPECT_EQ(s.GetCaption(), "&Apply");
+    EXPECT_EQ(s.GetTextProperty("Hint"), "Applies it");
+    EXPECT_EQ(s.GetTextProperty("NoSuchProperty"), "");
+    EXPECT_EQ(s.GetTextProperty("Width"), "") << "not a string";
+}
+
 // While the skin is active, the control's own focus-cue repaint never runs; without a skin the
 // message reaches the control again.
 TEST_F(SubclassTest, UpdateUiStateStopsAtTheSubclassWhileSkinned)
