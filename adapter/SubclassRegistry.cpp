@@ -1,6 +1,7 @@
 #include "adapter/SubclassRegistry.h"
 
 #include "adapter/ButtonSubclass.h"
+#include "adapter/ProgressBarSubclass.h"
 
 namespace zp {
 
@@ -12,6 +13,7 @@ std::array<const TzpaSubclassClass*, kMemberCount>& Slots()
         std::array<const TzpaSubclassClass*, kMemberCount> s {};
         // One line per member that exists.
         s[size_t(TzpaMember::Button)] = &TzpaButtonSubclass::Class();
+        s[size_t(TzpaMember::ProgressBar)] = &TzpaProgressBarSubclass::Class();
         return s;
     }();
     return slots;

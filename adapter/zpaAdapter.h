@@ -4,5 +4,6 @@
 #include "adapter/AdapterMessages.h"
 #include "adapter/ButtonSubclass.h"
 #include "adapter/Mantler.h"
+#include "adapter/ProgressBarSubclass.h"
 #include "adapter/SkinManager.h"
 #include "adapter/SubclassRegistry.h"
