@@ -105,7 +105,20 @@ TCollectionItem* TCollection::Items(int index) const
     return m_items[size_t(index)].get();
 }
 
-TCollectionItem* TCollection::Add() { return m_itemFactory(this); }
+TCollectionItem* TCollection::Add()
+{
+    // The item joins from its base constructor: the owner hears of the change once it is whole.
+    BeginUpdate();
+    TCollectionItem* item = nullptr;
+    try {
+        item = m_itemFactory(this);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+    return item;
+}
 
 TCollectionItem* TCollection::Insert(int index)
 {

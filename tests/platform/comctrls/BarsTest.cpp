@@ -268,5 +268,21 @@ TEST_F(BarsTest, PropertiesWithoutAWindowAreKeptAndClamped)
     EXPECT_EQ(spin.Position(), 0);
 }
 
+// Panels added to a bar that has its window reach the window whole, text and all.
+TEST_F(BarsTest, PanelsAddedToAShownBarReachItsWindow)
+{
+    TForm* form = Application->CreateForm<TForm>();
+    auto* bar = new TStatusBar(form);
+    bar->SetParent(form);
+    form->Show();
+    ProcessMessages();
+    for (const char* text : {"One", "Two"})
+        bar->Panels()->Add()->SetText(text);
+    ASSERT_EQ(SendMessage(bar->Handle(), SB_GETPARTS, 0, 0), 2);
+    char buffer[16] = {};
+    SendMessage(bar->Handle(), SB_GETTEXT, 1, reinterpret_cast<LPARAM>(buffer));
+    EXPECT_STREQ(buffer, "Two");
+}
+
 } // namespace
 } // namespace zp::test
