@@ -2,6 +2,7 @@
 
 #include "adapter/ButtonSubclass.h"
 #include "adapter/ProgressBarSubclass.h"
+#include "adapter/TrackBarSubclass.h"
 
 namespace zp {
 
@@ -14,6 +15,7 @@ std::array<const TzpaSubclassClass*, kMemberCount>& Slots()
         // One line per member that exists.
         s[size_t(TzpaMember::Button)] = &TzpaButtonSubclass::Class();
         s[size_t(TzpaMember::ProgressBar)] = &TzpaProgressBarSubclass::Class();
+        s[size_t(TzpaMember::TrackBar)] = &TzpaTrackBarSubclass::Class();
         return s;
     }();
     return slots;

@@ -7,3 +7,4 @@
 #include "adapter/ProgressBarSubclass.h"
 #include "adapter/SkinManager.h"
 #include "adapter/SubclassRegistry.h"
+#include "adapter/TrackBarSubclass.h"
