@@ -2,6 +2,7 @@
 
 #include "adapter/ButtonSubclass.h"
 #include "adapter/ProgressBarSubclass.h"
+#include "adapter/StatusBarSubclass.h"
 #include "adapter/TrackBarSubclass.h"
 
 namespace zp {
@@ -16,6 +17,7 @@ std::array<const TzpaSubclassClass*, kMemberCount>& Slots()
         s[size_t(TzpaMember::Button)] = &TzpaButtonSubclass::Class();
         s[size_t(TzpaMember::ProgressBar)] = &TzpaProgressBarSubclass::Class();
         s[size_t(TzpaMember::TrackBar)] = &TzpaTrackBarSubclass::Class();
+        s[size_t(TzpaMember::StatusBar)] = &TzpaStatusBarSubclass::Class();
         return s;
     }();
     return slots;

@@ -6,5 +6,6 @@
 #include "adapter/Mantler.h"
 #include "adapter/ProgressBarSubclass.h"
 #include "adapter/SkinManager.h"
+#include "adapter/StatusBarSubclass.h"
 #include "adapter/SubclassRegistry.h"
 #include "adapter/TrackBarSubclass.h"
