@@ -4,6 +4,7 @@
 #include "adapter/ProgressBarSubclass.h"
 #include "adapter/StatusBarSubclass.h"
 #include "adapter/TrackBarSubclass.h"
+#include "adapter/UpDownSubclass.h"
 
 namespace zp {
 
@@ -15,6 +16,7 @@ std::array<const TzpaSubclassClass*, kMemberCount>& Slots()
         std::array<const TzpaSubclassClass*, kMemberCount> s {};
         // One line per member that exists.
         s[size_t(TzpaMember::Button)] = &TzpaButtonSubclass::Class();
+        s[size_t(TzpaMember::UpDown)] = &TzpaUpDownSubclass::Class();
         s[size_t(TzpaMember::ProgressBar)] = &TzpaProgressBarSubclass::Class();
         s[size_t(TzpaMember::TrackBar)] = &TzpaTrackBarSubclass::Class();
         s[size_t(TzpaMember::StatusBar)] = &TzpaStatusBarSubclass::Class();

@@ -9,3 +9,4 @@
 #include "adapter/StatusBarSubclass.h"
 #include "adapter/SubclassRegistry.h"
 #include "adapter/TrackBarSubclass.h"
+#include "adapter/UpDownSubclass.h"
