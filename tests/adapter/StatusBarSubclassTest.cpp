@@ -77,6 +77,9 @@ TEST_F(StatusBarSubclassTest, ThePartsFollowTheControlsPartsAndTheLastReachesThe
     const auto& panel = Desc<TzpDataSkinLabelControl>("statuspanel");
     Shot(bar);
     EXPECT_EQ(bar->Height(), d.skinrect.Height()) << "the bar takes its picture's height";
+    bar->SetHeight(40);
+    Shot(bar);
+    EXPECT_EQ(bar->Height(), d.skinrect.Height()) << "and takes it again at its next paint";
     EXPECT_FALSE(subclass->GripShown()) << "no skinned-form component: no grip";
 
     const Bitmap shown = Shot(bar);

@@ -32,6 +32,7 @@ protected:
             skinData->SkinControl("trackbar")->SectionName = "htrackbar";
         return MakeListAdapter(TzpaList::TrackBar, "ttrackbar", skinData);
     }
+    TButton* other = nullptr;
     static TRect Rect(TTrackBar* bar, UINT msg)
     {
         TRect r;
@@ -175,6 +176,33 @@ TEST_F(TrackBarSubclassTest, TickMarksFollowTheTickStyle)
         delete a;
         delete bar;
     }
+}
+
+// Without a thumb a press changes nothing in the look; the focused bar shows the dotted frame.
+TEST_F(TrackBarSubclassTest, NoThumbAndTheFocusFrame)
+{
+    TTrackBar* bar = MakeBar();
+    TzpaMantler* a = Adapt();
+    const TRect all {0, 0, bar->Width(), bar->Height()};
+    const TColor text = ColorToRGB(skinData->SkinColors().cbtntext);
+    other = Make<TButton>(TRect::FromSize(300, 20, 60, 24));
+    other->SetFocus();
+    ProcessMessages();
+    EXPECT_NE(Shot(bar).GetPixel(0, 0), text);
+    bar->SetFocus();
+    EXPECT_EQ(Shot(bar).GetPixel(0, 0), text) << "focused";
+
+    // The press focuses the bar: it has the focus already, so that only the press could show.
+    SetWindowLong(bar->Handle(), GWL_STYLE, GetWindowLong(bar->Handle(), GWL_STYLE) | TBS_NOTHUMB);
+    bar->Invalidate();
+    const Bitmap before = Shot(bar);
+    const TPoint onThumb = bar->ClientToScreen(Middle(Thumb(bar)));
+    screen.Press(onThumb);
+    auto* s = dynamic_cast<TzpaTrackBarSubclass*>(SubclassOf(a, bar));
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->ThumbPressed());
+    EXPECT_TRUE(Same(Shot(bar), before, all));
+    screen.Release(onThumb);
 }
 
 TEST_F(TrackBarSubclassTest, AVerticalBarUsesTheVerticalParts)
