@@ -136,6 +136,26 @@ TEST_F(UpDownSubclassTest, PressesAndTheHotHalf)
     EXPECT_TRUE(ShowsState(away, s->SecondHalf(), d.skinrect)) << "the pointer left: nothing is hot";
 }
 
+// Across a horizontal control 41 columns wide the middle column answers neither half.
+TEST_F(UpDownSubclassTest, HorizontalPressesByColumn)
+{
+    TUpDown* u = MakeUpDown(udHorizontal);
+    TzpaUpDownSubclass* s = Adapt(u);
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        int column;
+        bool first, second;
+    };
+    for (const Case& c : {Case {19, true, false}, Case {20, false, false}, Case {21, false, true}}) {
+        SCOPED_TRACE(c.column);
+        const TPoint p = u->ClientToScreen({c.column, 9});
+        screen.Press(p);
+        EXPECT_EQ(s->FirstPressed(), c.first);
+        EXPECT_EQ(s->SecondPressed(), c.second);
+        screen.Release(p);
+    }
+}
+
 TEST_F(UpDownSubclassTest, ASkinSwitchAndTheAdapterGoingAway)
 {
     TUpDown* u = MakeUpDown(udVertical);
