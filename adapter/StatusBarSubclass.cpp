@@ -122,12 +122,13 @@ void TzpaStatusBarSubclass::Paint(TCanvas& canvas)
         return;
     const TzpSkinData* skin = SkinData();
     const auto* d = FindDescription<TzpDataSkinPanelControl>(skin, "statusbar");
-    if (!d)
+    const Bitmap* picture = d ? DescriptionPicture(*skin, *d) : nullptr;
+    if (!picture || d->skinrect.IsEmpty()) {
+        // A skin without the bar's picture shows a plain face, not what was there before.
+        dc->FillRect(ClientBounds(), skin->SkinColors().cbtnface);
         return;
-    const Bitmap* picture = DescriptionPicture(*skin, *d);
+    }
     const TRect& S = d->skinrect;
-    if (!picture || S.IsEmpty())
-        return;
     // The bar is as high as its picture. Resizing moves the window under this paint's device
     // context: the bar is painted anew at its new place instead.
     if (TakeSkinHeight(*d))
