@@ -173,6 +173,53 @@ TEST_F(WindowTest, PaintingErasesWithTheClassColourAndClipsChildren)
     EXPECT_EQ(parent.log->Count(WM_PAINT), 1u);
 }
 
+// What other windows hide is left unpainted until it comes into view: a window wholly under
+// another gets no WM_PAINT, and the hidden part of one half covered is painted once uncovered.
+TEST_F(WindowTest, HiddenPartsArePaintedWhenUncovered)
+{
+    TColor colour = clRed;
+    auto painter = [&colour](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (m != WM_PAINT)
+            return std::nullopt;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, ps);
+        dc->FillRect(TRect(0, 0, 200, 200), colour);
+        EndPaint(h, ps);
+        return 0;
+    };
+    auto back = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 200, 200), painter);
+    auto front = Make(WS_POPUP | WS_VISIBLE, TRect(100, 0, 300, 200), {}, 0, clBlue);
+    EXPECT_EQ(Pixel({50, 50}), clRed);
+    EXPECT_EQ(Pixel({150, 50}), clBlue);
+
+    auto lid = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 250, 250), {}, 0, clGray);
+    colour = clLime;
+    back.log->Clear();
+    InvalidateRect(back.hwnd, nullptr, true);
+    ProcessMessages();
+    EXPECT_EQ(back.log->Count(WM_PAINT), 0u) << "wholly hidden";
+    DestroyWindow(lid.hwnd);
+    EXPECT_EQ(Pixel({50, 50}), clLime);
+    EXPECT_EQ(back.log->Count(WM_PAINT), 1u);
+
+    colour = clYellow;
+    InvalidateRect(back.hwnd, nullptr, true);
+    EXPECT_EQ(Pixel({50, 50}), clYellow);
+    MoveWindow(front.hwnd, 400, 0, 200, 200);
+    EXPECT_EQ(Pixel({150, 50}), clYellow) << "the part the front window hid";
+    // A window of this program that is layered lets what lies under it show: nothing is hidden.
+    SetWindowLong(front.hwnd, GWL_EXSTYLE, WS_EX_LAYERED);
+    SetLayeredWindowAttributes(front.hwnd, clNone, 128, LWA_ALPHA);
+    MoveWindow(front.hwnd, 100, 0, 200, 200);
+    colour = clAqua;
+    back.log->Clear();
+    InvalidateRect(back.hwnd, nullptr, true);
+    ProcessMessages();
+    EXPECT_EQ(back.log->Count(WM_PAINT), 1u);
+    // Aqua under the half-transparent blue, not the yellow of before.
+    EXPECT_LT(GetRValue(Pixel({150, 50})), 0x10);
+}
+
 // Guards against a parent's frame left unpainted where a child reaches past the client area: the
 // child shows only inside the client area, so it must not clip the frame.
 TEST_F(WindowTest, AChildReachingIntoTheFrameLeavesTheFrameToItsParent)
