@@ -51,6 +51,17 @@ inline constexpr std::string_view WC_MONTHCAL = "SysMonthCal32";
 
 void EnsureControlClasses();
 
+// Styles shared by the bars (tool bar, rebar, status bar): where a bar places itself in its
+// parent and whether it sizes itself.
+inline constexpr DWORD CCS_TOP = 0x0001;
+inline constexpr DWORD CCS_NOMOVEY = 0x0002;
+inline constexpr DWORD CCS_BOTTOM = 0x0003;
+inline constexpr DWORD CCS_NORESIZE = 0x0004;
+inline constexpr DWORD CCS_NOPARENTALIGN = 0x0008;
+inline constexpr DWORD CCS_ADJUSTABLE = 0x0020;
+inline constexpr DWORD CCS_NODIVIDER = 0x0040;
+inline constexpr DWORD CCS_VERT = 0x0080;
+
 using HFONT = const Font*;
 // The control's own reference to the font behind an HFONT (null for null).
 std::shared_ptr<const Font> KeepFont(HFONT font);
