@@ -1,5 +1,7 @@
 #include "platform/comctrls/ComCtrls.h"
 
+#include "platform/comctrls/CoolBar.h"
+#include "platform/comctrls/ToolBar.h"
 #include "platform/stdctrls/StdCtrls.h"
 
 namespace zp {
@@ -8,6 +10,9 @@ void RegisterCommonControls()
 {
     RegisterStdControls();
     // Each control of this folder adds its RegisterClass line here.
+    RegisterClass<TToolBar>();
+    RegisterClass<TToolButton>();
+    RegisterClass<TCoolBar>();
 }
 
 } // namespace zp
