@@ -49,18 +49,24 @@ inline constexpr std::string_view WC_REBAR = "ReBarWindow32";
 inline constexpr std::string_view WC_DATETIMEPICK = "SysDateTimePick32";
 inline constexpr std::string_view WC_MONTHCAL = "SysMonthCal32";
 
-void EnsureControlClasses();
+// Styles shared by the bars that place themselves along an edge of their parent (status bar,
+// tool bar, rebar, header).
+enum : DWORD {
+    CCS_TOP = 0x1,
+    CCS_NOMOVEY = 0x2,
+    CCS_BOTTOM = 0x3,
+    CCS_NORESIZE = 0x4,
+    CCS_NOPARENTALIGN = 0x8,
+    CCS_ADJUSTABLE = 0x20,
+    CCS_NODIVIDER = 0x40,
+    CCS_VERT = 0x80,
+};
+// Messages every common control answers.
+enum : UINT { CCM_FIRST = 0x2000, CCM_SETBKCOLOR = CCM_FIRST + 1 };
+// "The default colour" in colour messages.
+inline constexpr TColor CLR_DEFAULT = TColor(0xFF000000);
 
-// Styles shared by the bars (tool bar, rebar, status bar): where a bar places itself in its
-// parent and whether it sizes itself.
-inline constexpr DWORD CCS_TOP = 0x0001;
-inline constexpr DWORD CCS_NOMOVEY = 0x0002;
-inline constexpr DWORD CCS_BOTTOM = 0x0003;
-inline constexpr DWORD CCS_NORESIZE = 0x0004;
-inline constexpr DWORD CCS_NOPARENTALIGN = 0x0008;
-inline constexpr DWORD CCS_ADJUSTABLE = 0x0020;
-inline constexpr DWORD CCS_NODIVIDER = 0x0040;
-inline constexpr DWORD CCS_VERT = 0x0080;
+void EnsureControlClasses();
 
 using HFONT = const Font*;
 // The control's own reference to the font behind an HFONT (null for null).

@@ -7,6 +7,7 @@
 // The tool bar draws its buttons' images from the lists it is given; it never owns them.
 
 #include "platform/base/Color.h"
+#include "platform/comctl/ComCtl.h"
 #include "platform/win/Types.h"
 
 namespace zp {
@@ -34,7 +35,6 @@ enum : UINT {
     ILD_IMAGE = 0x0020, // the image without its mask
 };
 inline constexpr TColor CLR_NONE = TColor(0xFFFFFFFF);
-inline constexpr TColor CLR_DEFAULT = TColor(0xFF000000);
 
 // A list of images cx x cy (1 ... 4096 each); null for a bad size.
 HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int grow);

@@ -19,7 +19,7 @@
 namespace zp::test {
 namespace {
 
-constexpr const char* kBars = R"(object Bars: TBarsForm
+constexpr const char* kBars = R"(object ToolBars: TToolBarsForm
   Left = 50
   Top = 50
   Caption = 'Bars'
@@ -84,14 +84,14 @@ constexpr const char* kBars = R"(object Bars: TBarsForm
 end
 )";
 
-class TBarsForm : public TForm {
-    ZP_CLASS(TBarsForm, TForm)
+class TToolBarsForm : public TForm {
+    ZP_CLASS(TToolBarsForm, TForm)
 public:
-    explicit TBarsForm(TComponent* owner)
+    explicit TToolBarsForm(TComponent* owner)
         : TForm(owner)
     {
         Handlers().Add<TNotifyEvent>("NewClick", [this](TObject*) { ++newClicks; });
-        ReadResource(kBars, "Bars");
+        ReadResource(kBars, "ToolBars");
         tools = static_cast<TToolBar*>(FindComponent("Tools"));
         cool = static_cast<TCoolBar*>(FindComponent("Cool"));
     }
@@ -101,14 +101,14 @@ public:
     TToolButton* Button(const char* name) { return static_cast<TToolButton*>(FindComponent(name)); }
 };
 
-class BarsTest : public ::testing::Test {
+class ToolBarsTest : public ::testing::Test {
 protected:
-    BarsTest()
+    ToolBarsTest()
     {
         RegisterCommonControls();
-        RegisterClass<TBarsForm>();
+        RegisterClass<TToolBarsForm>();
     }
-    ~BarsTest() override { Application->Reset(); }
+    ~ToolBarsTest() override { Application->Reset(); }
 
     TPoint Centre(TToolBar* bar, TToolButton* b)
     {
@@ -123,9 +123,9 @@ protected:
     headless::HeadlessScreen screen;
 };
 
-TEST_F(BarsTest, ToolBarFromResourceClicksAndChecks)
+TEST_F(ToolBarsTest, ToolBarFromResourceClicksAndChecks)
 {
-    auto* form = Application->CreateForm<TBarsForm>();
+    auto* form = Application->CreateForm<TToolBarsForm>();
     form->Show();
     TToolBar* bar = form->tools;
     HWND h = bar->Handle();
@@ -208,7 +208,7 @@ TEST_F(BarsTest, ToolBarFromResourceClicksAndChecks)
         EXPECT_NE(written.find(line), std::string::npos) << line;
 }
 
-TEST_F(BarsTest, ToolBarDrawsItsImageListsPictures)
+TEST_F(ToolBarsTest, ToolBarDrawsItsImageListsPictures)
 {
     auto* form = Application->CreateForm<TForm>();
     form->SetBounds(50, 50, 300, 200);
@@ -239,9 +239,9 @@ TEST_F(BarsTest, ToolBarDrawsItsImageListsPictures)
     EXPECT_NE(screen.PixelAt(Centre(bar, b0)), TColor(0x00FF00));
 }
 
-TEST_F(BarsTest, CoolBarFromResourcePlacesItsBandsControls)
+TEST_F(ToolBarsTest, CoolBarFromResourcePlacesItsBandsControls)
 {
-    auto* form = Application->CreateForm<TBarsForm>();
+    auto* form = Application->CreateForm<TToolBarsForm>();
     form->Show();
     TCoolBar* cool = form->cool;
     HWND h = cool->Handle();
