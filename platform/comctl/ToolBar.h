@@ -5,7 +5,8 @@
 // Text travels as NUL-terminated UTF-8; the A and W forms of a message are answered alike.
 // Indexes count every button, separators included; "by command" messages take the button's
 // command identifier. A bad index or command answers -1 or FALSE. The tool bar never owns the
-// image lists it is given (ImageList.h).
+// image lists it is given (ImageList.h). TB_GETBUTTON answers a caption as a pointer to the
+// button's own text (iString), valid until the button changes.
 //
 // Structure sizes: TB_BUTTONSTRUCTSIZE and TBBUTTONINFO::cbSize accept this platform's sizes and
 // the compact sizes of the system's 32-bit layout (20 for TBBUTTON, 32 for TBBUTTONINFO), which

@@ -34,7 +34,8 @@ const std::string& Caption(const ToolBarState& s, const ToolButton& b)
 const ToolBarLayout& Layout(HWND hwnd, ToolBarState& s)
 {
     const int width = GetClientRect(hwnd).Width();
-    if (!s.layoutStale && width == s.width)
+    // The image list may change its image size under the bar (it is not the bar's).
+    if (!s.layoutStale && width == s.width && ImageSize(s) == s.layout.image)
         return s.layout;
     s.width = width;
     s.layoutStale = false;

@@ -282,6 +282,10 @@ TEST_F(ToolBarTest, LayoutPlacesButtonsInRowsAndSizesTheBar)
     EXPECT_EQ(ItemRect(tb, 1).TopLeft(), TPoint(0, 2 + bh));
     EXPECT_EQ(ItemRect(tb, 3).TopLeft(), TPoint(8, 2 + bh));
 
+    // The buttons follow a change of the image list's image size.
+    ImageList_SetIconSize(images, 24, 24);
+    EXPECT_EQ(HIWORD(Send(tb, TB_GETBUTTONSIZE)), 24 + 7);
+
     // A narrow wrapable bar breaks where the next button would pass its edge.
     HWND narrow = Create(WC_TOOLBAR, TBSTYLE_WRAPABLE | CCS_NORESIZE | CCS_NODIVIDER, TRect(0, 100, 50, 200));
     std::vector<TBBUTTON> three = {Button(0, 1), Button(1, 2), Button(2, 3)};
