@@ -1,9 +1,11 @@
 #include "platform/comctrls/ComCtrls.h"
 
+#include "platform/comctrls/CoolBar.h"
 #include "platform/comctrls/DateTimePicker.h"
 #include "platform/comctrls/MonthCalendar.h"
 #include "platform/comctrls/ProgressBar.h"
 #include "platform/comctrls/StatusBar.h"
+#include "platform/comctrls/ToolBar.h"
 #include "platform/comctrls/TrackBar.h"
 #include "platform/comctrls/UpDown.h"
 #include "platform/stdctrls/StdCtrls.h"
@@ -14,10 +16,13 @@ void RegisterCommonControls()
 {
     RegisterStdControls();
     // Each control of this folder adds its RegisterClass line here.
+    RegisterClass<TCoolBar>();
     RegisterClass<TDateTimePicker>();
     RegisterClass<TMonthCalendar>();
     RegisterClass<TProgressBar>();
     RegisterClass<TStatusBar>();
+    RegisterClass<TToolBar>();
+    RegisterClass<TToolButton>();
     RegisterClass<TTrackBar>();
     RegisterClass<TUpDown>();
 }
