@@ -35,6 +35,8 @@ protected:
             return reply ? reply(nm) : std::nullopt;
         };
     }
+    // The windows the screen destroys at the end still notify: not into this fixture's members.
+    void TearDown() override { answer = nullptr; }
     int lastWidth = -1; // the width in the last notification that carried an item
 
     // A header 300 x 24 at (10, 10) with sections "A", "B", "C" of widths 100, 80, 60.
