@@ -26,7 +26,10 @@ namespace zp::comctl {
 namespace {
 
 constexpr int kMaxColumnWidth = 0x7FFF;
-constexpr size_t kMaxReserve = size_t(1) << 24; // items LVM_SETITEMCOUNT may reserve or count
+// LVM_SETITEMCOUNT: the items it may reserve room for, and the items an owner-data view may count
+// (each keeps its state here); more is refused, the count kept.
+constexpr size_t kMaxReserve = size_t(1) << 20;
+constexpr size_t kMaxVirtualCount = size_t(1) << 26;
 
 ListViewState* State(HWND hwnd) { return WindowClassData<ListViewState>(hwnd); }
 
@@ -235,9 +238,26 @@ int MeasureColumn(HWND hwnd, const ListViewState& s, int column, bool withHeader
 
 LRESULT SetColumnWidth(HWND hwnd, ListViewState& s, int index, int width)
 {
-    if (s.View() == LVS_LIST || !s.Report()) {
-        return s.View() == LVS_LIST ? 1 : 0; // list columns keep one width here
+    if (s.View() == LVS_LIST) {
+        // The list view's columns share one width.
+        if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER) {
+            DC dc;
+            if (s.font)
+                dc.SetFont(s.font);
+            width = 0;
+            for (int i = 0; i < s.Count(); ++i)
+                width = std::max(width, dc.GetTextExtent(ItemText(hwnd, s, i, 0)).cx);
+            width += 12;
+        }
+        if (width <= 0)
+            return 0;
+        s.listColumnWidth = std::min(width, kMaxColumnWidth);
+        UpdateScrollBars(hwnd, s);
+        InvalidateItems(hwnd, s);
+        return 1;
     }
+    if (!s.Report())
+        return 0;
     if (index < 0 || index >= int(s.columns.size()))
         return 0;
     if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER)
@@ -1000,11 +1020,13 @@ LRESULT ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LVM_GETITEMCOUNT:
         return s.Count();
     case LVM_SETITEMCOUNT: {
-        const size_t n = std::min<size_t>(wParam, kMaxReserve);
+        const size_t n = wParam;
         if (!s.OwnerData()) {
-            s.items.reserve(n);
+            s.items.reserve(std::min(n, kMaxReserve));
             return 1;
         }
+        if (n > kMaxVirtualCount)
+            return 0;
         s.virtualStates.resize(n);
         s.selectedCount = 0;
         for (UINT st : s.virtualStates)

@@ -17,7 +17,6 @@ namespace {
 constexpr int kIconSize = 32;
 constexpr int kIconCellWidth = 75;
 constexpr int kSmallCellWidth = 120;
-constexpr int kListColumnWidth = 120;
 constexpr int kLabelMargin = 2;
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -37,7 +36,7 @@ TSize CellSize(const ListViewState& s)
     case LVS_SMALLICON:
         return TSize(kSmallCellWidth, s.rowHeight);
     case LVS_LIST:
-        return TSize(kListColumnWidth, s.rowHeight);
+        return TSize(std::max(1, s.listColumnWidth), s.rowHeight);
     default:
         return TSize(std::max(1, TotalColumnWidth(s)), s.rowHeight);
     }
@@ -56,7 +55,7 @@ int CountPerPage(const ListViewState& s)
     case LVS_REPORT:
         return std::max(1, ItemArea(s).Height() / std::max(1, s.rowHeight));
     case LVS_LIST:
-        return RowsPerColumn(s) * std::max(1, s.client.cx / kListColumnWidth);
+        return RowsPerColumn(s) * std::max(1, s.client.cx / CellSize(s).cx);
     default:
         return s.Count(); // every item of an icon view counts as on the page
     }
@@ -82,7 +81,7 @@ int MaxTop(const ListViewState& s)
 {
     if (s.View() == LVS_LIST) {
         const int columns = (s.Count() + RowsPerColumn(s) - 1) / RowsPerColumn(s);
-        return std::max(0, columns - std::max(1, s.client.cx / kListColumnWidth));
+        return std::max(0, columns - std::max(1, s.client.cx / CellSize(s).cx));
     }
     return std::max(0, s.Count() - CountPerPage(s));
 }
@@ -223,7 +222,7 @@ void VisibleItems(const ListViewState& s, int& first, int& last)
     case LVS_LIST: {
         const int rows = RowsPerColumn(s);
         first = std::clamp(s.top * rows, 0, count);
-        last = std::min(count, first + rows * (s.client.cx / kListColumnWidth + 1));
+        last = std::min(count, first + rows * (s.client.cx / CellSize(s).cx + 1));
         return;
     }
     default: {

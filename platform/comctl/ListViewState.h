@@ -40,6 +40,7 @@ struct ListViewState {
     std::shared_ptr<const Font> font;
     TSize client;
     int rowHeight = 16;
+    int listColumnWidth = 120; // LVS_LIST: the width of every column
 
     int top = 0; // report: first row; list: first column
     int scrollX = 0; // report: pixels scrolled sideways

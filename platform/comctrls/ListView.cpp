@@ -588,6 +588,8 @@ void TListView::OnNotify(TMessage& m)
 {
     const auto& hdr = *reinterpret_cast<const NMHDR*>(m.LParam);
     m.Result = 0;
+    if (!m_items || !m_columns)
+        return; // being destroyed
     switch (hdr.code) {
     case NM_CLICK:
         Click();

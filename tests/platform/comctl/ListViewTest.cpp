@@ -790,6 +790,12 @@ TEST_F(ListViewTest, OtherViewsLayItemsInAGrid)
             EXPECT_EQ(Send(lv, LVM_GETTOPINDEX), 0);
             EXPECT_EQ(Send(lv, LVM_GETCOUNTPERPAGE), 60);
         }
+        if (c.view == LVS_LIST) {
+            // The columns of a list share one width.
+            EXPECT_TRUE(Send(lv, LVM_SETCOLUMNWIDTH, 0, 70));
+            EXPECT_EQ(Send(lv, LVM_GETCOLUMNWIDTH, 0), 70);
+            EXPECT_EQ(ItemRect(lv, 0).Width(), 70);
+        }
         // Arrow keys follow the grid.
         SetFocus(lv);
         Send(lv, WM_KEYDOWN, VK_HOME);
@@ -828,6 +834,8 @@ TEST_F(ListViewTest, OwnerDataItemsComeFromTheParent)
         return std::nullopt;
     };
     EXPECT_TRUE(Send(lv, LVM_SETITEMCOUNT, 1000000));
+    EXPECT_EQ(Send(lv, LVM_GETITEMCOUNT), 1000000);
+    EXPECT_FALSE(Send(lv, LVM_SETITEMCOUNT, WPARAM(1) << 40)); // refused, the count kept
     EXPECT_EQ(Send(lv, LVM_GETITEMCOUNT), 1000000);
     EXPECT_EQ(TextOf(lv, 999999, 2), "Row 999999.2");
     LVITEM item;
