@@ -2,6 +2,10 @@
 
 #include "platform/comctrls/HeaderControl.h"
 #include "platform/comctrls/ListView.h"
+#include "platform/comctrls/ProgressBar.h"
+#include "platform/comctrls/StatusBar.h"
+#include "platform/comctrls/TrackBar.h"
+#include "platform/comctrls/UpDown.h"
 #include "platform/stdctrls/StdCtrls.h"
 
 namespace zp {
@@ -12,6 +16,10 @@ void RegisterCommonControls()
     // Each control of this folder adds its RegisterClass line here.
     RegisterClass<THeaderControl>();
     RegisterClass<TListView>();
+    RegisterClass<TProgressBar>();
+    RegisterClass<TStatusBar>();
+    RegisterClass<TTrackBar>();
+    RegisterClass<TUpDown>();
 }
 
 } // namespace zp
