@@ -208,7 +208,6 @@ enum : UINT { LVSICF_NOINVALIDATEALL = 0x1, LVSICF_NOSCROLL = 0x2 };
 
 // The colour that leaves the background unpainted (LVM_SETBKCOLOR, LVM_SETTEXTBKCOLOR).
 inline constexpr TColor CLR_NONE = TColor(0xFFFFFFFF);
-inline constexpr TColor CLR_DEFAULT = TColor(0xFF000000);
 
 // Notifications (WM_NOTIFY).
 enum : int {

@@ -49,6 +49,9 @@ void CopyText(const std::string& text, char* out, int room, LRESULT* length = nu
         *length = LRESULT(n);
 }
 
+// The colour messages answer colours as 0x00BBGGRR (CLR_NONE as it is).
+LRESULT ColorAnswer(TColor c) { return LRESULT(uint32_t(c == CLR_NONE ? c : ColorToRGB(c))); }
+
 int RowHeightFor(const ListViewState& s)
 {
     DC dc;
@@ -1153,23 +1156,23 @@ LRESULT ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LVM_GETEXTENDEDLISTVIEWSTYLE:
         return LRESULT(s.exStyle);
     case LVM_SETBKCOLOR:
-        s.bkColor = TColor(lParam);
+        s.bkColor = TColor(lParam) == CLR_DEFAULT ? TColor(clWindow) : TColor(lParam);
         InvalidateItems(hwnd, s);
         return 1;
     case LVM_GETBKCOLOR:
-        return LRESULT(uint32_t(s.bkColor));
+        return ColorAnswer(s.bkColor);
     case LVM_SETTEXTCOLOR:
-        s.textColor = TColor(lParam);
+        s.textColor = TColor(lParam) == CLR_DEFAULT ? TColor(clWindowText) : TColor(lParam);
         InvalidateItems(hwnd, s);
         return 1;
     case LVM_GETTEXTCOLOR:
-        return LRESULT(uint32_t(s.textColor));
+        return ColorAnswer(s.textColor);
     case LVM_SETTEXTBKCOLOR:
-        s.textBkColor = TColor(lParam);
+        s.textBkColor = TColor(lParam) == CLR_DEFAULT ? TColor(clWindow) : TColor(lParam);
         InvalidateItems(hwnd, s);
         return 1;
     case LVM_GETTEXTBKCOLOR:
-        return LRESULT(uint32_t(s.textBkColor));
+        return ColorAnswer(s.textBkColor);
     default:
         return DefWindowProc(hwnd, msg, wParam, lParam);
     }

@@ -879,6 +879,8 @@ TEST_F(ListViewTest, PlainLook)
     EXPECT_EQ(Send(lv, LVM_GETBKCOLOR), clYellow);
     Send(lv, LVM_SETTEXTBKCOLOR, 0, clYellow);
     EXPECT_EQ(Pixel(lv, TPoint(280, top + 3 * h + 4)), clYellow);
+    EXPECT_TRUE(Send(lv, LVM_SETTEXTCOLOR, 0, LPARAM(CLR_DEFAULT)));
+    EXPECT_EQ(TColor(Send(lv, LVM_GETTEXTCOLOR)), ColorToRGB(clWindowText));
     EXPECT_TRUE(Send(lv, LVM_SETTEXTCOLOR, 0, clRed));
     EXPECT_EQ(Send(lv, LVM_GETTEXTCOLOR), clRed);
     EXPECT_TRUE(Shows(lv, TRect(2, top, 60, top + h), [](TColor c) { return c == clRed; }));
