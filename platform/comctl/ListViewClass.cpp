@@ -120,9 +120,17 @@ void SetHeaderItem(ListViewState& s, int column, const ListViewColumn& c, UINT m
     s.syncingHeader = false;
 }
 
-// A notification of the header child: sizing a section sizes its column.
-LRESULT OnHeaderNotify(HWND hwnd, ListViewState& s, const NMHDR& hdr)
+// A notification of the header child. The list view's parent hears it too (and may forbid a
+// change or a drag as it would of a header of its own); sizing a section sizes its column, a
+// click on one is a column click.
+LRESULT OnHeaderNotify(HWND hwnd, ListViewState& s, const NMHDR& hdr, LPARAM lParam)
 {
+    LRESULT answer = 0;
+    if (hdr.code <= -300 && hdr.code > -400 && !s.syncingHeader)
+        if (HWND parent = GetParent(hwnd))
+            answer = SendMessage(parent, WM_NOTIFY, hdr.idFrom, lParam);
+    if (!IsWindow(hwnd))
+        return answer;
     const auto& nm = reinterpret_cast<const NMHEADER&>(hdr);
     switch (hdr.code) {
     case HDN_ITEMCHANGEDA:
@@ -139,7 +147,7 @@ LRESULT OnHeaderNotify(HWND hwnd, ListViewState& s, const NMHDR& hdr)
         NotifyListView(hwnd, LVN_COLUMNCLICK, -1, nm.iItem);
         return 0;
     default:
-        return 0;
+        return answer;
     }
 }
 
@@ -951,7 +959,7 @@ LRESULT ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_NOTIFY: {
         const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
         if (hdr && s.header && hdr->hwndFrom == s.header)
-            return OnHeaderNotify(hwnd, s, *hdr);
+            return OnHeaderNotify(hwnd, s, *hdr, lParam);
         return 0;
     }
 

@@ -188,10 +188,7 @@ LVHITTESTINFO ListViewHitTest(const ListViewState& s, TPoint p, bool subItems)
     }
     const TRect bounds = ItemPartRect(s, index, LVIR_BOUNDS);
     if (!bounds.Contains(p)) {
-        info.flags = LVHT_NOWHERE;
-        if (subItems && s.Report()) {
-            info.iItem = index; // beside the columns of a row: the row without a part
-        }
+        info.flags = LVHT_NOWHERE; // beside the columns of a row, or in a cell's margin
         return info;
     }
     info.iItem = index;
@@ -207,7 +204,6 @@ LVHITTESTINFO ListViewHitTest(const ListViewState& s, TPoint p, bool subItems)
             if (x >= ColumnLeft(s, c) && x < ColumnLeft(s, c + 1))
                 info.iSubItem = c;
     }
-    // A click beside the label of a row without full-row selection is on no item.
     return info;
 }
 

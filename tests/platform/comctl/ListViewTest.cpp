@@ -594,6 +594,16 @@ TEST_F(ListViewTest, SizingAColumnWithTheHeaderRelaysTheRows)
     EXPECT_EQ(sub.left, 140);
     EXPECT_EQ(ItemRect(lv, 0).right, 280);
 
+    // The parent hears of the header's notifications and may forbid a drag.
+    EXPECT_GE(CountOf(HDN_BEGINTRACK), 1u);
+    reply = [](const NMHDR& h) -> std::optional<LRESULT> {
+        return h.code == HDN_BEGINTRACK ? std::optional<LRESULT>(1) : std::nullopt;
+    };
+    NextClick();
+    screen.Drag(TPoint(from.x + 40, from.y), TPoint(from.x + 80, from.y));
+    EXPECT_EQ(Send(lv, LVM_GETCOLUMNWIDTH, 0), 140);
+    reply = nullptr;
+
     // A click on a section is a column click for the parent.
     got.clear();
     NextClick();
