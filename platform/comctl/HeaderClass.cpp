@@ -173,7 +173,8 @@ int TrackWidth(const HeaderState& s, TPoint p)
 
 void EndDrag(HWND hwnd, HeaderState& s)
 {
-    const bool wasPressed = s.drag == HeaderDrag::Press && s.pressedShown;
+    const bool wasPressed = (s.drag == HeaderDrag::Press && s.pressedShown)
+        || (s.drag == HeaderDrag::Track && !(s.style & HDS_FULLDRAG));
     s.drag = HeaderDrag::None;
     s.pressedShown = false;
     if (wasPressed)
@@ -224,6 +225,8 @@ void OnMouseMove(HWND hwnd, HeaderState& s, TPoint p)
         item.cxy = width;
         if (Notify(hwnd, HDN_TRACK, s.dragItem, &item) || !IsWindow(hwnd) || !s.Valid(s.dragItem))
             return;
+        if (!(s.style & HDS_FULLDRAG) && width != s.trackWidth)
+            InvalidateAll(hwnd); // the line showing the width moves
         s.trackWidth = width;
         if ((s.style & HDS_FULLDRAG) && width != s.sections[size_t(s.dragItem)].width)
             SetWidthByUser(hwnd, s, s.dragItem, width);

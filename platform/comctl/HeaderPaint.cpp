@@ -71,6 +71,11 @@ void PaintHeader(HWND hwnd, const HeaderState& s, HDC dc, const TRect& area)
         dc->FillRect(rest, clBtnFace);
         DrawEdge(dc, rest, EDGE_RAISED, BF_RECT | BF_SOFT);
     }
+    // Without full drag the width changes only at the end: a line shows where it will be.
+    if (s.drag == HeaderDrag::Track && !(s.style & HDS_FULLDRAG)) {
+        const int x = SectionRect(s, s.dragItem).left + s.trackWidth;
+        dc->FillRect(TRect(x, 0, x + 1, s.client.cy), clBtnText);
+    }
     dc->RestoreDC(-1);
 }
 

@@ -321,6 +321,8 @@ TEST_F(HeaderTest, DraggingADividerSizesTheSection)
         EXPECT_EQ(GetCapture(), h);
         screen.MoveTo(X(h, 120));
         screen.MoveTo(X(h, 150));
+        // Without full drag a line shows where the divider will go.
+        EXPECT_EQ(Pixel(h, TPoint(150, 12)) == ColorToRGB(clBtnText), !fullDrag);
         screen.Release(X(h, 150));
         EXPECT_EQ(GetCapture(), nullptr);
         EXPECT_EQ(Width(h, 0), 150);
