@@ -898,10 +898,24 @@ LRESULT ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_PRINTCLIENT:
         PaintClient(hwnd, wParam, [&](HDC dc, const TRect& area) { PaintListView(hwnd, s, dc, area); });
         return 0;
-    case WM_PRINT:
-        PrintClient(hwnd, reinterpret_cast<HDC>(wParam), lParam,
-            [&](HDC dc, const TRect& client) { PaintListView(hwnd, s, dc, client); });
+    case WM_PRINT: {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        PrintClient(hwnd, dc, lParam, [&](HDC d, const TRect& client) { PaintListView(hwnd, s, d, client); });
+        // The header child goes into the picture where it shows.
+        constexpr LPARAM kPrintChildren = 0x10; // PRF_CHILDREN
+        if (dc && (lParam & kPrintChildren) && s.header && IsWindowVisible(s.header)) {
+            const TRect inWindow = GetClientRectInWindow(hwnd);
+            const TRect at = GetWindowRect(s.header);
+            TPoint origin(at.left, at.top);
+            ScreenToClient(hwnd, origin);
+            dc->SaveDC();
+            const TPoint org = dc->ViewportOrg();
+            dc->SetViewportOrg(TPoint(org.x + inWindow.left + origin.x, org.y + inWindow.top + origin.y));
+            SendMessage(s.header, WM_PRINT, wParam, kPrintClient);
+            dc->RestoreDC(-1);
+        }
         return 0;
+    }
     case WM_ERASEBKGND:
         return 1; // the items and the background beside them are painted whole
     case WM_ENABLE:

@@ -896,6 +896,25 @@ TEST_F(ListViewTest, PlainLook)
     EXPECT_TRUE(Shows(lv, TRect(2, top, 60, top + h), [](TColor c) { return c == clRed; }));
 }
 
+TEST_F(ListViewTest, PrintsItselfAndItsHeaderIntoAGivenDC)
+{
+    HWND lv = Report(0, 3);
+    SetFocus(lv);
+    SetState(lv, 1, LVIS_SELECTED, LVIS_SELECTED);
+    const int h = RowHeight(lv), top = ItemRect(lv, 0).top;
+    const TRect inWindow = GetClientRectInWindow(lv);
+    for (const LPARAM flags : {LPARAM(0x4), LPARAM(0x14)}) { // PRF_CLIENT, with PRF_CHILDREN
+        Bitmap bmp(320, 220, PixelFormat::Bgra32);
+        DC dc(&bmp);
+        dc.FillRect(TRect(0, 0, 320, 220), clLime);
+        Send(lv, WM_PRINT, reinterpret_cast<WPARAM>(&dc), flags);
+        EXPECT_EQ(bmp.GetPixel(inWindow.left + 50, inWindow.top + top + h + h / 2), ColorToRGB(clHighlight));
+        // The header's face shows only when the children are printed.
+        const TColor headerPixel = bmp.GetPixel(inWindow.left + 50, inWindow.top + 3);
+        EXPECT_EQ(headerPixel == ColorToRGB(clBtnFace), flags == 0x14) << flags;
+    }
+}
+
 TEST_F(ListViewTest, HookedProcedureSeesMessagesAndGivesBack)
 {
     HWND lv = Report(0, 10);
