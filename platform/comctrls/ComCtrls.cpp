@@ -1,7 +1,9 @@
 #include "platform/comctrls/ComCtrls.h"
 
+#include "platform/comctrls/DateTimePicker.h"
 #include "platform/comctrls/HeaderControl.h"
 #include "platform/comctrls/ListView.h"
+#include "platform/comctrls/MonthCalendar.h"
 #include "platform/comctrls/ProgressBar.h"
 #include "platform/comctrls/StatusBar.h"
 #include "platform/comctrls/TrackBar.h"
@@ -14,8 +16,10 @@ void RegisterCommonControls()
 {
     RegisterStdControls();
     // Each control of this folder adds its RegisterClass line here.
+    RegisterClass<TDateTimePicker>();
     RegisterClass<THeaderControl>();
     RegisterClass<TListView>();
+    RegisterClass<TMonthCalendar>();
     RegisterClass<TProgressBar>();
     RegisterClass<TStatusBar>();
     RegisterClass<TTrackBar>();
