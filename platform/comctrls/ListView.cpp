@@ -44,7 +44,7 @@ void TListColumn::DefineClassProperties(TPropertyTable<TListColumn>& p)
     p.Integer("Width", &TListColumn::Width, &TListColumn::SetWidth, 50, 0, 0x7FFF);
 }
 
-TListView* TListColumn::View() const
+TCustomListView* TListColumn::View() const
 {
     return Collection() ? static_cast<TListColumns*>(Collection())->View() : nullptr;
 }
@@ -59,7 +59,7 @@ void TListColumn::SetCaption(const std::string& value)
 
 int TListColumn::Width() const
 {
-    TListView* view = View();
+    TCustomListView* view = View();
     if (HWND h = view ? view->WindowIfAny() : nullptr; h && view->ViewStyle() == vsReport)
         return int(SendMessage(h, LVM_GETCOLUMNWIDTH, WPARAM(Index()), 0));
     return m_width;
@@ -79,7 +79,7 @@ void TListColumn::SetAlignment(TAlignment value)
     Changed(false);
 }
 
-TListColumns::TListColumns(TListView* view)
+TListColumns::TListColumns(TCustomListView* view)
     : TCollection(view, ItemClass<TListColumn>())
     , m_view(view)
 {
@@ -107,7 +107,7 @@ TListItem::TListItem(TCollection* collection)
     , m_subItems(std::make_unique<TStringList>())
 {
     m_subItems->OnChange = [this] { Changed(false); };
-    if (TListView* view = ListView())
+    if (TCustomListView* view = ListView())
         view->ItemConstructed(this);
 }
 
@@ -120,7 +120,7 @@ void TListItem::DefineClassProperties(TPropertyTable<TListItem>& p)
     p.Strings("SubItems", &TListItem::SubItems);
 }
 
-TListView* TListItem::ListView() const
+TCustomListView* TListItem::ListView() const
 {
     return Collection() ? static_cast<TListItems*>(Collection())->View() : nullptr;
 }
@@ -143,7 +143,7 @@ void TListItem::SetImageIndex(int value)
 
 bool TListItem::Selected() const
 {
-    TListView* view = ListView();
+    TCustomListView* view = ListView();
     if (HWND h = view ? view->WindowIfAny() : nullptr)
         return SendMessage(h, LVM_GETITEMSTATE, WPARAM(Index()), LVIS_SELECTED) != 0;
     return m_selected;
@@ -152,7 +152,7 @@ bool TListItem::Selected() const
 void TListItem::SetSelected(bool value)
 {
     m_selected = value;
-    TListView* view = ListView();
+    TCustomListView* view = ListView();
     if (HWND h = view ? view->WindowIfAny() : nullptr) {
         LVITEM item;
         item.state = value ? UINT(LVIS_SELECTED) : 0u;
@@ -163,7 +163,7 @@ void TListItem::SetSelected(bool value)
 
 bool TListItem::Focused() const
 {
-    TListView* view = ListView();
+    TCustomListView* view = ListView();
     if (HWND h = view ? view->WindowIfAny() : nullptr)
         return SendMessage(h, LVM_GETITEMSTATE, WPARAM(Index()), LVIS_FOCUSED) != 0;
     return m_focused;
@@ -172,7 +172,7 @@ bool TListItem::Focused() const
 void TListItem::SetFocused(bool value)
 {
     m_focused = value;
-    TListView* view = ListView();
+    TCustomListView* view = ListView();
     if (HWND h = view ? view->WindowIfAny() : nullptr) {
         LVITEM item;
         item.state = value ? UINT(LVIS_FOCUSED) : 0u;
@@ -181,7 +181,7 @@ void TListItem::SetFocused(bool value)
     }
 }
 
-TListItems::TListItems(TListView* view)
+TListItems::TListItems(TCustomListView* view)
     : TCollection(view, ItemClass<TListItem>())
     , m_view(view)
 {
@@ -199,9 +199,9 @@ void TListItems::Notify(TCollectionItem* item, TCollectionNotification action)
         m_view->ItemRemoving(static_cast<TListItem*>(item));
 }
 
-// --- TListView ----------------------------------------------------------------------------------
+// --- TCustomListView ----------------------------------------------------------------------------------
 
-TListView::TListView(TComponent* owner)
+TCustomListView::TCustomListView(TComponent* owner)
     : TWinControl(owner)
     , m_columns(std::make_unique<TListColumns>(this))
     , m_items(std::make_unique<TListItems>(this))
@@ -213,32 +213,33 @@ TListView::TListView(TComponent* owner)
     m_controlStyle = TControlStyle {csSetCaption, csOpaque};
 }
 
-TListView::~TListView()
+TCustomListView::~TCustomListView()
 {
     // The items go before the window would report their deletion to them.
     m_items.reset();
     m_columns.reset();
 }
 
-void TListView::DefineClassProperties(TPropertyTable<TListView>& p)
+void TCustomListView::DefineClassProperties(TPropertyTable<TCustomListView>& p)
 {
     p.Boolean("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true);
-    p.Collection("Columns", &TListView::Columns);
-    p.Boolean("GridLines", &TListView::GridLines, &TListView::SetGridLines, false);
-    p.Boolean("HideSelection", &TListView::HideSelection, &TListView::SetHideSelection, true);
-    p.Collection("Items", &TListView::Items);
-    p.Boolean("MultiSelect", &TListView::MultiSelect, &TListView::SetMultiSelect, false);
-    p.Boolean("ReadOnly", &TListView::ReadOnly, &TListView::SetReadOnly, false);
-    p.Boolean("RowSelect", &TListView::RowSelect, &TListView::SetRowSelect, false);
-    p.Boolean("ShowColumnHeaders", &TListView::ShowColumnHeaders, &TListView::SetShowColumnHeaders, true);
-    p.Enumeration("ViewStyle", {"vsIcon", "vsSmallIcon", "vsList", "vsReport"}, &TListView::ViewStyle,
-        &TListView::SetViewStyle, vsIcon);
-    ZP_EVENT_PROPERTY(p, TListView, "OnChange");
-    ZP_EVENT_PROPERTY(p, TListView, "OnColumnClick");
-    ZP_EVENT_PROPERTY(p, TListView, "OnSelectItem");
+    p.Collection("Columns", &TCustomListView::Columns);
+    p.Boolean("GridLines", &TCustomListView::GridLines, &TCustomListView::SetGridLines, false);
+    p.Boolean("HideSelection", &TCustomListView::HideSelection, &TCustomListView::SetHideSelection, true);
+    p.Collection("Items", &TCustomListView::Items);
+    p.Boolean("MultiSelect", &TCustomListView::MultiSelect, &TCustomListView::SetMultiSelect, false);
+    p.Boolean("ReadOnly", &TCustomListView::ReadOnly, &TCustomListView::SetReadOnly, false);
+    p.Boolean("RowSelect", &TCustomListView::RowSelect, &TCustomListView::SetRowSelect, false);
+    p.Boolean("ShowColumnHeaders", &TCustomListView::ShowColumnHeaders,
+        &TCustomListView::SetShowColumnHeaders, true);
+    p.Enumeration("ViewStyle", {"vsIcon", "vsSmallIcon", "vsList", "vsReport"}, &TCustomListView::ViewStyle,
+        &TCustomListView::SetViewStyle, vsIcon);
+    ZP_EVENT_PROPERTY(p, TCustomListView, "OnChange");
+    ZP_EVENT_PROPERTY(p, TCustomListView, "OnColumnClick");
+    ZP_EVENT_PROPERTY(p, TCustomListView, "OnSelectItem");
 }
 
-void TListView::Loaded()
+void TCustomListView::Loaded()
 {
     TWinControl::Loaded();
     EventNames().Bind(this, "OnChange", OnChange);
@@ -246,12 +247,12 @@ void TListView::Loaded()
     EventNames().Bind(this, "OnSelectItem", OnSelectItem);
 }
 
-HWND TListView::WindowIfAny() const
+HWND TCustomListView::WindowIfAny() const
 {
-    return HandleAllocated() ? const_cast<TListView*>(this)->Handle() : nullptr;
+    return HandleAllocated() ? const_cast<TCustomListView*>(this)->Handle() : nullptr;
 }
 
-void TListView::SetViewStyle(TViewStyle value)
+void TCustomListView::SetViewStyle(TViewStyle value)
 {
     if (value == m_viewStyle)
         return;
@@ -259,19 +260,19 @@ void TListView::SetViewStyle(TViewStyle value)
     RecreateWnd();
 }
 
-void TListView::SetRowSelect(bool value)
+void TCustomListView::SetRowSelect(bool value)
 {
     m_rowSelect = value;
     SetExtendedStyle();
 }
 
-void TListView::SetGridLines(bool value)
+void TCustomListView::SetGridLines(bool value)
 {
     m_gridLines = value;
     SetExtendedStyle();
 }
 
-void TListView::SetMultiSelect(bool value)
+void TCustomListView::SetMultiSelect(bool value)
 {
     if (value == m_multiSelect)
         return;
@@ -279,7 +280,7 @@ void TListView::SetMultiSelect(bool value)
     RecreateWnd();
 }
 
-void TListView::SetReadOnly(bool value)
+void TCustomListView::SetReadOnly(bool value)
 {
     if (value == m_readOnly)
         return;
@@ -287,7 +288,7 @@ void TListView::SetReadOnly(bool value)
     RecreateWnd();
 }
 
-void TListView::SetShowColumnHeaders(bool value)
+void TCustomListView::SetShowColumnHeaders(bool value)
 {
     if (value == m_showColumnHeaders)
         return;
@@ -295,7 +296,7 @@ void TListView::SetShowColumnHeaders(bool value)
     RecreateWnd();
 }
 
-void TListView::SetHideSelection(bool value)
+void TCustomListView::SetHideSelection(bool value)
 {
     if (value == m_hideSelection)
         return;
@@ -303,7 +304,7 @@ void TListView::SetHideSelection(bool value)
     RecreateWnd();
 }
 
-void TListView::SetExtendedStyle()
+void TCustomListView::SetExtendedStyle()
 {
     if (HWND h = WindowIfAny()) {
         const DWORD ex = (m_rowSelect ? LVS_EX_FULLROWSELECT : 0) | (m_gridLines ? LVS_EX_GRIDLINES : 0);
@@ -311,7 +312,7 @@ void TListView::SetExtendedStyle()
     }
 }
 
-void TListView::CreateParams(TCreateParams& params)
+void TCustomListView::CreateParams(TCreateParams& params)
 {
     TWinControl::CreateParams(params);
     CreateSubClass(params, WC_LISTVIEW);
@@ -328,7 +329,7 @@ void TListView::CreateParams(TCreateParams& params)
         params.style |= LVS_SHOWSELALWAYS;
 }
 
-void TListView::CreateWnd()
+void TCustomListView::CreateWnd()
 {
     TWinControl::CreateWnd();
     HWND h = Handle();
@@ -353,7 +354,7 @@ void TListView::CreateWnd()
     m_added = nullptr;
 }
 
-void TListView::DestroyWnd()
+void TCustomListView::DestroyWnd()
 {
     // The states and the widths the user dragged outlive the window.
     if (HWND h = WindowIfAny()) {
@@ -372,7 +373,7 @@ void TListView::DestroyWnd()
     m_syncing = false;
 }
 
-void TListView::UpdateColumn(int index)
+void TCustomListView::UpdateColumn(int index)
 {
     HWND h = WindowIfAny();
     if (!h)
@@ -404,7 +405,7 @@ void TListView::UpdateColumn(int index)
     }
 }
 
-void TListView::SetWindowItemTexts(HWND h, int index)
+void TCustomListView::SetWindowItemTexts(HWND h, int index)
 {
     TListItem* item = m_items->Items(index);
     LVITEM li;
@@ -421,7 +422,7 @@ void TListView::SetWindowItemTexts(HWND h, int index)
     }
 }
 
-void TListView::InsertWindowItem(HWND h, int index)
+void TCustomListView::InsertWindowItem(HWND h, int index)
 {
     TListItem* item = m_items->Items(index);
     LVITEM li;
@@ -439,13 +440,13 @@ void TListView::InsertWindowItem(HWND h, int index)
     }
 }
 
-void TListView::ItemAdded(TListItem* item)
+void TCustomListView::ItemAdded(TListItem* item)
 {
     m_added = item;
     m_windowInStep = false;
 }
 
-void TListView::ItemConstructed(TListItem* item)
+void TCustomListView::ItemConstructed(TListItem* item)
 {
     if (item != m_added)
         return;
@@ -461,7 +462,7 @@ void TListView::ItemConstructed(TListItem* item)
     m_syncing = false;
 }
 
-void TListView::ItemRemoving(TListItem* item)
+void TCustomListView::ItemRemoving(TListItem* item)
 {
     if (m_added == item)
         m_added = nullptr;
@@ -478,7 +479,7 @@ void TListView::ItemRemoving(TListItem* item)
     }
 }
 
-void TListView::UpdateItem(int index)
+void TCustomListView::UpdateItem(int index)
 {
     HWND h = WindowIfAny();
     if (!h || m_syncing)
@@ -528,13 +529,13 @@ void TListView::UpdateItem(int index)
     m_syncing = false;
 }
 
-TListItem* TListView::Selected() const
+TListItem* TCustomListView::Selected() const
 {
     const int index = ItemIndex();
     return index >= 0 ? m_items->Items(index) : nullptr;
 }
 
-void TListView::SetSelected(TListItem* item)
+void TCustomListView::SetSelected(TListItem* item)
 {
     for (int i = 0; i < m_items->Count(); ++i)
         if (m_items->Items(i) != item && m_items->Items(i)->Selected())
@@ -547,7 +548,7 @@ void TListView::SetSelected(TListItem* item)
     }
 }
 
-int TListView::SelCount() const
+int TCustomListView::SelCount() const
 {
     if (HWND h = WindowIfAny())
         return int(SendMessage(h, LVM_GETSELECTEDCOUNT, 0, 0));
@@ -557,7 +558,7 @@ int TListView::SelCount() const
     return n;
 }
 
-int TListView::ItemIndex() const
+int TCustomListView::ItemIndex() const
 {
     if (HWND h = WindowIfAny())
         return int(SendMessage(h, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
@@ -567,12 +568,12 @@ int TListView::ItemIndex() const
     return -1;
 }
 
-void TListView::SetItemIndex(int value)
+void TCustomListView::SetItemIndex(int value)
 {
     SetSelected(value >= 0 && value < m_items->Count() ? m_items->Items(value) : nullptr);
 }
 
-TListItem* TListView::ItemFocused() const
+TListItem* TCustomListView::ItemFocused() const
 {
     if (HWND h = WindowIfAny()) {
         const int index = int(SendMessage(h, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED));
@@ -584,7 +585,7 @@ TListItem* TListView::ItemFocused() const
     return nullptr;
 }
 
-void TListView::OnNotify(TMessage& m)
+void TCustomListView::OnNotify(TMessage& m)
 {
     const auto& hdr = *reinterpret_cast<const NMHDR*>(m.LParam);
     m.Result = 0;
@@ -623,7 +624,7 @@ void TListView::OnNotify(TMessage& m)
     }
 }
 
-void TListView::WndProc(TMessage& m)
+void TCustomListView::WndProc(TMessage& m)
 {
     if (m.Msg == CN_NOTIFY) {
         OnNotify(m);

@@ -1,9 +1,9 @@
 #pragma once
-// TListView: items with sub items in columns over the system's LISTVIEW class. The columns
-// (TListColumns: Caption, Width, Alignment) and the items (TListItems: Caption, SubItems,
-// ImageIndex, Data) are kept by the control and pushed to the window while it exists; the
-// selection and the focus live in the window and are read back from it (kept in the items while
-// there is no window), and so are column widths the user drags.
+// TListView (over TCustomListView): items with sub items in columns over the system's LISTVIEW class. The
+// columns (TListColumns: Caption, Width, Alignment) and the items (TListItems: Caption, SubItems, ImageIndex,
+// Data) are kept by the control and pushed to the window while it exists; the selection and the focus live in
+// the window and are read back from it (kept in the items while there is no window), and so are column widths
+// the user drags.
 //
 // Events come from the window's notifications: OnClick / OnDblClick (a click or double click),
 // OnSelectItem (an item selected or deselected), OnChange (an item's state or text changed),
@@ -20,7 +20,7 @@
 
 namespace zp {
 
-class TListView;
+class TCustomListView;
 
 enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
 enum TItemChange { ctText, ctImage, ctState };
@@ -40,8 +40,8 @@ public:
     static void DefineClassProperties(TPropertyTable<TListColumn>& p);
 
 private:
-    friend class TListView;
-    TListView* View() const;
+    friend class TCustomListView;
+    TCustomListView* View() const;
     std::string m_caption;
     int m_width = 50;
     TAlignment m_alignment = taLeftJustify;
@@ -50,10 +50,10 @@ private:
 class TListColumns : public TCollection {
     ZP_CLASS(TListColumns, TCollection)
 public:
-    explicit TListColumns(TListView* view);
+    explicit TListColumns(TCustomListView* view);
     TListColumn* Add() { return static_cast<TListColumn*>(TCollection::Add()); }
     TListColumn* Items(int index) const { return static_cast<TListColumn*>(TCollection::Items(index)); }
-    TListView* View() const { return m_view; }
+    TCustomListView* View() const { return m_view; }
 
 protected:
     void Update(TCollectionItem* item) override;
@@ -61,7 +61,7 @@ protected:
 
 private:
     friend class TListColumn;
-    TListView* m_view;
+    TCustomListView* m_view;
     TCollectionItem* m_making = nullptr; // a column being made
 };
 
@@ -82,12 +82,12 @@ public:
     void SetSelected(bool value);
     bool Focused() const;
     void SetFocused(bool value);
-    TListView* ListView() const;
+    TCustomListView* ListView() const;
     std::string DisplayName() const override { return m_caption; }
     static void DefineClassProperties(TPropertyTable<TListItem>& p);
 
 private:
-    friend class TListView;
+    friend class TCustomListView;
     std::string m_caption;
     std::unique_ptr<TStringList> m_subItems;
     int m_imageIndex = -1;
@@ -100,29 +100,29 @@ private:
 class TListItems : public TCollection {
     ZP_CLASS(TListItems, TCollection)
 public:
-    explicit TListItems(TListView* view);
+    explicit TListItems(TCustomListView* view);
     TListItem* Add() { return static_cast<TListItem*>(TCollection::Add()); }
     TListItem* Insert(int index) { return static_cast<TListItem*>(TCollection::Insert(index)); }
     TListItem* Items(int index) const { return static_cast<TListItem*>(TCollection::Items(index)); }
-    TListView* View() const { return m_view; }
+    TCustomListView* View() const { return m_view; }
 
 protected:
     void Update(TCollectionItem* item) override;
     void Notify(TCollectionItem* item, TCollectionNotification action) override;
 
 private:
-    TListView* m_view;
+    TCustomListView* m_view;
 };
 
 using TLVSelectItemEvent = std::function<void(TObject* sender, TListItem* item, bool selected)>;
 using TLVColumnClickEvent = std::function<void(TObject* sender, TListColumn* column)>;
 using TLVChangeEvent = std::function<void(TObject* sender, TListItem* item, TItemChange change)>;
 
-class TListView : public TWinControl {
-    ZP_CLASS(TListView, TWinControl)
+class TCustomListView : public TWinControl {
+    ZP_CLASS(TCustomListView, TWinControl)
 public:
-    explicit TListView(TComponent* owner);
-    ~TListView() override;
+    explicit TCustomListView(TComponent* owner);
+    ~TCustomListView() override;
 
     TListColumns* Columns() { return m_columns.get(); }
     TListItems* Items() { return m_items.get(); }
@@ -154,7 +154,7 @@ public:
     TLVChangeEvent OnChange;
 
     void Loaded() override;
-    static void DefineClassProperties(TPropertyTable<TListView>& p);
+    static void DefineClassProperties(TPropertyTable<TCustomListView>& p);
 
 protected:
     void CreateParams(TCreateParams& params) override;
@@ -190,6 +190,15 @@ private:
     TListItem* m_added = nullptr; // an item being made (its collection knows it already)
     bool m_windowInStep = false; // the window already took the removal being reported
     bool m_syncing = false; // the window is being told of a change made here
+};
+
+class TListView : public TCustomListView {
+    ZP_CLASS(TListView, TCustomListView)
+public:
+    explicit TListView(TComponent* owner)
+        : TCustomListView(owner)
+    {
+    }
 };
 
 } // namespace zp

@@ -85,6 +85,7 @@ TEST_F(ListViewControlTest, ColumnsAndItemsFollowTheWindow)
     TListView* lv = Report(3);
     HWND h = lv->Handle();
     EXPECT_EQ(GetClassName(h), "TListView");
+    EXPECT_TRUE(lv->InheritsFrom("TCustomListView")); // how the adapter knows a list view
     EXPECT_EQ(SendMessage(h, LVM_GETITEMCOUNT, 0, 0), 3);
     EXPECT_EQ(SendMessage(HeaderOf(lv), HDM_GETITEMCOUNT, 0, 0), 2);
     EXPECT_EQ(WindowText(lv, 2), "Item 2");
