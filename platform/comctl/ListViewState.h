@@ -105,7 +105,7 @@ void PaintListView(HWND hwnd, const ListViewState& s, HDC dc, const TRect& area)
 // The text of item index, sub item sub (asks the parent for LVS_OWNERDATA).
 std::string ItemText(HWND hwnd, const ListViewState& s, int index, int sub);
 
-// --- behaviour shared by the procedure (ListViewClass.cpp) and the input (ListViewInput.cpp) -
+// --- behaviour shared by the files of the class ----------------------------------------------
 // WM_NOTIFY with an NMLISTVIEW to the parent.
 LRESULT NotifyListView(HWND hwnd, int code, int item, int sub = 0, UINT newState = 0, UINT oldState = 0,
     UINT changed = 0, TPoint at = {});
@@ -120,6 +120,28 @@ void UpdateScrollBars(HWND hwnd, ListViewState& s);
 // Scrolls so that index shows (partial: a partly shown item is enough).
 void EnsureVisible(HWND hwnd, ListViewState& s, int index, bool partial);
 void ScrollBy(HWND hwnd, ListViewState& s, int dx, int dy); // in the view's own units
+
+// The header takes its place above the rows (report view) or hides.
+void LayoutListViewHeader(ListViewState& s);
+
+// --- items (ListViewItems.cpp) --------------------------------------------------------------
+// Copies text into a caller's buffer of room bytes, cut at a whole UTF-8 character; length (when
+// given) gets the bytes copied.
+void CopyListViewText(const std::string& text, char* out, int room, LRESULT* length = nullptr);
+LRESULT InsertListViewItem(HWND hwnd, ListViewState& s, const LVITEM* in);
+LRESULT DeleteListViewItem(HWND hwnd, ListViewState& s, int index);
+LRESULT DeleteAllListViewItems(HWND hwnd, ListViewState& s);
+LRESULT GetListViewItem(HWND hwnd, const ListViewState& s, LVITEM* out);
+LRESULT SetListViewItem(HWND hwnd, ListViewState& s, const LVITEM* in);
+LRESULT FindListViewItem(HWND hwnd, const ListViewState& s, int start, const LVFINDINFO* info);
+LRESULT SortListViewItems(HWND hwnd, ListViewState& s, LPARAM sortParam, PFNLVCOMPARE compare);
+LRESULT NextListViewItem(const ListViewState& s, int start, UINT flags);
+
+// --- scrolling (ListViewScroll.cpp) -----------------------------------------------------------
+void OnListViewScroll(HWND hwnd, ListViewState& s, int bar, WPARAM wParam);
+void OnListViewWheel(HWND hwnd, ListViewState& s, int delta);
+// LVM_SCROLL: pixels, rounded to whole rows (report, down) or columns (list, across).
+void ScrollListViewPixels(HWND hwnd, ListViewState& s, int dx, int dy);
 
 // --- input (ListViewInput.cpp) --------------------------------------------------------------
 void OnListViewKeyDown(HWND hwnd, ListViewState& s, int vk);
