@@ -2,6 +2,8 @@
 
 #include "platform/comctrls/CoolBar.h"
 #include "platform/comctrls/DateTimePicker.h"
+#include "platform/comctrls/HeaderControl.h"
+#include "platform/comctrls/ListView.h"
 #include "platform/comctrls/MonthCalendar.h"
 #include "platform/comctrls/ProgressBar.h"
 #include "platform/comctrls/StatusBar.h"
@@ -18,6 +20,8 @@ void RegisterCommonControls()
     // Each control of this folder adds its RegisterClass line here.
     RegisterClass<TCoolBar>();
     RegisterClass<TDateTimePicker>();
+    RegisterClass<THeaderControl>();
+    RegisterClass<TListView>();
     RegisterClass<TMonthCalendar>();
     RegisterClass<TProgressBar>();
     RegisterClass<TStatusBar>();
