@@ -334,13 +334,15 @@ bool Expand(HWND hwnd, TreeViewState& s, TreeNode* node, UINT code)
         node->state |= TVIS_EXPANDEDONCE;
     } else if (action == TVE_COLLAPSE) {
         s.items.SetExpanded(node, false);
-        if (code & TVE_COLLAPSERESET) {
+        if ((code & TVE_COLLAPSERESET) && !s.deleting) {
+            s.deleting = true;
             while (node->first)
                 s.items.Delete(node->first, [&](TreeNode* gone) {
                     NotifyTree(hwnd, TVN_DELETEITEM, 0, gone, nullptr);
                     if (gone == s.dropHilite)
                         s.dropHilite = nullptr;
                 });
+            s.deleting = false;
             node->state &= ~UINT(TVIS_EXPANDEDONCE);
         }
         // The selection hidden under the collapsed item moves up to it.
@@ -423,7 +425,7 @@ void ApplyItem(HWND hwnd, TreeViewState& s, TreeNode* n, const TVITEM& item)
 
 LRESULT InsertItem(HWND hwnd, TreeViewState& s, const TVINSERTSTRUCT* is)
 {
-    if (!is)
+    if (!is || s.deleting)
         return 0;
     TreeNode* parent = s.items.Root();
     if (is->hParent && is->hParent != TVI_ROOT) {
@@ -478,11 +480,13 @@ void DeleteNode(HWND hwnd, TreeViewState& s, TreeNode* node)
         s.caret->state &= ~UINT(TVIS_SELECTED);
         s.caret = nullptr;
     }
+    s.deleting = true;
     s.items.Delete(node, [&](TreeNode* gone) {
         if (gone == s.dropHilite)
             s.dropHilite = nullptr;
         NotifyTree(hwnd, TVN_DELETEITEM, 0, gone, nullptr);
     });
+    s.deleting = false;
     RowsChanged(hwnd, s);
     if (caretGoes && fallback)
         Select(hwnd, s, fallback, TVC_UNKNOWN, false);
@@ -490,6 +494,8 @@ void DeleteNode(HWND hwnd, TreeViewState& s, TreeNode* node)
 
 LRESULT DeleteItem(HWND hwnd, TreeViewState& s, HTREEITEM h)
 {
+    if (s.deleting)
+        return 0; // asked from a TVN_DELETEITEM: the walk in progress must not change under it
     if (h == TVI_ROOT || !h) {
         while (TreeNode* n = s.items.Root()->last)
             DeleteNode(hwnd, s, n);
@@ -719,6 +725,11 @@ LRESULT TreeViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return DefWindowProc(hwnd, msg, wParam, lParam);
     TreeViewState& s = *sp;
     auto item = [&] { return s.FromHandle(reinterpret_cast<HTREEITEM>(lParam)); };
+    // While items are being deleted (and the parent told of each), the tree's shape stays put.
+    if (s.deleting
+        && (msg == TVM_INSERTITEM || msg == TVM_INSERTITEMW || msg == TVM_DELETEITEM || msg == TVM_EXPAND
+            || msg == TVM_SORTCHILDREN || msg == TVM_SETITEM || msg == TVM_SETITEMW))
+        return 0;
 
     switch (msg) {
     case WM_CREATE: {
@@ -731,6 +742,7 @@ LRESULT TreeViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (GetCapture() == hwnd)
             ReleaseCapture();
         s.caret = s.top = s.dropHilite = nullptr;
+        s.deleting = true;
         while (TreeNode* n = s.items.Root()->last)
             s.items.Delete(n, [&](TreeNode* gone) { NotifyTree(hwnd, TVN_DELETEITEM, 0, gone, nullptr); });
         return DefWindowProc(hwnd, msg, wParam, lParam);

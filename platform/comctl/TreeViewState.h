@@ -35,6 +35,7 @@ struct TreeViewState {
     bool updatingScrollBars = false;
     int wheelRest = 0; // wheel travel not yet turned into lines
     bool pressed = false; // left button went down in the window (NM_CLICK on release)
+    bool deleting = false; // items are going: the tree is not changed from TVN_DELETEITEM
 
     bool Has(DWORD s) const { return (style & s) != 0; }
     TreeNode* FromHandle(HTREEITEM h) const { return items.Find(reinterpret_cast<uintptr_t>(h)); }

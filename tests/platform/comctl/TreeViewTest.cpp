@@ -225,6 +225,26 @@ TEST_F(TreeViewTest, DeletingTellsTheParentOfEveryItemAndMovesTheSelection)
     EXPECT_EQ(Send(t, TVM_GETCOUNT), 0);
     EXPECT_EQ(Next(t, TVGN_ROOT), nullptr);
     EXPECT_EQ(Next(t, TVGN_CARET), nullptr);
+    // A parent that changes the tree while told of a deletion is refused, not followed.
+    HTREEITEM p = Add(t, TVI_ROOT, "p");
+    Add(t, p, "q");
+    HTREEITEM other = Add(t, TVI_ROOT, "other");
+    std::vector<LRESULT> answers;
+    auto recording = answer;
+    answer = [&](UINT m, WPARAM w, LPARAM l) -> std::optional<LRESULT> {
+        if (m == WM_NOTIFY && reinterpret_cast<const NMHDR*>(l)->code == TVN_DELETEITEM) {
+            answers.push_back(Send(t, TVM_DELETEITEM, 0, L(other)));
+            answers.push_back(Send(t, TVM_INSERTITEM, 0, 0));
+            answers.push_back(Send(t, TVM_EXPAND, TVE_EXPAND, L(p)));
+        }
+        return recording(m, w, l);
+    };
+    EXPECT_EQ(Send(t, TVM_DELETEITEM, 0, L(p)), 1);
+    answer = recording;
+    EXPECT_EQ(answers, std::vector<LRESULT>(6, 0));
+    EXPECT_EQ(Send(t, TVM_GETCOUNT), 1);
+    EXPECT_EQ(Next(t, TVGN_ROOT), other);
+    Send(t, TVM_DELETEITEM, 0, L(other));
     // Destroying the window deletes the rest with notifications too.
     Add(t, TVI_ROOT, "x");
     tv.clear();
