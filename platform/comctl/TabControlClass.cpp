@@ -10,6 +10,7 @@
 #include "platform/comctl/ClassRegistry.h"
 #include "platform/comctl/PrintClient.h"
 #include "platform/comctl/TabControlState.h"
+#include "platform/comctl/UpDown.h"
 #include "platform/win/Windows.h"
 
 #include <algorithm>
@@ -19,10 +20,6 @@ namespace zp::comctl {
 
 namespace {
 
-// The up-down's own messages that the scroller is sent (its range and position).
-constexpr UINT kUdmSetRange32 = 0x046F;
-constexpr UINT kUdmSetPos32 = 0x0471;
-constexpr DWORD kUdsHorz = 0x0040;
 constexpr int kScrollerId = 1;
 
 TabControlState* State(HWND hwnd) { return WindowClassData<TabControlState>(hwnd); }
@@ -47,14 +44,14 @@ void PlaceScroller(HWND hwnd, TabControlState& s)
         return;
     }
     if (!s.scroller || !IsWindow(s.scroller))
-        s.scroller = CreateWindowEx(0, WC_UPDOWN, "", WS_CHILD | kUdsHorz, L.scroller.left, L.scroller.top,
+        s.scroller = CreateWindowEx(0, WC_UPDOWN, "", WS_CHILD | UDS_HORZ, L.scroller.left, L.scroller.top,
             L.scroller.Width(), L.scroller.Height(), hwnd, kScrollerId);
     if (!s.scroller)
         return;
     SetWindowPos(s.scroller, nullptr, L.scroller.left, L.scroller.top, L.scroller.Width(),
         L.scroller.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessage(s.scroller, kUdmSetRange32, 0, L.maxFirst);
-    SendMessage(s.scroller, kUdmSetPos32, 0, s.firstVisible);
+    SendMessage(s.scroller, UDM_SETRANGE32, 0, L.maxFirst);
+    SendMessage(s.scroller, UDM_SETPOS32, 0, s.firstVisible);
     if (!IsWindowVisible(s.scroller))
         ShowWindow(s.scroller, SW_SHOWNA);
 }

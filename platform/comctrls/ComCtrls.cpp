@@ -1,8 +1,12 @@
 #include "platform/comctrls/ComCtrls.h"
 
 #include "platform/comctrls/PageControl.h"
+#include "platform/comctrls/ProgressBar.h"
+#include "platform/comctrls/StatusBar.h"
 #include "platform/comctrls/TabControl.h"
+#include "platform/comctrls/TrackBar.h"
 #include "platform/comctrls/TreeView.h"
+#include "platform/comctrls/UpDown.h"
 #include "platform/stdctrls/StdCtrls.h"
 
 namespace zp {
@@ -12,9 +16,13 @@ void RegisterCommonControls()
     RegisterStdControls();
     // Each control of this folder adds its RegisterClass line here.
     RegisterClass<TPageControl>();
+    RegisterClass<TProgressBar>();
+    RegisterClass<TStatusBar>();
     RegisterClass<TTabControl>();
     RegisterClass<TTabSheet>();
+    RegisterClass<TTrackBar>();
     RegisterClass<TTreeView>();
+    RegisterClass<TUpDown>();
 }
 
 } // namespace zp

@@ -208,6 +208,19 @@ TEST_F(TabControlTest, RowThatDoesNotFitGetsAScroller)
     Send(t, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 500), reinterpret_cast<LPARAM>(ud));
     EXPECT_LE(ItemRect(t, 11).right, place.left - tabs.left);
     EXPECT_GT(ItemRect(t, 10).left, 0);
+    // The scroller's arrows step the row: the left one back by a tab.
+    const TRect ud0 = GetClientRect(ud);
+    const int first = [&] {
+        for (int i = 0; i < 12; ++i)
+            if (ItemRect(t, i).left == 2)
+                return i;
+        return -1;
+    }();
+    screen.Click(At(ud, TPoint(ud0.Width() / 4, ud0.Height() / 2)));
+    EXPECT_EQ(ItemRect(t, first - 1).left, 2);
+    screen.Clock().Advance(GetDoubleClickTime() + 1);
+    screen.Click(At(ud, TPoint(ud0.Width() * 3 / 4, ud0.Height() / 2)));
+    EXPECT_EQ(ItemRect(t, first).left, 2);
     // Selecting a tab scrolled away brings it back.
     Send(t, TCM_SETCURSEL, 0);
     EXPECT_EQ(ItemRect(t, 0).left, 2);
