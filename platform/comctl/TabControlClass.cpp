@@ -44,8 +44,8 @@ void PlaceScroller(HWND hwnd, TabControlState& s)
         return;
     }
     if (!s.scroller || !IsWindow(s.scroller))
-        s.scroller = CreateWindowEx(0, WC_UPDOWN, "", WS_CHILD | UDS_HORZ, L.scroller.left, L.scroller.top,
-            L.scroller.Width(), L.scroller.Height(), hwnd, kScrollerId);
+        s.scroller = CreateWindowEx(0, WC_UPDOWN, "", WS_CHILD | DWORD(UDS_HORZ), L.scroller.left,
+            L.scroller.top, L.scroller.Width(), L.scroller.Height(), hwnd, kScrollerId);
     if (!s.scroller)
         return;
     SetWindowPos(s.scroller, nullptr, L.scroller.left, L.scroller.top, L.scroller.Width(),
