@@ -2,6 +2,7 @@
 
 #include "adapter/ButtonSubclass.h"
 #include "adapter/CheckBoxSubclass.h"
+#include "adapter/ComboBoxSubclass.h"
 #include "adapter/DateTimeSubclass.h"
 #include "adapter/EditSubclass.h"
 #include "adapter/GroupBoxSubclass.h"
@@ -24,6 +25,7 @@ std::array<const TzpaSubclassClass*, kMemberCount>& Slots()
         s[size_t(TzpaMember::SpeedButton)] = &TzpaSpeedButtonSubclass::Class();
         s[size_t(TzpaMember::Edit)] = &TzpaEditSubclass::Class();
         s[size_t(TzpaMember::DateTime)] = &TzpaDateTimeSubclass::Class();
+        s[size_t(TzpaMember::ComboBox)] = &TzpaComboBoxSubclass::Class();
         s[size_t(TzpaMember::GroupBox)] = &TzpaGroupBoxSubclass::Class();
         s[size_t(TzpaMember::Panel)] = &TzpaPanelSubclass::Class();
         return s;
