@@ -16,6 +16,10 @@ constexpr UINT kRedrawDelay = 300;
 
 } // namespace
 
+// The manager's mouse timer repaints the picker when the pointer leaves it straight off the form
+// (the control hears of no leave then), so that the button does not stay hot.
+TzpaDateTimeSubclass::TzpaDateTimeSubclass() { m_trackMouse = true; }
+
 const TzpaSubclassClass& TzpaDateTimeSubclass::Class()
 {
     return SubclassClassFor<TzpaDateTimeSubclass>("TzpaDateTimeSubclass");
@@ -59,7 +63,7 @@ void TzpaDateTimeSubclass::PaintButton(HDC dc)
     if (!SkinActive() || r.IsEmpty() || !wnd)
         return;
     const TzpaDropDownState state = m_dropped ? TzpaDropDownState::Dropped
-        : m_buttonHot                         ? TzpaDropDownState::Hot
+        : m_buttonHot && IsMouseIn()          ? TzpaDropDownState::Hot
                                               : TzpaDropDownState::Normal;
     if (dc) {
         DrawDropDownButton(*dc, r, state, *skin);
@@ -99,12 +103,14 @@ void TzpaDateTimeSubclass::WMMouseMove(TMessage& message)
 void TzpaDateTimeSubclass::CMMouseEnter(TMessage& message)
 {
     CallPrevious(message);
+    SetBoolState("mouseincontrol", true);
     SetHandled(true);
 }
 
 void TzpaDateTimeSubclass::CMMouseLeave(TMessage& message)
 {
     CallPrevious(message);
+    SetBoolState("mouseincontrol", false);
     SetHot(false);
     SetHandled(true);
 }

@@ -10,6 +10,7 @@ namespace zp {
 
 class TzpaDateTimeSubclass : public TzpaEditSubclass {
 public:
+    TzpaDateTimeSubclass();
     static const TzpaSubclassClass& Class();
     const TzpaSubclassClass& ClassRef() const override { return Class(); }
     const TzpaMessageTable& Messages() const override;
