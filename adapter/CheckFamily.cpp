@@ -1,10 +1,12 @@
 #include "adapter/CheckFamily.h"
 
 #include "adapter/AdapterMessages.h"
+#include "adapter/ButtonFamily.h"
 #include "adapter/ParentImage.h"
 #include "controls/looks/CheckLook.h"
 #include "controls/looks/SkinPart.h"
 #include "platform/comctl/Button.h"
+#include "platform/stdctrls/StdTypes.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/win/Windows.h"
 #include "skin/SkinControls.h"
@@ -122,12 +124,16 @@ void TzpaCheckFamilySubclass::Paint(TCanvas& canvas)
         : nullptr;
     // The box keeps its place (and the caption its offset) even when a state has no picture.
     const int boxWidth = std::max(S.Width(), d->checkimagerect.Width());
+    // A control whose caption is left-justified has its box at the right, as it has natively.
+    const bool boxRight
+        = Control() && OrdinalProperty(*Control(), "Alignment", taRightJustify) == taLeftJustify;
     if (picture && !S.IsEmpty()) {
+        const int x = boxRight ? width - S.Width() : 0;
         const int y = (height - S.Height()) / 2;
         if (brighten)
-            DrawCheckImageBright(0, y, *picture, canvas, S);
+            DrawCheckImageBright(x, y, *picture, canvas, S);
         else
-            DrawCheckImage(0, y, *picture, canvas, S);
+            DrawCheckImage(x, y, *picture, canvas, S);
     }
 
     const std::string caption = GetCaption();
@@ -138,11 +144,12 @@ void TzpaCheckFamilySubclass::Paint(TCanvas& canvas)
     canvas.Brush()->SetStyle(bsClear);
     TRect measured {0, 0, std::max(0, width - boxWidth - kCaptionGap), height};
     canvas.TextRect(measured, caption, DT_SINGLELINE | DT_LEFT | DT_CALCRECT);
-    const int left = boxWidth + kCaptionGap;
-    const TRect text = TRect::FromSize(
-        left, (height - measured.Height()) / 2, std::min(measured.Width(), width - left), measured.Height());
+    const int room = std::max(0, width - boxWidth - kCaptionGap);
+    const int textWidth = std::min(measured.Width(), room);
+    const int left = boxRight ? room - textWidth : boxWidth + kCaptionGap;
+    const TRect text = TRect::FromSize(left, (height - measured.Height()) / 2, textWidth, measured.Height());
     TRect drawn = text;
-    canvas.TextRect(drawn, caption, DT_SINGLELINE | DT_LEFT | DT_VCENTER);
+    canvas.TextRect(drawn, caption, DT_SINGLELINE | (boxRight ? DT_RIGHT : DT_LEFT) | DT_VCENTER);
     if (IsFocused())
         if (HDC dc = canvas.Handle()) {
             TRect frame = text;

@@ -39,7 +39,7 @@ protected:
     }
     // The pixels of the check picture S (brightened when asked) that are not see-through, against
     // what the control shows at the left, centred vertically; the count of those that differ.
-    int ImageDifferences(TControl* c, const TRect& S, bool brighten = false)
+    int ImageDifferences(TControl* c, const TRect& S, bool brighten = false, bool atRight = false)
     {
         const auto& d = Desc();
         Bitmap piece(S.Width(), S.Height(), PixelFormat::Bgr24);
@@ -55,10 +55,12 @@ protected:
         const TColor clear = piece.GetPixel(0, piece.Height() - 1);
         const Bitmap shown = Shot(c);
         const int top = (c->Height() - S.Height()) / 2;
+        const int left = atRight ? c->Width() - S.Width() : 0;
         int n = 0;
         for (int y = 0; y < S.Height(); ++y)
             for (int x = 0; x < S.Width(); ++x)
-                if (piece.GetPixel(x, y) != clear && shown.GetPixel(x, top + y) != piece.GetPixel(x, y))
+                if (piece.GetPixel(x, y) != clear
+                    && shown.GetPixel(left + x, top + y) != piece.GetPixel(x, y))
                     ++n;
         return n;
     }
@@ -202,6 +204,29 @@ TEST_F(CheckBoxSubclassTest, WithoutTheAdapterTheBoxIsNative)
     screen.Click(Centre(c));
     ProcessMessages();
     EXPECT_TRUE(c->Checked()) << "the click still toggles";
+}
+
+// A box whose caption is left-justified shows its picture at the right and its caption before it.
+TEST_F(CheckBoxSubclassTest, ALeftJustifiedCaptionPutsTheBoxAtTheRight)
+{
+    TCheckBox* c = MakeCheckBox("Caption");
+    c->SetAlignment(taLeftJustify);
+    c->SetChecked(true);
+    MakeCheckAdapter(Skin("classic"));
+    screen.MoveTo({5, 5});
+    PumpFor(100);
+    const auto& d = Desc();
+    EXPECT_EQ(ImageDifferences(c, d.checkimagerect, false, true), 0) << "at the right";
+    EXPECT_GT(ImageDifferences(c, d.checkimagerect), 0) << "not at the left";
+    // The caption ends just before the picture.
+    const Bitmap shown = Shot(c);
+    const Bitmap plain = [&] {
+        c->SetCaption("");
+        return Shot(c);
+    }();
+    const int pictureLeft = c->Width() - d.checkimagerect.Width();
+    EXPECT_GT(Differences(shown, plain, {pictureLeft - 5 - 12, 0, pictureLeft - 5, c->Height()}), 5);
+    EXPECT_EQ(Differences(shown, plain, {0, 0, pictureLeft - 5 - 70, c->Height()}), 0);
 }
 
 // The picture of every state, with the fallbacks of a description that leaves rectangles out.
