@@ -49,7 +49,8 @@ const TzpaMessageTable& TzpaEditSubclass::EditMessages()
 
 void TzpaEditSubclass::PaintFrame(HDC dc)
 {
-    if (!dc || !SkinActive())
+    // Without its sunken edge the ring would cover the control's own text.
+    if (!dc || !SkinActive() || !HasClientEdge())
         return;
     const int w = ControlWidth(), h = ControlHeight();
     const int level = dc->SaveDC();
@@ -87,6 +88,8 @@ void TzpaEditSubclass::ChangeSkinData()
 // The frame is ours; the control would draw its sunken edge over it.
 void TzpaEditSubclass::WMNCPaint(TMessage&)
 {
+    if (!HasClientEdge())
+        return; // no edge to take over: the control paints its own frame
     const HWND wnd = Window();
     if (!wnd || !IsWindowVisible(wnd)) {
         SetHandled(true);

@@ -102,5 +102,21 @@ TEST_F(EditSubclassTest, TheFrameAndColoursAreTheSkinsAndTypingWorks)
     EXPECT_EQ(Differences(WindowShot(edit), nativeEdit, {0, 0, edit->Width(), 2}), 0) << "native edge";
 }
 
+// An edit without a sunken edge has no ring to take over: its text area stays untouched.
+TEST_F(EditSubclassTest, AnEditWithoutAnEdgeKeepsItsField)
+{
+    auto* edit = Make<TEdit>(TRect::FromSize(20, 20, 150, 24));
+    const HWND wnd = edit->Handle();
+    SetWindowLong(wnd, GWL_EXSTYLE, GetWindowLong(wnd, GWL_EXSTYLE) & ~LONG(WS_EX_CLIENTEDGE));
+    SetWindowPos(wnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    MakeEditAdapter(Skin("obsidian"));
+    PumpFor(100);
+    const Bitmap shown = WindowShot(edit);
+    const auto& d = Memo();
+    const Bitmap& picture = *skinData->ActivePictures()[size_t(d.pictureindex)];
+    EXPECT_NE(shown.GetPixel(1, 1), picture.GetPixel(d.skinrect.left + 1, d.skinrect.top + 1)) << "no ring";
+    EXPECT_EQ(shown.GetPixel(1, 1), ColorToRGB(skinData->SkinColors().cwindow)) << "the field";
+}
+
 } // namespace
 } // namespace zp::test
