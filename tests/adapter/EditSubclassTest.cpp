@@ -102,8 +102,9 @@ TEST_F(EditSubclassTest, TheFrameAndColoursAreTheSkinsAndTypingWorks)
     EXPECT_EQ(Differences(WindowShot(edit), nativeEdit, {0, 0, edit->Width(), 2}), 0) << "native edge";
 }
 
-// An edit without a sunken edge has no ring to take over: its text area stays untouched.
-TEST_F(EditSubclassTest, AnEditWithoutAnEdgeKeepsItsField)
+// An edit without a sunken edge has no ring to take over: a painter asking for its frame gets
+// nothing over the text area.
+TEST_F(EditSubclassTest, AnEditWithoutAnEdgeGetsNoRing)
 {
     auto* edit = Make<TEdit>(TRect::FromSize(20, 20, 150, 24));
     const HWND wnd = edit->Handle();
@@ -111,11 +112,14 @@ TEST_F(EditSubclassTest, AnEditWithoutAnEdgeKeepsItsField)
     SetWindowPos(wnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
     MakeEditAdapter(Skin("obsidian"));
     PumpFor(100);
-    const Bitmap shown = WindowShot(edit);
-    const auto& d = Memo();
-    const Bitmap& picture = *skinData->ActivePictures()[size_t(d.pictureindex)];
-    EXPECT_NE(shown.GetPixel(1, 1), picture.GetPixel(d.skinrect.left + 1, d.skinrect.top + 1)) << "no ring";
-    EXPECT_EQ(shown.GetPixel(1, 1), ColorToRGB(skinData->SkinColors().cwindow)) << "the field";
+    Bitmap copy(edit->Width(), edit->Height(), PixelFormat::Bgr24);
+    copy.Fill(clFuchsia);
+    {
+        DC dc(&copy);
+        SendMessage(wnd, WM_SKINNED_NCPAINT, reinterpret_cast<WPARAM>(&dc), kSkinnedNCPaintTag);
+    }
+    for (const TPoint p : {TPoint {0, 0}, TPoint {1, 1}, TPoint {copy.Width() - 1, copy.Height() - 1}})
+        EXPECT_EQ(copy.GetPixel(p.x, p.y), ColorToRGB(clFuchsia)) << p.x << "," << p.y;
 }
 
 } // namespace
