@@ -1,6 +1,14 @@
 #include "adapter/SubclassRegistry.h"
 
 #include "adapter/ButtonSubclass.h"
+#include "adapter/CheckBoxSubclass.h"
+#include "adapter/ComboBoxSubclass.h"
+#include "adapter/DateTimeSubclass.h"
+#include "adapter/EditSubclass.h"
+#include "adapter/GroupBoxSubclass.h"
+#include "adapter/PanelSubclass.h"
+#include "adapter/RadioButtonSubclass.h"
+#include "adapter/SpeedButtonSubclass.h"
 
 namespace zp {
 
@@ -12,6 +20,14 @@ std::array<const TzpaSubclassClass*, kMemberCount>& Slots()
         std::array<const TzpaSubclassClass*, kMemberCount> s {};
         // One line per member that exists.
         s[size_t(TzpaMember::Button)] = &TzpaButtonSubclass::Class();
+        s[size_t(TzpaMember::CheckBox)] = &TzpaCheckBoxSubclass::Class();
+        s[size_t(TzpaMember::RadioButton)] = &TzpaRadioButtonSubclass::Class();
+        s[size_t(TzpaMember::SpeedButton)] = &TzpaSpeedButtonSubclass::Class();
+        s[size_t(TzpaMember::Edit)] = &TzpaEditSubclass::Class();
+        s[size_t(TzpaMember::DateTime)] = &TzpaDateTimeSubclass::Class();
+        s[size_t(TzpaMember::ComboBox)] = &TzpaComboBoxSubclass::Class();
+        s[size_t(TzpaMember::GroupBox)] = &TzpaGroupBoxSubclass::Class();
+        s[size_t(TzpaMember::Panel)] = &TzpaPanelSubclass::Class();
         return s;
     }();
     return slots;
