@@ -1,6 +1,8 @@
 #include "adapter/SubclassRegistry.h"
 
 #include "adapter/ButtonSubclass.h"
+#include "adapter/ComboListBoxSubclass.h"
+#include "adapter/ScrollSubclass.h"
 
 namespace zp {
 
@@ -11,7 +13,9 @@ std::array<const TzpaSubclassClass*, kMemberCount>& Slots()
     static std::array<const TzpaSubclassClass*, kMemberCount> slots = [] {
         std::array<const TzpaSubclassClass*, kMemberCount> s {};
         // One line per member that exists.
+        s[size_t(TzpaMember::Scroll)] = &TzpaScrollSubclass::Class();
         s[size_t(TzpaMember::Button)] = &TzpaButtonSubclass::Class();
+        s[size_t(TzpaMember::ComboListBox)] = &TzpaComboListBoxSubclass::Class();
         return s;
     }();
     return slots;

@@ -3,6 +3,8 @@
 
 #include "adapter/AdapterMessages.h"
 #include "adapter/ButtonSubclass.h"
+#include "adapter/ComboListBoxSubclass.h"
 #include "adapter/Mantler.h"
+#include "adapter/ScrollSubclass.h"
 #include "adapter/SkinManager.h"
 #include "adapter/SubclassRegistry.h"
