@@ -7,6 +7,7 @@
 
 #include "adapter/ScrollSubclass.h"
 #include "platform/comctl/Edit.h"
+#include "platform/comctl/ListBox.h"
 #include "skin/SkinControls.h"
 
 namespace zp::test {
@@ -78,25 +79,238 @@ protected:
     int FirstLine(TMemo* m) { return int(SendMessage(m->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0)); }
 };
 
-TEST_F(ScrollSubclassTest, Probe)
+// The arrows show the skin's rectangles of their states; the control still scrolls by them.
+TEST_F(ScrollSubclassTest, ArrowsShowTheirStateRectangles)
+{
+    for (const char* skin : {"classic", "obsidian", "glacier"}) {
+        SCOPED_TRACE(skin);
+        TMemo* m = MakeMemo();
+        const TRect all {0, 0, m->Width(), m->Height()};
+        const Bitmap native = ShotOf(m, all);
+        TzpaMantler* a = MakeScrollAdapter(Skin(skin));
+        TzpaScrollSubclass* s = Scroll(a, m);
+        ASSERT_NE(s, nullptr);
+        screen.MoveTo({5, 5});
+        PumpFor(100);
+        const auto& v = Bar("vscrollbar");
+        const auto& h = Bar("hscrollbar");
+        const Bitmap& pv = Picture(v);
+        const Bitmap& ph = Picture(h);
+        const TPoint vo = v.skinrect.TopLeft(), ho = h.skinrect.TopLeft();
+
+        // Both windows lie exactly over the native bars.
+        ASSERT_FALSE(s->VBarRect().IsEmpty());
+        ASSERT_FALSE(s->HBarRect().IsEmpty());
+        EXPECT_EQ(GetWindowRect(s->VScroll()->Handle()),
+            s->VBarRect().Translated(GetWindowRect(m->Handle()).TopLeft()));
+        EXPECT_TRUE(IsWindowVisible(s->HScroll()->Handle()));
+        EXPECT_GT(Differences(ShotOf(m, all), native, s->VBarRect()), 0) << "not the native bar";
+
+        EXPECT_EQ(PictureDifferences(m, s->VDecArrowRect(), pv, v.downbuttonrect.Translated(vo)), 0);
+        EXPECT_EQ(PictureDifferences(m, s->VIncArrowRect(), pv, v.upbuttonrect.Translated(vo)), 0);
+        EXPECT_EQ(PictureDifferences(m, s->HDecArrowRect(), ph, h.downbuttonrect.Translated(ho)), 0);
+        EXPECT_EQ(PictureDifferences(m, s->HIncArrowRect(), ph, h.upbuttonrect.Translated(ho)), 0);
+
+        const TPoint inc = ScreenOf(m, Centre(s->VIncArrowRect()));
+        screen.MoveTo(inc);
+        PumpFor(50);
+        EXPECT_EQ(s->IncState(true), 2);
+        EXPECT_EQ(PictureDifferences(m, s->VIncArrowRect(), pv, v.activeupbuttonrect), 0) << "hot";
+        EXPECT_EQ(PictureDifferences(m, s->VDecArrowRect(), pv, v.downbuttonrect.Translated(vo)), 0)
+            << "the other arrow stays normal";
+
+        screen.Press(inc);
+        ProcessMessages();
+        EXPECT_EQ(PictureDifferences(m, s->VIncArrowRect(), pv, v.downupbuttonrect), 0) << "pressed";
+        EXPECT_EQ(FirstLine(m), 1) << "the memo scrolled by its own arrow";
+        screen.Release(inc);
+        ProcessMessages();
+        EXPECT_EQ(s->IncState(true), 0);
+        EXPECT_NE(PictureDifferences(m, s->VIncArrowRect(), pv, v.downupbuttonrect), 0) << "released";
+
+        // The pointer leaves the control: nothing stays hot.
+        screen.MoveTo(ScreenOf(m, Centre(s->HDecArrowRect())));
+        PumpFor(50);
+        EXPECT_EQ(PictureDifferences(m, s->HDecArrowRect(), ph, h.activedownbuttonrect), 0) << "hot";
+        screen.MoveTo({5, 5});
+        PumpFor(100);
+        EXPECT_EQ(PictureDifferences(m, s->HDecArrowRect(), ph, h.downbuttonrect.Translated(ho)), 0)
+            << "left";
+        delete a;
+        delete m;
+    }
+}
+
+// An arrow of a disabled bar is never shown pressed.
+TEST_F(ScrollSubclassTest, ADisabledBarsArrowIsNotPressed)
 {
     TMemo* m = MakeMemo();
-    const TRect all {0, 0, m->Width(), m->Height()};
-    const Bitmap native = ShotOf(m, all);
     TzpaMantler* a = MakeScrollAdapter(Skin("classic"));
     TzpaScrollSubclass* s = Scroll(a, m);
+    EnableScrollBar(m->Handle(), SB_VERT, ESB_DISABLE_BOTH);
+    ProcessMessages();
+    ASSERT_TRUE(s->VBarDisabled());
+    const TPoint inc = ScreenOf(m, Centre(s->VIncArrowRect()));
+    screen.MoveTo(inc);
+    PumpFor(50);
+    screen.Press(inc);
+    ProcessMessages();
+    EXPECT_EQ(s->IncState(true), 0);
+    EXPECT_EQ(FirstLine(m), 0);
+    screen.Release(inc);
+}
+
+// The thumb is dragged by the member: the memo follows through its own WM_VSCROLL, stops at the
+// last line, and turning back moves it at once.
+TEST_F(ScrollSubclassTest, DraggingTheThumbScrollsTheControl)
+{
+    TMemo* m = MakeMemo();
+    TzpaMantler* a = MakeScrollAdapter(Skin("obsidian"));
+    TzpaScrollSubclass* s = Scroll(a, m);
+    ProcessMessages();
+    const TRect bar = s->VBarRect();
+    const Bitmap before = ShotOf(m, bar);
+    TPoint at = ScreenOf(m, Centre(s->VThumbRect()));
+    screen.MoveTo(at);
+    PumpFor(50);
+    const Bitmap hot = ShotOf(m, bar);
+    EXPECT_GT(Differences(hot, before, {0, 0, bar.Width(), bar.Height()}), 0) << "hot thumb";
+    screen.Press(at);
+    ProcessMessages();
+    EXPECT_EQ(s->ThumbState(true), 1);
+    EXPECT_GT(Differences(ShotOf(m, bar), hot, {0, 0, bar.Width(), bar.Height()}), 0) << "pressed thumb";
+    for (int i = 0; i < 3; ++i) {
+        at.y += 10;
+        screen.MoveTo(at);
+        ProcessMessages();
+    }
+    const int dragged = FirstLine(m);
+    EXPECT_GT(dragged, 0);
+    EXPECT_EQ(GetScrollPos(m->Handle(), SB_VERT), dragged);
+    EXPECT_GT(Differences(ShotOf(m, bar), before, {0, 0, bar.Width(), bar.Height()}), 0) << "thumb moved";
+
+    // Far past the end: the last line the page lets show.
+    screen.MoveTo({at.x, at.y + 2000});
+    ProcessMessages();
+    SCROLLINFO info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(m->Handle(), SB_VERT, info);
+    const int last = info.nMax - int(info.nPage) + 1;
+    EXPECT_EQ(FirstLine(m), last);
+    screen.MoveTo({at.x, at.y + 1990});
+    ProcessMessages();
+    EXPECT_LT(FirstLine(m), last) << "no dead stretch past the end";
+    screen.Release({at.x, at.y + 1990});
+    ProcessMessages();
+    EXPECT_EQ(s->ThumbState(true), 0);
+    EXPECT_NE(GetCapture(), m->Handle());
+}
+
+// The wheel scrolls the control as before, and the bar follows.
+TEST_F(ScrollSubclassTest, TheWheelScrollsAndTheBarFollows)
+{
+    TMemo* m = MakeMemo();
+    TzpaMantler* a = MakeScrollAdapter(Skin("glacier"));
+    TzpaScrollSubclass* s = Scroll(a, m);
+    ProcessMessages();
+    const TRect bar = s->VBarRect();
+    const Bitmap before = ShotOf(m, bar);
+    m->SetFocus();
+    screen.Wheel(ScreenOf(m, {40, 40}), -120);
+    ProcessMessages();
+    EXPECT_GT(FirstLine(m), 0);
+    EXPECT_GT(Differences(ShotOf(m, bar), before, {0, 0, bar.Width(), bar.Height()}), 0);
+}
+
+// A list box without enough items has no bar and no window shows; with more items the skinned
+// vertical bar appears (and only that one).
+TEST_F(ScrollSubclassTest, ABarAppearsWhenTheContentGrows)
+{
+    TListBox* l = Make<TListBox>(TRect::FromSize(240, 20, 140, 120));
+    for (int i = 0; i < 3; ++i)
+        l->Items()->Add("item " + std::to_string(i));
+    TzpaMantler* a = MakeScrollAdapter(Skin("classic"));
+    TzpaScrollSubclass* s = Scroll(a, l);
     ASSERT_NE(s, nullptr);
-    PumpFor(100);
-    const TRect v = s->VBarRect(), h = s->HBarRect();
-    printf("v %d %d %d %d h %d %d %d %d thumb %d %d\n", v.left, v.top, v.right, v.bottom, h.left, h.top,
-        h.right, h.bottom, s->VThumbRect().top, s->VThumbRect().bottom);
-    printf("diff native %d\n", Differences(ShotOf(m, all), native, all));
-    const auto& d = Bar("vscrollbar");
-    printf("dec diff %d\n",
-        PictureDifferences(
-            m, s->VDecArrowRect(), Picture(d), d.downbuttonrect.Translated(d.skinrect.TopLeft())));
-    printf("vscroll visible %d %d\n", s->VScroll()->Visible(), IsWindowVisible(s->VScroll()->Handle()));
-    screen.SaveScreenPng("/tmp/x/probe.png");
+    ProcessMessages();
+    EXPECT_TRUE(s->VBarRect().IsEmpty());
+    EXPECT_FALSE(IsWindowVisible(s->VScroll()->Handle()));
+    EXPECT_FALSE(IsWindowVisible(s->HScroll()->Handle()));
+
+    for (int i = 3; i < 40; ++i)
+        l->Items()->Add("item " + std::to_string(i));
+    ProcessMessages();
+    ASSERT_FALSE(s->VBarRect().IsEmpty());
+    EXPECT_TRUE(IsWindowVisible(s->VScroll()->Handle()));
+    EXPECT_FALSE(IsWindowVisible(s->HScroll()->Handle()));
+    const auto& v = Bar("vscrollbar");
+    EXPECT_EQ(PictureDifferences(
+                  l, s->VDecArrowRect(), Picture(v), v.downbuttonrect.Translated(v.skinrect.TopLeft())),
+        0);
+
+    const TPoint inc = ScreenOf(l, Centre(s->VIncArrowRect()));
+    screen.Click(inc);
+    ProcessMessages();
+    EXPECT_EQ(SendMessage(l->Handle(), LB_GETTOPINDEX, 0, 0), 1);
+}
+
+// Hiding the control hides both windows; showing it places them again.
+TEST_F(ScrollSubclassTest, TheWindowsFollowTheControl)
+{
+    TMemo* m = MakeMemo();
+    TzpaMantler* a = MakeScrollAdapter(Skin("classic"));
+    TzpaScrollSubclass* s = Scroll(a, m);
+    m->SetVisible(false);
+    ProcessMessages();
+    EXPECT_FALSE(IsWindowVisible(s->VScroll()->Handle()));
+    EXPECT_FALSE(IsWindowVisible(s->HScroll()->Handle()));
+    m->SetBounds(40, 30, 220, 170);
+    m->SetVisible(true);
+    ProcessMessages();
+    EXPECT_TRUE(IsWindowVisible(s->VScroll()->Handle()));
+    EXPECT_EQ(GetWindowRect(s->VScroll()->Handle()),
+        s->VBarRect().Translated(GetWindowRect(m->Handle()).TopLeft()));
+    EXPECT_EQ(GetWindowRect(s->HScroll()->Handle()),
+        s->HBarRect().Translated(GetWindowRect(m->Handle()).TopLeft()));
+}
+
+// A skin change repaints the bars from the new skin.
+TEST_F(ScrollSubclassTest, ASkinSwitchRepaintsTheBars)
+{
+    TMemo* m = MakeMemo();
+    TzpaMantler* a = MakeScrollAdapter(Skin("classic"));
+    TzpaScrollSubclass* s = Scroll(a, m);
+    for (const char* skin : {"obsidian", "glacier"}) {
+        SCOPED_TRACE(skin);
+        Skin(skin);
+        a->ChangeSkinData();
+        ProcessMessages();
+        const auto& v = Bar("vscrollbar");
+        EXPECT_EQ(PictureDifferences(
+                      m, s->VDecArrowRect(), Picture(v), v.downbuttonrect.Translated(v.skinrect.TopLeft())),
+            0);
+    }
+}
+
+// Freeing the adapter leaves the native bars and their behaviour.
+TEST_F(ScrollSubclassTest, WithoutTheAdapterTheBarsAreNative)
+{
+    TMemo* m = MakeMemo();
+    m->SetFocus(); // the memo's own frame shows its focus
+    screen.MoveTo({5, 5});
+    PumpFor(50);
+    const TRect all {0, 0, m->Width(), m->Height()};
+    const Bitmap native = ShotOf(m, all);
+    TzpaMantler* a = MakeScrollAdapter(Skin("obsidian"));
+    PumpFor(50);
+    ASSERT_GT(Differences(ShotOf(m, all), native, all), 0);
+    const TRect inc = Scroll(a, m)->VIncArrowRect();
+    delete a;
+    PumpFor(50);
+    EXPECT_EQ(Differences(ShotOf(m, all), native, all), 0);
+    screen.Click(ScreenOf(m, Centre(inc)));
+    ProcessMessages();
+    EXPECT_EQ(FirstLine(m), 1) << "the native arrow still scrolls";
 }
 
 } // namespace
