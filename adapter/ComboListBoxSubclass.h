@@ -20,6 +20,8 @@ public:
 
     void Paint(TCanvas&) override { } // the list paints its items itself
     void ChangeSkinData() override;
+    // Hooked: the bar shows at once.
+    void Init() override { ChangeSkinData(); }
 
     // The bar in the list's window coordinates; an empty bar while the list has nothing to scroll.
     TzpaBarParts Parts() const;
