@@ -292,6 +292,36 @@ TEST_F(ScrollSubclassTest, ASkinSwitchRepaintsTheBars)
     }
 }
 
+// Another window asks for the control's skinned look in its own DC: the frame and both bars come
+// as on the screen.
+TEST_F(ScrollSubclassTest, SkinnedPaintDrawsTheFrameAndTheBarsIntoAGivenDC)
+{
+    TMemo* m = MakeMemo();
+    TzpaMantler* a = MakeScrollAdapter(Skin("glacier"));
+    TzpaScrollSubclass* s = Scroll(a, m);
+    screen.MoveTo({5, 5});
+    PumpFor(50);
+    const TRect all {0, 0, m->Width(), m->Height()};
+    const Bitmap shown = ShotOf(m, all);
+    Bitmap copy(m->Width(), m->Height(), PixelFormat::Bgr24);
+    {
+        DC dc(&copy);
+        EXPECT_EQ(SendMessage(m->Handle(), WM_SKINNED_PAINT, WPARAM(&dc), 0), kSkinnedPaintDone);
+    }
+    EXPECT_EQ(Differences(copy, shown, s->VBarRect()), 0);
+    EXPECT_EQ(Differences(copy, shown, s->HBarRect()), 0);
+    EXPECT_EQ(Differences(copy, shown, {0, 0, m->Width(), 2}), 0) << "the frame";
+
+    Bitmap frame(m->Width(), m->Height(), PixelFormat::Bgr24);
+    {
+        DC dc(&frame);
+        EXPECT_EQ(SendMessage(m->Handle(), WM_SKINNED_NCPAINT, WPARAM(&dc), kSkinnedNCPaintTag),
+            kSkinnedNCPaintTag);
+    }
+    EXPECT_EQ(Differences(frame, shown, {0, m->Height() - 2, m->Width(), m->Height()}), 0);
+    EXPECT_EQ(SendMessage(m->Handle(), WM_SKINNED_NCPAINT, 0, 0), 0) << "not the tag: not answered";
+}
+
 // Freeing the adapter leaves the native bars and their behaviour.
 TEST_F(ScrollSubclassTest, WithoutTheAdapterTheBarsAreNative)
 {
