@@ -254,6 +254,36 @@ TEST_F(ScrollSubclassTest, ABarAppearsWhenTheContentGrows)
     EXPECT_EQ(SendMessage(l->Handle(), LB_GETTOPINDEX, 0, 0), 1);
 }
 
+// The other scrolling controls of the platform get the same bars.
+TEST_F(ScrollSubclassTest, RichEditsAndCheckListBoxesGetTheBars)
+{
+    auto* r = Make<TRichEdit>(TRect::FromSize(20, 20, 160, 120));
+    r->SetScrollBars(ssVertical);
+    for (int i = 0; i < 40; ++i)
+        r->Lines()->Add("rich line " + std::to_string(i));
+    auto* c = Make<TCheckListBox>(TRect::FromSize(200, 20, 140, 120));
+    for (int i = 0; i < 40; ++i)
+        c->Items()->Add("check " + std::to_string(i));
+    auto* a = new TzpaMantler(form);
+    a->SetAdapterType(zpaUseClasses);
+    a->ScrollSubclass()->Add("trichedit");
+    a->ScrollSubclass()->Add("tchecklistbox");
+    a->SetSkinData(Skin("obsidian"));
+    a->Loaded();
+    ProcessMessages();
+    const auto& v = Bar("vscrollbar");
+    for (TWinControl* w : std::initializer_list<TWinControl*> {r, c}) {
+        SCOPED_TRACE(w->ClassName());
+        TzpaScrollSubclass* s = Scroll(a, w);
+        ASSERT_NE(s, nullptr);
+        ASSERT_FALSE(s->VBarRect().IsEmpty());
+        EXPECT_TRUE(s->HBarRect().IsEmpty());
+        EXPECT_EQ(PictureDifferences(
+                      w, s->VDecArrowRect(), Picture(v), v.downbuttonrect.Translated(v.skinrect.TopLeft())),
+            0);
+    }
+}
+
 // Hiding the control hides both windows; showing it places them again.
 TEST_F(ScrollSubclassTest, TheWindowsFollowTheControl)
 {
