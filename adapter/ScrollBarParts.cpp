@@ -102,48 +102,12 @@ void PaintArrow(
 
 void PaintThumb(DC& dc, const Bitmap& picture, const TzpDataSkinScrollBarControl& d, const TzpaBarParts& b)
 {
-    const bool v = b.vertical;
-    const TRect track = b.Track();
-    const int nativeLength = Along(track, v);
-    if (nativeLength <= 0 || b.thumbEnd <= b.thumbStart)
-        return;
-    // The skin's track stretched with the bar, in the bar's coordinates.
-    TRect skinTrack = d.trackarea;
-    (v ? skinTrack.bottom : skinTrack.right) += Along(b.bar, v) - Along(d.skinrect, v);
-    skinTrack = skinTrack.Translated(b.bar.left, b.bar.top);
-    const int skinNear = v ? skinTrack.top : skinTrack.left;
-    const int skinFar = v ? skinTrack.bottom : skinTrack.right;
-    const int skinLength = skinFar - skinNear;
-    const int nativeNear = v ? track.top : track.left;
-    auto map = [&](int end) {
-        return int(std::lround(double(skinLength) * (end - nativeNear) / nativeLength)) + skinNear;
-    };
-    int start = map(b.thumbStart), end = map(b.thumbEnd);
-    const int minimum = d.thumbminsize > 0 ? d.thumbminsize : Along(d.thumbrect, v);
-    if (end - start < minimum) {
-        const int m = (start + end) / 2;
-        start = m - minimum / 2;
-        end = m + minimum / 2;
-    }
-    // The thumb stays on the skin's track at both ends.
-    if (end > skinFar) {
-        start -= end - skinFar;
-        end = skinFar;
-    }
-    if (start < skinNear) {
-        end += skinNear - start;
-        start = skinNear;
-    }
-    const int acrossNear = (v ? b.bar.left + d.trackarea.left : b.bar.top + d.trackarea.top)
-        + (Across(d.trackarea, v) - Across(d.thumbrect, v)) / 2;
-    const int acrossFar = v ? b.bar.right : b.bar.bottom;
-    const TRect thumb
-        = v ? TRect(acrossNear, start, acrossFar, end) : TRect(start, acrossNear, end, acrossFar);
+    const TRect thumb = SkinnedThumbRect(d, b);
     if (thumb.IsEmpty())
         return;
     const bool pressedLook = b.thumbState == 1 && !d.downthumbrect.IsEmpty();
     const bool hotLook = !pressedLook && b.thumbState == 2 && b.mouseIn && !d.activethumbrect.IsEmpty();
-    DrawSkinScrollThumb(dc, picture, d, thumb, v, true, pressedLook, hotLook);
+    DrawSkinScrollThumb(dc, picture, d, thumb, b.vertical, true, pressedLook, hotLook);
 }
 
 } // namespace
@@ -194,6 +158,46 @@ int TzpaBarParts::PartAt(TPoint p) const
     if (Inc().Contains(p))
         return zpaBarInc;
     return zpaBarTrack;
+}
+
+TRect SkinnedThumbRect(const TzpDataSkinScrollBarControl& d, const TzpaBarParts& b)
+{
+    const bool v = b.vertical;
+    const TRect track = b.Track();
+    const int nativeLength = Along(track, v);
+    if (nativeLength <= 0 || b.thumbEnd <= b.thumbStart)
+        return {};
+    // The skin's track stretched with the bar, in the bar's coordinates.
+    TRect skinTrack = d.trackarea;
+    (v ? skinTrack.bottom : skinTrack.right) += Along(b.bar, v) - Along(d.skinrect, v);
+    skinTrack = skinTrack.Translated(b.bar.left, b.bar.top);
+    const int skinNear = v ? skinTrack.top : skinTrack.left;
+    const int skinFar = v ? skinTrack.bottom : skinTrack.right;
+    const int skinLength = skinFar - skinNear;
+    const int nativeNear = v ? track.top : track.left;
+    auto map = [&](int end) {
+        return int(std::lround(double(skinLength) * (end - nativeNear) / nativeLength)) + skinNear;
+    };
+    int start = map(b.thumbStart), end = map(b.thumbEnd);
+    const int minimum = d.thumbminsize > 0 ? d.thumbminsize : Along(d.thumbrect, v);
+    if (end - start < minimum) {
+        const int m = (start + end) / 2;
+        start = m - minimum / 2;
+        end = m + minimum / 2;
+    }
+    // The thumb stays on the skin's track at both ends.
+    if (end > skinFar) {
+        start -= end - skinFar;
+        end = skinFar;
+    }
+    if (start < skinNear) {
+        end += skinNear - start;
+        start = skinNear;
+    }
+    const int acrossNear = (v ? b.bar.left + d.trackarea.left : b.bar.top + d.trackarea.top)
+        + (Across(d.trackarea, v) - Across(d.thumbrect, v)) / 2;
+    const int acrossFar = v ? b.bar.right : b.bar.bottom;
+    return v ? TRect(acrossNear, start, acrossFar, end) : TRect(start, acrossNear, end, acrossFar);
 }
 
 void PaintSkinnedBar(DC& dc, const TzpSkinData* skin, const std::string& descName, const TzpaBarParts& b)

@@ -16,6 +16,7 @@
 namespace zp {
 
 class TzpSkinData;
+class TzpDataSkinScrollBarControl;
 
 enum TzpaBarPart : int { zpaBarThumb = 0, zpaBarInc = 1, zpaBarDec = 2, zpaBarTrack = 4 };
 
@@ -37,6 +38,11 @@ struct TzpaBarParts {
     // The part under p: zpaBarThumb, zpaBarInc, zpaBarDec, zpaBarTrack, or -1 outside the bar.
     int PartAt(TPoint p) const;
 };
+
+// Where the skin's thumb goes: the native thumb's ends mapped onto the description's track
+// ("trackarea" stretched with the bar), lengthened to the thumb's minimum about its middle and
+// kept on that track. Empty without a native thumb.
+TRect SkinnedThumbRect(const TzpDataSkinScrollBarControl& d, const TzpaBarParts& b);
 
 // Draws the bar's parts (track, increment arrow, decrement arrow, thumb unless disabled) from the
 // skin's scroll-bar description named descName; without it (or without skin) as flat buttons

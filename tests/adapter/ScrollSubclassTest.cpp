@@ -79,6 +79,54 @@ protected:
     int FirstLine(TMemo* m) { return int(SendMessage(m->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0)); }
 };
 
+// The skin's thumb: the native thumb's ends on the description's track, lengthened to its
+// minimum about its middle, and kept on the track at both ends.
+TEST(ScrollBarParts, TheSkinnedThumbFollowsTheNativeOneWithinTheSkinsTrack)
+{
+    struct Case {
+        const char* what;
+        bool vertical;
+        int start, end; // native thumb along the bar
+        int minSize; // "thumbminsize"
+        TRect trackarea; // of a 17 x 120 (120 x 17) "skinrect"
+        int wantStart, wantEnd;
+    };
+    const TRect vTrack {0, 17, 17, 103}, hTrack {17, 0, 103, 17};
+    const Case cases[] = {
+        {"mapped one to one", true, 50, 100, 0, vTrack, 50, 100},
+        {"shorter than the thumb picture", true, 60, 70, 0, vTrack, 50, 80},
+        {"shorter than the minimum size", true, 60, 70, 40, vTrack, 45, 85},
+        {"at the far end", true, 195, 203, 0, vTrack, 173, 203},
+        {"at the near end", true, 17, 20, 0, vTrack, 17, 47},
+        {"a skin track shorter than the native one", true, 17, 203, 0, {0, 20, 17, 100}, 20, 200},
+        {"horizontal", false, 50, 100, 0, hTrack, 50, 100},
+        {"horizontal at the far end", false, 200, 203, 0, hTrack, 173, 203},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TzpDataSkinScrollBarControl d("vscrollbar");
+        d.skinrect = c.vertical ? TRect(0, 0, 17, 120) : TRect(0, 0, 120, 17);
+        d.trackarea = c.trackarea;
+        d.thumbrect = c.vertical ? TRect(0, 0, 17, 30) : TRect(0, 0, 30, 17);
+        d.thumbminsize = c.minSize;
+        TzpaBarParts b;
+        b.vertical = c.vertical;
+        b.bar = c.vertical ? TRect(100, 0, 117, 220) : TRect(0, 100, 220, 117);
+        b.thumbStart = c.start;
+        b.thumbEnd = c.end;
+        const TRect t = SkinnedThumbRect(d, b);
+        EXPECT_EQ(c.vertical ? t.top : t.left, c.wantStart);
+        EXPECT_EQ(c.vertical ? t.bottom : t.right, c.wantEnd);
+        EXPECT_EQ(c.vertical ? TRect(t.left, 0, t.right, 1) : TRect(0, t.top, 1, t.bottom),
+            c.vertical ? TRect(100, 0, 117, 1) : TRect(0, 100, 1, 117))
+            << "across: the whole bar";
+    }
+    TzpDataSkinScrollBarControl d("vscrollbar");
+    TzpaBarParts none;
+    none.bar = {100, 0, 117, 220};
+    EXPECT_TRUE(SkinnedThumbRect(d, none).IsEmpty()) << "no native thumb, no skinned one";
+}
+
 // The arrows show the skin's rectangles of their states; the control still scrolls by them.
 TEST_F(ScrollSubclassTest, ArrowsShowTheirStateRectangles)
 {
@@ -204,6 +252,13 @@ TEST_F(ScrollSubclassTest, DraggingTheThumbScrollsTheControl)
     ProcessMessages();
     EXPECT_EQ(s->ThumbState(true), 0);
     EXPECT_NE(GetCapture(), m->Handle());
+
+    // The horizontal thumb the same way across.
+    const TPoint h = ScreenOf(m, Centre(s->HThumbRect()));
+    screen.Drag(h, {h.x + 30, h.y});
+    ProcessMessages();
+    EXPECT_GT(GetScrollPos(m->Handle(), SB_HORZ), 0);
+    EXPECT_EQ(s->ThumbState(false), 0);
 }
 
 // The wheel scrolls the control as before, and the bar follows.
