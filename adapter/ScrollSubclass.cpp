@@ -520,10 +520,13 @@ void TzpaScrollSubclass::WMCaptureChanged(TMessage& message)
 
 // --- keeping the windows in step ----------------------------------------------------------------
 
+// The native bars were drawn again, under the windows: a position the control set itself (a
+// key, new items, a program's call) shows in the skinned bars too.
 void TzpaScrollSubclass::WMNCPaint(TMessage& message)
 {
     CallPrevious(message);
     PaintFrame(nullptr, false);
+    InvalidateScrollWindows();
     SetHandled(true);
 }
 

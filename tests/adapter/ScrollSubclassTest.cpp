@@ -307,6 +307,12 @@ TEST_F(ScrollSubclassTest, ABarAppearsWhenTheContentGrows)
     screen.Click(inc);
     ProcessMessages();
     EXPECT_EQ(SendMessage(l->Handle(), LB_GETTOPINDEX, 0, 0), 1);
+
+    // The list scrolled by a program: the skinned thumb moves with it.
+    const Bitmap before = ShotOf(l, s->VBarRect());
+    SendMessage(l->Handle(), LB_SETTOPINDEX, 20, 0);
+    const TRect bar = s->VBarRect();
+    EXPECT_GT(Differences(ShotOf(l, bar), before, {0, 0, bar.Width(), bar.Height()}), 0);
 }
 
 // The other scrolling controls of the platform get the same bars.
