@@ -78,7 +78,17 @@ void TzpaWinScroll::Paint()
 
 TzpaScrollSubclass::TzpaScrollSubclass() = default;
 
-TzpaScrollSubclass::~TzpaScrollSubclass() { FreeScrollWindows(); }
+TzpaScrollSubclass::~TzpaScrollSubclass()
+{
+    // A drag cut short gives the mouse back: the control would not release a capture it never took.
+    if (Dragging()) {
+        m_vThumb = m_hThumb = 0;
+        const HWND wnd = Window();
+        if (wnd && GetCapture() == wnd)
+            ReleaseCapture();
+    }
+    FreeScrollWindows();
+}
 
 const TzpaSubclassClass& TzpaScrollSubclass::Class()
 {

@@ -426,7 +426,16 @@ TEST_F(ScrollSubclassTest, WithoutTheAdapterTheBarsAreNative)
     PumpFor(50);
     ASSERT_GT(Differences(ShotOf(m, all), native, all), 0);
     const TRect inc = Scroll(a, m)->VIncArrowRect();
+    // Freed in the middle of a thumb drag.
+    const TPoint thumb = ScreenOf(m, Centre(Scroll(a, m)->VThumbRect()));
+    screen.MoveTo(thumb);
+    ProcessMessages();
+    screen.Press(thumb);
+    ProcessMessages();
+    ASSERT_EQ(GetCapture(), m->Handle());
     delete a;
+    EXPECT_EQ(GetCapture(), nullptr) << "the mouse is given back";
+    screen.Release(thumb);
     PumpFor(50);
     EXPECT_EQ(Differences(ShotOf(m, all), native, all), 0);
     screen.Click(ScreenOf(m, Centre(inc)));
