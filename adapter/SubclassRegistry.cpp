@@ -3,11 +3,13 @@
 #include "adapter/ButtonSubclass.h"
 #include "adapter/CheckBoxSubclass.h"
 #include "adapter/ComboBoxSubclass.h"
+#include "adapter/ComboListBoxSubclass.h"
 #include "adapter/DateTimeSubclass.h"
 #include "adapter/EditSubclass.h"
 #include "adapter/GroupBoxSubclass.h"
 #include "adapter/PanelSubclass.h"
 #include "adapter/RadioButtonSubclass.h"
+#include "adapter/ScrollSubclass.h"
 #include "adapter/SpeedButtonSubclass.h"
 
 namespace zp {
@@ -19,6 +21,7 @@ std::array<const TzpaSubclassClass*, kMemberCount>& Slots()
     static std::array<const TzpaSubclassClass*, kMemberCount> slots = [] {
         std::array<const TzpaSubclassClass*, kMemberCount> s {};
         // One line per member that exists.
+        s[size_t(TzpaMember::Scroll)] = &TzpaScrollSubclass::Class();
         s[size_t(TzpaMember::Button)] = &TzpaButtonSubclass::Class();
         s[size_t(TzpaMember::CheckBox)] = &TzpaCheckBoxSubclass::Class();
         s[size_t(TzpaMember::RadioButton)] = &TzpaRadioButtonSubclass::Class();
@@ -28,6 +31,7 @@ std::array<const TzpaSubclassClass*, kMemberCount>& Slots()
         s[size_t(TzpaMember::ComboBox)] = &TzpaComboBoxSubclass::Class();
         s[size_t(TzpaMember::GroupBox)] = &TzpaGroupBoxSubclass::Class();
         s[size_t(TzpaMember::Panel)] = &TzpaPanelSubclass::Class();
+        s[size_t(TzpaMember::ComboListBox)] = &TzpaComboListBoxSubclass::Class();
         return s;
     }();
     return slots;

@@ -241,6 +241,23 @@ TEST_F(WindowTest, AChildReachingIntoTheFrameLeavesTheFrameToItsParent)
     (void)child;
 }
 
+// The sunken edge of a window with scroll bars goes round the bars as well: painted over
+// anything, the frame's outer right and bottom lines are the edge's, not what was there.
+TEST_F(WindowTest, TheClientEdgeRingsTheScrollBars)
+{
+    auto w = Make(WS_POPUP | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, TRect(0, 0, 200, 150), {},
+        WS_EX_CLIENTEDGE, clWindow);
+    ProcessMessages();
+    auto dc = GetWindowDC(w.hwnd);
+    dc->FillRect(TRect(0, 0, 200, 150), clRed);
+    dc.reset();
+    SendMessage(w.hwnd, WM_NCPAINT, 0, 0);
+    const Bitmap shot = screen.Capture();
+    for (const TPoint p : {TPoint {199, 75}, TPoint {100, 149}, TPoint {199, 149}, TPoint {0, 75}})
+        EXPECT_EQ(shot.GetPixel(p.x, p.y), ColorToRGB(clBtnShadow)) << p.x << "," << p.y;
+    EXPECT_EQ(shot.GetPixel(198, 75), ColorToRGB(cl3DDkShadow));
+}
+
 TEST_F(WindowTest, ZOrderKeepsTheTopMostBandAndOwnedWindowsAboveOwners)
 {
     auto a = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 10, 10));
