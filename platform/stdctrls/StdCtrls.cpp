@@ -21,6 +21,7 @@ void RegisterStdControls()
     RegisterClass<TRichEdit>();
     RegisterClass<TSpinEdit>();
     RegisterClass<TPanel>();
+    RegisterClass<TScrollBox>();
 }
 
 } // namespace zp

@@ -15,6 +15,7 @@
 #include "platform/stdctrls/RadioButton.h"
 #include "platform/stdctrls/RadioGroup.h"
 #include "platform/stdctrls/RichEdit.h"
+#include "platform/stdctrls/ScrollBox.h"
 #include "platform/stdctrls/SpeedButton.h"
 #include "platform/stdctrls/SpinEdit.h"
 #include "platform/stdctrls/StaticText.h"
@@ -24,8 +25,8 @@ namespace zp {
 
 // Makes the controls of this folder (TButton, TBitBtn, TCheckBox, TRadioButton, TGroupBox,
 // TRadioGroup, TSpeedButton, TStaticText, TEdit, TMemo, TRichEdit, TSpinEdit, TListBox,
-// TCheckListBox, TComboBox, TLabel, TPanel) known to the form-resource reader; a program calls it once before
-// reading forms that use them (harmless twice).
+// TCheckListBox, TComboBox, TLabel, TPanel, TScrollBox) known to the form-resource reader; a program calls it
+// once before reading forms that use them (harmless twice).
 void RegisterStdControls();
 
 } // namespace zp
