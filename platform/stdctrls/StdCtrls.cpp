@@ -22,6 +22,8 @@ void RegisterStdControls()
     RegisterClass<TSpinEdit>();
     RegisterClass<TPanel>();
     RegisterClass<TScrollBox>();
+    RegisterClass<TDrawGrid>();
+    RegisterClass<TStringGrid>();
 }
 
 } // namespace zp

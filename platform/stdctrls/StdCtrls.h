@@ -7,6 +7,7 @@
 #include "platform/stdctrls/CheckListBox.h"
 #include "platform/stdctrls/ComboBox.h"
 #include "platform/stdctrls/Edit.h"
+#include "platform/stdctrls/Grids.h"
 #include "platform/stdctrls/GroupBox.h"
 #include "platform/stdctrls/Label.h"
 #include "platform/stdctrls/ListBox.h"
@@ -25,7 +26,8 @@ namespace zp {
 
 // Makes the controls of this folder (TButton, TBitBtn, TCheckBox, TRadioButton, TGroupBox,
 // TRadioGroup, TSpeedButton, TStaticText, TEdit, TMemo, TRichEdit, TSpinEdit, TListBox,
-// TCheckListBox, TComboBox, TLabel, TPanel, TScrollBox) known to the form-resource reader; a program calls it
+// TCheckListBox, TComboBox, TLabel, TPanel, TScrollBox, TDrawGrid,
+// TStringGrid) known to the form-resource reader; a program calls it
 // once before reading forms that use them (harmless twice).
 void RegisterStdControls();
 
