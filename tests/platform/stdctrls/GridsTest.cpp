@@ -425,8 +425,6 @@ TEST_F(GridsTest, DefaultDrawingPixels)
     // Scrolled one row: the red cell moves up by a row.
     d->SetTopRow(2);
     EXPECT_EQ(screen.PixelAt(d->ClientToScreen({45, 25})), ColorToRGB(clRed));
-    if (const char* dir = std::getenv("ZP_TEST_SHOTS"))
-        screen.SaveScreenPng(std::string(dir) + "/grids.png");
 }
 
 constexpr const char* kForm = R"(object GridForm: TGridForm
