@@ -5,13 +5,12 @@
 // the container writes these values into it and answers its scroll requests, so anything that
 // reads the window's scroll information sees the same numbers.
 
+#include "platform/stdctrls/StdTypes.h"
 #include "platform/vcl/Persistent.h"
 
 namespace zp {
 
 class TScrollingWinControl;
-
-enum TScrollBarKind { sbHorizontal, sbVertical };
 
 class TControlScrollBar : public TPersistent {
     ZP_CLASS(TControlScrollBar, TPersistent)
