@@ -427,6 +427,36 @@ TEST_F(GridsTest, DefaultDrawingPixels)
     EXPECT_EQ(screen.PixelAt(d->ClientToScreen({45, 25})), ColorToRGB(clRed));
 }
 
+TEST_F(GridsTest, HookedWindowSeesTheBarAndGivesBack)
+{
+    // What a skinning hook relies on: the grid's own window procedure serves the standard bar,
+    // and a thumb moved from outside (position set, then a request posted) is followed.
+    auto* g = Make(5, 1000);
+    g->SetScrollBars(ssVertical);
+    HWND h = g->Handle();
+    std::vector<UINT> seen;
+    WNDPROC old = SetWindowProc(h, [&](HWND w, UINT m, WPARAM wp, LPARAM lp) {
+        seen.push_back(m);
+        return CallWindowProc(old, w, m, wp, lp);
+    });
+    SCROLLBARINFO info;
+    ASSERT_TRUE(GetScrollBarInfo(h, OBJID_VSCROLL, info));
+    EXPECT_FALSE(info.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+    SetScrollPos(h, SB_VERT, 500, false);
+    PostMessage(h, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 500), 0);
+    ProcessMessages();
+    EXPECT_EQ(g->TopRow(), 501);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), UINT(WM_VSCROLL)), seen.end());
+    screen.KeyPress(VK_DOWN);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), UINT(WM_KEYDOWN)), seen.end());
+    SetWindowProc(h, old);
+    seen.clear();
+    const int row = g->Row();
+    screen.KeyPress(VK_DOWN);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(g->Row(), row + 1);
+}
+
 constexpr const char* kForm = R"(object GridForm: TGridForm
   Left = 50
   Top = 50
