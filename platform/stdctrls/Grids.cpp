@@ -58,7 +58,13 @@ TCustomGrid::TCustomGrid(TComponent* owner)
     m_controlStyle = TControlStyle {csCaptureMouse, csOpaque, csDoubleClicks, csClickEvents};
 }
 
-TCustomGrid::~TCustomGrid() = default;
+TCustomGrid::~TCustomGrid()
+{
+    // The editor outlives this part of the grid (children go last): it must not call back.
+    m_editing = false;
+    if (m_editor)
+        m_editor->m_grid = nullptr;
+}
 
 void TCustomGrid::Loaded()
 {
@@ -562,6 +568,8 @@ void TInplaceEdit::CreateParams(TCreateParams& params)
 void TInplaceEdit::KeyDown(WORD& key, TShiftState shift)
 {
     TCustomEdit::KeyDown(key, shift);
+    if (!m_grid)
+        return;
     switch (key) {
     case VK_RETURN:
     case VK_ESCAPE:
@@ -604,7 +612,7 @@ void TInplaceEdit::WndProc(TMessage& m)
     case WM_KILLFOCUS:
         TCustomEdit::WndProc(m);
         // Leaving the editor for another control keeps what was typed.
-        if (m_grid->m_editing && reinterpret_cast<HWND>(m.WParam) != m_grid->Handle())
+        if (m_grid && m_grid->m_editing && reinterpret_cast<HWND>(m.WParam) != m_grid->Handle())
             m_grid->HideEditor(true);
         return;
     default:
@@ -616,7 +624,7 @@ void TInplaceEdit::WndProc(TMessage& m)
 void TInplaceEdit::Change()
 {
     TCustomEdit::Change();
-    if (m_grid->m_editing)
+    if (m_grid && m_grid->m_editing)
         m_grid->SetEditText(m_grid->Col(), m_grid->Row(), Text());
 }
 

@@ -80,7 +80,8 @@ protected:
     void Change() override;
 
 private:
-    TCustomGrid* m_grid;
+    friend class TCustomGrid;
+    TCustomGrid* m_grid; // cleared when the grid goes first
 };
 
 class TCustomGrid : public TCustomControl {

@@ -363,6 +363,11 @@ TEST_F(GridsTest, EditingInPlace)
     screen.Clock().Advance(GetDoubleClickTime() + 1);
     screen.Click(CellCentre(g, 1, 2));
     EXPECT_TRUE(g->EditorMode());
+    // Freed while editing (the editor is freed after the grid's own parts): nothing calls back.
+    screen.TypeText("x");
+    delete form;
+    form = nullptr;
+    ProcessMessages();
 }
 
 TEST_F(GridsTest, ColumnsAndRowsAsStringLists)
