@@ -2,6 +2,8 @@
 
 #include "graphics/zpUtils.h"
 #include "platform/vcl/Canvas.h"
+#include "platform/vcl/Control.h"
+#include "platform/vcl/Properties.h"
 
 namespace zp {
 
@@ -43,6 +45,14 @@ void ComposeStateImage(const TzpPartGeometry& g, bool useSkinSize, int width, in
     default:
         break;
     }
+}
+
+int OrdinalProperty(const TControl& control, const char* name, int fallback)
+{
+    const TPropertyInfo* p = control.ClassType().FindProperty(name);
+    if (!p || !p->getOrdinal)
+        return fallback;
+    return int(p->getOrdinal(control));
 }
 
 void DrawGlyphAndCaption(TCanvas& canvas, const TRect& r, int margin, bool pushed, int glyphFrame,

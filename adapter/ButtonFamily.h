@@ -11,6 +11,11 @@
 namespace zp {
 
 class TCanvas;
+class TControl;
+
+// A published integer (or Boolean) of the control's class, read by name (a bitmap button's
+// Margin, Layout, NumGlyphs; a speed button's Down), or fallback when its class has none.
+int OrdinalProperty(const TControl& control, const char* name, int fallback);
 
 // Composes the state rectangle S of picture into target by the description's sizing kind:
 // nine parts (kind 1); for the three-part kinds 2 and 3 either the three parts (useSkinSize, the

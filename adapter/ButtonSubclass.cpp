@@ -13,20 +13,6 @@
 
 namespace zp {
 
-namespace {
-
-// A published integer of the control's class (a bitmap button's Margin, Layout, NumGlyphs), or
-// fallback when its class has none.
-int OrdinalProperty(const TControl& control, const char* name, int fallback)
-{
-    const TPropertyInfo* p = control.ClassType().FindProperty(name);
-    if (!p || !p->getOrdinal)
-        return fallback;
-    return int(p->getOrdinal(control));
-}
-
-} // namespace
-
 TzpaButtonSubclass::TzpaButtonSubclass()
 {
     m_trackMouse = true;

@@ -1,6 +1,7 @@
 #include "adapter/SkinManager.h"
 
 #include "adapter/AdapterMessages.h"
+#include "adapter/ScrollSubclass.h"
 #include "adapter/SubclassRegistry.h"
 #include "platform/base/Strings.h"
 #include "platform/stdctrls/GroupBox.h"
@@ -421,9 +422,12 @@ void TzpaSkinManager::TrackMouse()
         const bool was = s->IsMouseIn();
         const bool now = wnd && under == wnd && r.Contains(cursor);
         s->SetBoolState("mouseincontrol", now);
-        // FIXME: the scroll member's two bar windows are invalidated here too once it exists.
         if (now != was && s->TrackMouse())
             s->Repaint();
+        // The scroll member's hot parts show only with the pointer in the control.
+        if (now != was)
+            if (auto* scroll = dynamic_cast<TzpaScrollSubclass*>(s))
+                scroll->InvalidateScrollWindows();
     }
     m_lastCursor = cursor;
 }

@@ -1,7 +1,17 @@
 #include "adapter/SubclassRegistry.h"
 
 #include "adapter/ButtonSubclass.h"
+#include "adapter/CheckBoxSubclass.h"
+#include "adapter/ComboBoxSubclass.h"
+#include "adapter/ComboListBoxSubclass.h"
+#include "adapter/DateTimeSubclass.h"
+#include "adapter/EditSubclass.h"
+#include "adapter/GroupBoxSubclass.h"
+#include "adapter/PanelSubclass.h"
 #include "adapter/ProgressBarSubclass.h"
+#include "adapter/RadioButtonSubclass.h"
+#include "adapter/ScrollSubclass.h"
+#include "adapter/SpeedButtonSubclass.h"
 #include "adapter/StatusBarSubclass.h"
 #include "adapter/TrackBarSubclass.h"
 #include "adapter/UpDownSubclass.h"
@@ -15,7 +25,17 @@ std::array<const TzpaSubclassClass*, kMemberCount>& Slots()
     static std::array<const TzpaSubclassClass*, kMemberCount> slots = [] {
         std::array<const TzpaSubclassClass*, kMemberCount> s {};
         // One line per member that exists.
+        s[size_t(TzpaMember::Scroll)] = &TzpaScrollSubclass::Class();
         s[size_t(TzpaMember::Button)] = &TzpaButtonSubclass::Class();
+        s[size_t(TzpaMember::CheckBox)] = &TzpaCheckBoxSubclass::Class();
+        s[size_t(TzpaMember::RadioButton)] = &TzpaRadioButtonSubclass::Class();
+        s[size_t(TzpaMember::SpeedButton)] = &TzpaSpeedButtonSubclass::Class();
+        s[size_t(TzpaMember::Edit)] = &TzpaEditSubclass::Class();
+        s[size_t(TzpaMember::DateTime)] = &TzpaDateTimeSubclass::Class();
+        s[size_t(TzpaMember::ComboBox)] = &TzpaComboBoxSubclass::Class();
+        s[size_t(TzpaMember::GroupBox)] = &TzpaGroupBoxSubclass::Class();
+        s[size_t(TzpaMember::Panel)] = &TzpaPanelSubclass::Class();
+        s[size_t(TzpaMember::ComboListBox)] = &TzpaComboListBoxSubclass::Class();
         s[size_t(TzpaMember::UpDown)] = &TzpaUpDownSubclass::Class();
         s[size_t(TzpaMember::ProgressBar)] = &TzpaProgressBarSubclass::Class();
         s[size_t(TzpaMember::TrackBar)] = &TzpaTrackBarSubclass::Class();

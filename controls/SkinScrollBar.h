@@ -10,13 +10,12 @@
 
 #include "controls/SkinControl.h"
 #include "controls/looks/ScrollBarLook.h"
+#include "platform/stdctrls/StdTypes.h"
 #include "platform/vcl/PressBehavior.h"
 
 namespace zp {
 
 class TzpDataSkinScrollBarControl;
-
-enum TScrollBarKind { sbHorizontal, sbVertical };
 
 class TzpSkinScrollBar : public TzpSkinCustomControl {
     ZP_CLASS(TzpSkinScrollBar, TzpSkinCustomControl)

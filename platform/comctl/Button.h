@@ -87,7 +87,8 @@ enum : WORD {
     BN_KILLFOCUS = 7,
 };
 
-// BM_SETIMAGE / BM_GETIMAGE image kinds; the button keeps the handle for whoever draws it.
+// BM_SETIMAGE / BM_GETIMAGE image kinds; a button with BS_BITMAP or BS_ICON shows the image of
+// that kind (platform/comctl/ImageHandle.h) in place of its text.
 enum : WPARAM { IMAGE_BITMAP = 0, IMAGE_ICON = 1 };
 
 } // namespace zp

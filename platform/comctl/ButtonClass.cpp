@@ -175,6 +175,8 @@ void Paint(HWND hwnd, HDC dc)
     look.enabled = enabled;
     look.text = GetWindowText(hwnd);
     look.font = s->font;
+    if (style & (BS_BITMAP | BS_ICON))
+        look.image = s->image[(style & BS_ICON) ? IMAGE_ICON : IMAGE_BITMAP];
     const bool push = IsPush(type) || (style & BS_PUSHLIKE);
     dc->SetTextColor(push ? clBtnText : clWindowText);
     dc->SetBkColor(clBtnFace);

@@ -1,6 +1,7 @@
 #include "platform/comctl/ButtonPaint.h"
 
 #include "platform/comctl/Button.h"
+#include "platform/comctl/ImageHandle.h"
 #include "platform/gdi/DC.h"
 #include "platform/win/DrawControls.h"
 
@@ -63,6 +64,10 @@ TRect TextBounds(HDC dc, const std::string& text, const TRect& r, uint32_t flags
 
 void Label(HDC dc, const TRect& r, const ButtonLook& l, uint32_t flags)
 {
+    if (l.image) {
+        DrawImageCentred(dc, l.image, r, !l.enabled);
+        return;
+    }
     if (l.text.empty())
         return;
     dc->SetBkMode(TRANSPARENT);

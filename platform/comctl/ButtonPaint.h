@@ -23,6 +23,8 @@ struct ButtonLook {
     std::shared_ptr<const Font> font;
     std::optional<TColor> background; // the parent's brush; nothing: leave what is there
     TColor textColor = clBtnText; // the DC's text colour after the parent's answer
+    // BS_BITMAP / BS_ICON: the image shown in place of the text (ImageHandle.h), if one was set.
+    HANDLE image = nullptr;
 };
 
 // The room of the text (client coordinates): beside the box of a check box or radio button,

@@ -81,6 +81,18 @@ struct NMHDR {
     UINT_PTR idFrom = 0;
     int code = 0;
 };
+// Notification codes shared by the common controls (NMHDR::code).
+enum : int {
+    NM_FIRST = 0,
+    NM_OUTOFMEMORY = NM_FIRST - 1,
+    NM_CLICK = NM_FIRST - 2,
+    NM_DBLCLK = NM_FIRST - 3,
+    NM_RETURN = NM_FIRST - 4,
+    NM_RCLICK = NM_FIRST - 5,
+    NM_RDBLCLK = NM_FIRST - 6,
+    NM_SETFOCUS = NM_FIRST - 7,
+    NM_KILLFOCUS = NM_FIRST - 8,
+};
 // WM_NOTIFY to the control's parent; fills hwndFrom and idFrom, code must be set.
 LRESULT SendNotify(HWND control, NMHDR& header);
 

@@ -325,6 +325,13 @@ LRESULT ForwardOwnerMessage(HWND hwnd, UINT msg, WPARAM, LPARAM lParam)
         dis->hwndItem = hwnd;
         break;
     }
+    case WM_COMPAREITEM: {
+        auto* cis = reinterpret_cast<COMPAREITEMSTRUCT*>(lParam);
+        cis->CtlType = ODT_COMBOBOX;
+        cis->CtlID = id;
+        cis->hwndItem = hwnd;
+        break;
+    }
     default:
         break;
     }

@@ -34,6 +34,7 @@ enum : UINT {
     EM_CANUNDO = 0x00C6,
     EM_UNDO = 0x00C7,
     EM_LINEFROMCHAR = 0x00C9,
+    EM_SETTABSTOPS = 0x00CB, // wParam stops in lParam (int[], dialog units: 4 per average character)
     EM_SETPASSWORDCHAR = 0x00CC,
     EM_EMPTYUNDOBUFFER = 0x00CD,
     EM_GETFIRSTVISIBLELINE = 0x00CE,

@@ -648,6 +648,22 @@ LRESULT OnEditMessage(HWND h, EditState& s, UINT msg, WPARAM wParam, LPARAM lPar
             InvalidateAll(h);
         return 0;
     }
+    case EM_SETTABSTOPS: {
+        if (!v.Multiline())
+            return 0;
+        const auto* stops = reinterpret_cast<const int*>(lParam);
+        std::vector<int> list;
+        if (stops && wParam > 0)
+            list.assign(stops, stops + std::min<WPARAM>(wParam, 1024));
+        // Stops out of order or negative make no sense: refused, the old ones stay.
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i] < 0 || (i > 0 && list[i] <= list[i - 1]))
+                return 0;
+        v.SetTabStops(std::move(list));
+        v.widestSeen = 0;
+        InvalidateAll(h);
+        return 1;
+    }
     case EM_SETMARGINS: {
         const int ave = v.GetFont()->Metrics().aveCharWidth;
         auto margin = [&](WORD value) { return value == EC_USEFONTINFO ? std::max(1, ave / 2) : int(value); };
@@ -719,6 +735,9 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
     case WM_PRINTCLIENT:
         PaintClient(h, wParam, [&](HDC dc, const TRect&) { Paint(h, s, dc); });
+        return 0;
+    case WM_PRINT:
+        PrintClient(h, reinterpret_cast<HDC>(wParam), lParam, [&](HDC dc, const TRect&) { Paint(h, s, dc); });
         return 0;
     case WM_ENABLE:
         InvalidateAll(h);

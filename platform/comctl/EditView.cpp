@@ -61,7 +61,26 @@ std::string EditView::Shown(const EditText& t, size_t line, size_t from, size_t 
     return out;
 }
 
-int EditView::TabWidth() const { return 8 * std::max(1, m_font->Metrics().aveCharWidth); }
+int EditView::TabWidth() const
+{
+    const int ave = std::max(1, m_font->Metrics().aveCharWidth);
+    if (m_tabStops.size() == 1 && m_tabStops[0] > 0)
+        return std::max(1, m_tabStops[0] * ave / 4);
+    return 8 * ave;
+}
+
+int EditView::NextTabStop(int x) const
+{
+    if (m_tabStops.size() > 1) {
+        const int ave = std::max(1, m_font->Metrics().aveCharWidth);
+        for (int stop : m_tabStops) {
+            const int px = stop * ave / 4;
+            if (px > x)
+                return px;
+        }
+    }
+    return (x / TabWidth() + 1) * TabWidth();
+}
 
 int EditView::ShownWidth(std::string_view shown) const
 {
@@ -72,7 +91,7 @@ int EditView::ShownWidth(std::string_view shown) const
             shown.substr(p, tab == std::string_view::npos ? std::string_view::npos : tab - p));
         if (tab == std::string_view::npos)
             return x;
-        x = (x / TabWidth() + 1) * TabWidth();
+        x = NextTabStop(x);
         p = tab + 1;
     }
 }
@@ -88,7 +107,7 @@ void EditView::DrawShown(DC& dc, TPoint at, std::string_view shown) const
         if (tab == std::string_view::npos)
             return;
         x += m_font->TextWidth(piece);
-        x = (x / TabWidth() + 1) * TabWidth();
+        x = NextTabStop(x);
         p = tab + 1;
     }
 }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zp {
 
@@ -38,6 +39,9 @@ public:
     // goes back to the client less the margins).
     void SetClient(const TRect& client) { m_client = client; }
     void SetFormatRect(const TRect& r) { m_explicitRect = r; }
+    // Tab stops in dialog units (4 per average character width): none, every 32; one value, every
+    // that many; more, at each of them (ascending) and then every 32 past the last.
+    void SetTabStops(std::vector<int> stops) { m_tabStops = std::move(stops); }
     TRect FormatRect() const;
     bool Multiline() const;
 
@@ -87,6 +91,8 @@ public:
 
 private:
     int TabWidth() const;
+    // Where a tab at x (pixels from the line's left) moves the text to.
+    int NextTabStop(int x) const;
     // Width of shown text starting at a line's left, tabs expanded.
     int ShownWidth(std::string_view shown) const;
     // Draws shown text with its left at p, tabs expanded.
@@ -95,6 +101,7 @@ private:
     std::shared_ptr<const Font> m_font;
     TRect m_client;
     TRect m_explicitRect;
+    std::vector<int> m_tabStops;
 };
 
 } // namespace zp

@@ -84,6 +84,20 @@ inline constexpr DWORD LBS_COMBOBOX = 0x8000; // the list of a combo box
 inline constexpr DWORD LBS_STANDARD
     = LBS_NOTIFY | LBS_SORT | 0x00200000 /* WS_VSCROLL */ | 0x00800000 /* WS_BORDER */;
 
+// WM_COMPAREITEM (wParam = control id): a sorted owner-drawn list without strings asks its owner
+// how item 1 (in the list) and item 2 (the one being placed, itemID2 = -1) compare; the answer is
+// -1 (1 sorts first), 0 or 1.
+struct COMPAREITEMSTRUCT {
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    HWND hwndItem = nullptr;
+    UINT itemID1 = 0;
+    ULONG_PTR itemData1 = 0;
+    UINT itemID2 = 0;
+    ULONG_PTR itemData2 = 0;
+    DWORD dwLocaleId = 0;
+};
+
 // WM_DELETEITEM (lParam = DELETEITEMSTRUCT*, wParam = the control's id).
 struct DELETEITEMSTRUCT {
     UINT CtlType = 0;

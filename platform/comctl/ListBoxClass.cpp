@@ -356,6 +356,35 @@ int MeasureItem(HWND hwnd, const ListBoxState& s, int index, ULONG_PTR data)
     return mis.itemHeight > 0 ? int(std::min<UINT>(mis.itemHeight, 0x7FFF)) : s.itemHeight;
 }
 
+// Where a new item without text goes in a sorted list: the owner compares (WM_COMPAREITEM), by
+// binary search, after the items that do not sort after it.
+int SortedPositionByOwner(HWND hwnd, const ListBoxState& s, ULONG_PTR data)
+{
+    HWND owner = ListOwner(hwnd, s);
+    if (!owner)
+        return s.Count();
+    COMPAREITEMSTRUCT cis;
+    cis.CtlType = s.combo ? ODT_COMBOBOX : ODT_LISTBOX;
+    cis.CtlID = UINT(Id(hwnd));
+    cis.hwndItem = hwnd;
+    cis.itemID2 = UINT(-1);
+    cis.itemData2 = data;
+    int lo = 0, hi = s.Count();
+    while (lo < hi && hi <= s.Count()) { // an owner that changes the list ends the search
+        const int mid = lo + (hi - lo) / 2;
+        cis.itemID1 = UINT(mid);
+        cis.itemData1 = s.items.At(mid).data;
+        const LRESULT order = SendMessage(owner, WM_COMPAREITEM, cis.CtlID, reinterpret_cast<LPARAM>(&cis));
+        if (!IsWindow(hwnd))
+            return -1;
+        if (int(order) > 0)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return std::min(lo, s.Count());
+}
+
 LRESULT InsertItem(HWND hwnd, ListBoxState& s, int index, LPARAM lParam, bool sorted)
 {
     ListItem item;
@@ -365,8 +394,12 @@ LRESULT InsertItem(HWND hwnd, ListBoxState& s, int index, LPARAM lParam, bool so
     } else {
         item.data = ULONG_PTR(lParam);
     }
-    if (sorted && s.HasStrings() && (s.style & LBS_SORT))
-        index = s.items.SortedPosition(item.text);
+    if (sorted && (s.style & LBS_SORT)) {
+        index
+            = s.HasStrings() ? s.items.SortedPosition(item.text) : SortedPositionByOwner(hwnd, s, item.data);
+        if (index < 0)
+            return LB_ERR; // the owner destroyed the list while it was asked
+    }
     if (index != -1 && (index < 0 || index > s.Count()))
         return LB_ERR;
     const ULONG_PTR data = item.data;

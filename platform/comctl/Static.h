@@ -14,7 +14,8 @@
 //             STN_DBLCLK on a double click (and STN_ENABLE / STN_DISABLE when enabled or not).
 //   owner     SS_OWNERDRAW paints nothing itself: WM_DRAWITEM (ODT_STATIC) to the parent.
 //   font      WM_SETFONT takes an HFONT (ComCtl.h).
-// Images (SS_ICON, SS_BITMAP) are kept by STM_SETIMAGE / STM_SETICON for whoever draws them.
+// Images (SS_ICON, SS_BITMAP) set by STM_SETIMAGE / STM_SETICON are drawn at the top-left corner,
+// or centred with SS_CENTERIMAGE (platform/comctl/ImageHandle.h says what a handle is).
 
 #include "platform/win/Types.h"
 

@@ -2,6 +2,7 @@
 // owner drawing.
 #include "platform/comctl/ClassRegistry.h"
 #include "platform/comctl/ComCtl.h"
+#include "platform/comctl/ImageHandle.h"
 #include "platform/comctl/PrintClient.h"
 #include "platform/comctl/Static.h"
 #include "platform/gdi/DC.h"
@@ -146,8 +147,18 @@ void Paint(HWND hwnd, HDC dc)
         dc->DrawText(text, r, TextFlags(style));
         break;
     }
+    case SS_BITMAP:
+    case SS_ICON: {
+        // At the top-left corner, or centred with SS_CENTERIMAGE.
+        HANDLE image = s ? s->image[type == SS_ICON ? kImageIcon : kImageBitmap] : nullptr;
+        if (style & SS_CENTERIMAGE)
+            DrawImageCentred(dc, image, client, !IsWindowEnabled(hwnd));
+        else
+            DrawImage(dc, image, client.TopLeft(), !IsWindowEnabled(hwnd));
+        break;
+    }
     default:
-        break; // images are drawn by whoever set them
+        break;
     }
     dc->RestoreDC(-1);
 }

@@ -1,5 +1,7 @@
 #include "platform/stdctrls/BitBtn.h"
 
+#include "platform/stdctrls/BitBtnGlyphs.h"
+
 #include "platform/comctl/Button.h"
 #include "platform/comctl/ComCtl.h"
 #include "platform/vcl/Picture.h"
@@ -117,12 +119,17 @@ void TBitBtn::DrawItem(const DRAWITEMSTRUCT& dis)
         canvas.Font()->SetColor(clGrayText);
     TRect measured = face;
     canvas.TextRect(measured, Caption(), DT_SINGLELINE | DT_CALCRECT);
-    const int glyphW = m_glyph->Empty() ? 0 : m_glyph->Width();
+    // A Glyph of its own wins over the kind's picture.
+    const bool kindGlyph = m_glyph->Empty() && m_kind != bkCustom;
+    const int glyphW = kindGlyph ? kKindGlyphSize : m_glyph->Empty() ? 0 : m_glyph->Width();
     const int gap = glyphW > 0 && !Caption().empty() ? std::max(m_spacing, 0) : 0;
     const int total = glyphW + gap + measured.Width();
     const int x = face.left + (face.Width() - total) / 2;
-    if (glyphW > 0)
+    if (kindGlyph)
+        DrawKindGlyph(canvas, m_kind, {x, face.top + (face.Height() - kKindGlyphSize) / 2}, Enabled());
+    else if (glyphW > 0)
         canvas.Draw(x, face.top + (face.Height() - m_glyph->Height()) / 2, *m_glyph);
+    canvas.Brush()->SetStyle(bsClear);
     TRect text(x + glyphW + gap, face.top, face.right, face.bottom);
     canvas.TextRect(text, Caption(), DT_SINGLELINE | DT_VCENTER | DT_LEFT);
     canvas.SetHandle(nullptr);

@@ -2,7 +2,8 @@
 // TBitBtn: a push button with a picture beside its caption. Its window is an owner-drawn BUTTON
 // (BS_OWNERDRAW): the class presses and clicks, the control draws face, glyph and caption when
 // the class asks (CN_DRAWITEM). Kind sets up a standard button: its caption, modal result and
-// dialog role (bkOK: Default, bkCancel: Cancel...); bkCustom leaves them alone.
+// dialog role (bkOK: Default, bkCancel: Cancel...) and, while Glyph is empty, its picture
+// (BitBtnGlyphs.h); bkCustom leaves them alone.
 
 #include "platform/comctl/ComCtl.h"
 #include "platform/stdctrls/Button.h"

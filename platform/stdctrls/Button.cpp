@@ -49,15 +49,9 @@ void TButtonControl::ButtonNotified(WORD code)
 
 void TButtonControl::WndProc(TMessage& m)
 {
-    if (m.Msg >= WM_MOUSEFIRST && m.Msg <= WM_MOUSELAST && m.Msg != WM_MOUSEWHEEL
-        && m.Msg != WM_MOUSEHWHEEL) {
-        // The framework's mouse events first, then the class presses and clicks.
-        auto alive = AliveToken();
-        TWinControl::WndProc(m);
-        if (*alive && HandleAllocated())
-            DefaultHandler(m);
+    // The class presses, captures and clicks first; then the framework's mouse events.
+    if (ClassMouseFirst(m))
         return;
-    }
     switch (m.Msg) {
     case CN_COMMAND:
         ButtonNotified(HIWORD(m.WParam));

@@ -21,6 +21,9 @@ void RegisterStdControls()
     RegisterClass<TRichEdit>();
     RegisterClass<TSpinEdit>();
     RegisterClass<TPanel>();
+    RegisterClass<TScrollBox>();
+    RegisterClass<TDrawGrid>();
+    RegisterClass<TStringGrid>();
 }
 
 } // namespace zp

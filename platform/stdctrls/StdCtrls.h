@@ -7,6 +7,7 @@
 #include "platform/stdctrls/CheckListBox.h"
 #include "platform/stdctrls/ComboBox.h"
 #include "platform/stdctrls/Edit.h"
+#include "platform/stdctrls/Grids.h"
 #include "platform/stdctrls/GroupBox.h"
 #include "platform/stdctrls/Label.h"
 #include "platform/stdctrls/ListBox.h"
@@ -15,6 +16,7 @@
 #include "platform/stdctrls/RadioButton.h"
 #include "platform/stdctrls/RadioGroup.h"
 #include "platform/stdctrls/RichEdit.h"
+#include "platform/stdctrls/ScrollBox.h"
 #include "platform/stdctrls/SpeedButton.h"
 #include "platform/stdctrls/SpinEdit.h"
 #include "platform/stdctrls/StaticText.h"
@@ -24,8 +26,9 @@ namespace zp {
 
 // Makes the controls of this folder (TButton, TBitBtn, TCheckBox, TRadioButton, TGroupBox,
 // TRadioGroup, TSpeedButton, TStaticText, TEdit, TMemo, TRichEdit, TSpinEdit, TListBox,
-// TCheckListBox, TComboBox, TLabel, TPanel) known to the form-resource reader; a program calls it once before
-// reading forms that use them (harmless twice).
+// TCheckListBox, TComboBox, TLabel, TPanel, TScrollBox, TDrawGrid,
+// TStringGrid) known to the form-resource reader; a program calls it
+// once before reading forms that use them (harmless twice).
 void RegisterStdControls();
 
 } // namespace zp

@@ -7,5 +7,6 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+enum TScrollBarKind { sbHorizontal, sbVertical };
 
 } // namespace zp

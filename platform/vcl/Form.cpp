@@ -715,7 +715,8 @@ void TCustomForm::WndProc(TMessage& m)
             m.Result = 1;
             return;
         }
-        if (key == VK_RETURN || key == VK_ESCAPE || key == VK_EXECUTE || key == VK_CANCEL) {
+        // Ctrl+Tab (plain Tab was taken above) goes to the controls too: a page control turns pages.
+        if (key == VK_RETURN || key == VK_ESCAPE || key == VK_EXECUTE || key == VK_CANCEL || key == VK_TAB) {
             TMessage b {CM_DIALOGKEY, m.WParam, m.LParam, 0};
             Broadcast(b);
             m.Result = b.Result;

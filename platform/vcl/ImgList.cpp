@@ -18,10 +18,28 @@ TCustomImageList::TCustomImageList(TComponent* owner)
 {
 }
 
-TCustomImageList::~TCustomImageList() = default;
+TCustomImageList::~TCustomImageList()
+{
+    if (m_handle)
+        ImageList_Destroy(m_handle);
+}
+
+HIMAGELIST TCustomImageList::Handle() const
+{
+    if (!m_handle)
+        m_handle = ImageList_Create(m_width, m_height, ILC_COLOR32 | ILC_MASK, Count(), 4);
+    if (m_handle && m_handleStale) {
+        ImageList_SetIconSize(m_handle, m_width, m_height); // also removes the old images
+        for (const Bitmap& image : m_images)
+            ImageList_Add(m_handle, &image, nullptr);
+        m_handleStale = false;
+    }
+    return m_handle;
+}
 
 void TCustomImageList::Changed()
 {
+    m_handleStale = true;
     if (OnChange)
         OnChange(this);
 }

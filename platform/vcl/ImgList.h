@@ -5,6 +5,7 @@
 // binary value "Bitmap": width, height and count (little-endian 32-bit), then a 32-bit BMP of the
 // images side by side.
 
+#include "platform/comctl/ImageList.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/vcl/Component.h"
 #include "platform/vcl/ControlMessages.h"
@@ -42,6 +43,9 @@ public:
     void GetBitmap(int index, TBitmap& bitmap) const;
     // The image itself (32-bit, straight alpha).
     const Bitmap& Image(int index) const { return m_images.at(size_t(index)); }
+    // The window system's image list holding the same pictures (made on first use, kept in step
+    // with every change, owned by this list), for controls that take an HIMAGELIST.
+    HIMAGELIST Handle() const;
 
     TNotifyEvent OnChange;
 
@@ -57,6 +61,8 @@ private:
     int m_width = 16;
     int m_height = 16;
     std::vector<Bitmap> m_images;
+    mutable HIMAGELIST m_handle = nullptr;
+    mutable bool m_handleStale = true;
 };
 
 class TImageList : public TCustomImageList {

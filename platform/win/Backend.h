@@ -51,6 +51,12 @@ public:
     // answer changes while windows exist calls NotifyCompositionChanged.
     virtual bool BlendsLayeredWindows() const { return true; }
 
+    // Whether the screen shows the top-level windows exactly in the window system's z-order, so
+    // that what lies under an opaque window of ours is not seen until the windows move: the
+    // window system then leaves those parts unpainted until they are uncovered. A display whose
+    // window manager may stack windows otherwise answers false.
+    virtual bool FollowsStacking() const { return false; }
+
     // Called by the message loop when nothing is pending: wait up to timeoutMs (kInfinite =
     // until something happens) for input, feed it through the input entry API and return true
     // when something was delivered.

@@ -215,7 +215,13 @@ void DrawPlainFrame(DC& dc, const PlainFrame& f, TSize size, std::string_view ca
         DrawButton(dc, f.closeButton, HTCLOSE, pressedButton == HTCLOSE, maximized);
     }
     if (f.edge > 0) {
-        TRect r = f.client.Inflated(f.edge, f.edge);
+        // The edge rings the scroll bars too: they lie inside it.
+        TRect r = f.client;
+        if (!f.vscroll.IsEmpty())
+            r.right = f.vscroll.right;
+        if (!f.hscroll.IsEmpty())
+            r.bottom = f.hscroll.bottom;
+        r = r.Inflated(f.edge, f.edge);
         dc.FrameRect(r, clBtnShadow);
         if (f.edge > 1)
             dc.FrameRect(r.Inflated(-1, -1), cl3DDkShadow);

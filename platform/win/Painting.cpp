@@ -60,6 +60,51 @@ void SubtractCovers(Region& r, const Window* parent, WindowIt first, WindowIt la
         r.Subtract(Region::FromRects(plain));
 }
 
+bool HasFrame(const Window* w) { return w->client != TRect(0, 0, w->rect.Width(), w->rect.Height()); }
+
+// What the opaque top-level windows above top hide of it, in top's surface coordinates; empty
+// when the screen may stack windows otherwise. Layered windows let what is under them show.
+Region CoveredByWindowsAbove(const Window* top)
+{
+    Region out;
+    if (!CurrentBackend().FollowsStacking())
+        return out;
+    for (const Window* o : Sys().topLevels) {
+        if (o == top)
+            break;
+        if (!(o->style & WS_VISIBLE) || o->minimized || (o->exStyle & WS_EX_LAYERED)
+            || !o->rect.Intersects(top->rect))
+            continue;
+        Region r(o->rect.Translated(-top->rect.left, -top->rect.top));
+        if (o->windowRegion)
+            r.Intersect(
+                o->windowRegion->Offsetted(o->rect.left - top->rect.left, o->rect.top - top->rect.top));
+        out.Unite(r);
+    }
+    return out;
+}
+
+void NoteHidden(Window* w)
+{
+    auto& list = Sys().withHiddenParts;
+    if (std::find(list.begin(), list.end(), w->handle) == list.end())
+        list.push_back(w->handle);
+}
+
+// Keeps what covered hides of the window (surface coordinates) for later: the client part into
+// its hidden region, any part of the frame as the whole frame.
+void KeepHidden(Window* w, const Region& covered)
+{
+    const TPoint o = OffsetInTopLevel(w);
+    const TRect clientOnSurface = w->client.Translated(o.x, o.y);
+    Region client = covered.Intersected(Region(clientOnSurface));
+    if (!client.IsEmpty())
+        w->hidden.Unite(client.Offsetted(-clientOnSurface.left, -clientOnSurface.top));
+    if (HasFrame(w) && !covered.Subtracted(Region(clientOnSurface)).IsEmpty())
+        w->ncHidden = true;
+    NoteHidden(w);
+}
+
 std::unique_ptr<WindowDC> MakeDC(Window* w, bool wholeWindow)
 {
     Window* top = TopLevelOf(w);
@@ -68,8 +113,45 @@ std::unique_ptr<WindowDC> MakeDC(Window* w, bool wholeWindow)
     if (!wholeWindow)
         o += w->client.TopLeft();
     dc->SetViewportOrg(o);
-    dc->SetSystemClip(VisibleRegion(w, wholeWindow));
+    Region visible = VisibleRegion(w, wholeWindow);
+    // What other windows hide is not drawn now; it is painted when it comes into view.
+    const Region covered = CoveredByWindowsAbove(top).Intersected(visible);
+    if (!covered.IsEmpty()) {
+        visible.Subtract(covered);
+        KeepHidden(w, covered);
+    }
+    dc->SetSystemClip(std::move(visible));
     return dc;
+}
+
+// A window whose whole update lies under other windows is not sent WM_PAINT: its update waits
+// as its hidden region. Answers whether something is left to paint.
+bool SomethingInView(Window* w)
+{
+    if (Sys().topLevels.size() < 2)
+        return true;
+    const Window* top = TopLevelOf(w);
+    const Region covered = CoveredByWindowsAbove(top);
+    if (covered.IsEmpty())
+        return true;
+    const TPoint o = OffsetInTopLevel(w);
+    if (w->ncDirty) {
+        const Region whole = VisibleRegion(w, true, false);
+        if (!whole.Subtracted(covered).IsEmpty())
+            return true;
+    }
+    const TPoint c = o + w->client.TopLeft();
+    if (!w->update.Offsetted(c.x, c.y).Subtracted(covered).IsEmpty())
+        return true;
+    w->hidden.Unite(w->update);
+    w->update = Region();
+    w->erase = false;
+    if (w->ncDirty) {
+        w->ncHidden = true;
+        w->ncDirty = false;
+    }
+    NoteHidden(w);
+    return false;
 }
 
 void AddUpdate(Window* w, const Region& clientArea, bool erase)
@@ -81,8 +163,6 @@ void AddUpdate(Window* w, const Region& clientArea, bool erase)
     if (erase)
         w->erase = true;
 }
-
-bool HasFrame(const Window* w) { return w->client != TRect(0, 0, w->rect.Width(), w->rect.Height()); }
 
 void InvalidateTree(Window* w, const Region* clientArea, UINT flags)
 {
@@ -148,7 +228,7 @@ Window* FindInTree(Window* w)
 {
     if (!(w->style & WS_VISIBLE) || w->minimized)
         return nullptr;
-    if (!w->redrawOff && (!w->update.IsEmpty() || w->ncDirty))
+    if (!w->redrawOff && (!w->update.IsEmpty() || w->ncDirty) && SomethingInView(w))
         return w;
     for (Window* c : w->children)
         if (Window* f = FindInTree(c))
@@ -161,6 +241,8 @@ void ClearTree(Window* w)
     w->update = Region();
     w->erase = false;
     w->ncDirty = false;
+    w->hidden = Region();
+    w->ncHidden = false;
     for (Window* c : w->children)
         ClearTree(c);
 }
@@ -273,6 +355,29 @@ void NotifySurfaceChanged(Window* top, const TRect& surfaceRect)
     if (top->destroyed)
         return;
     CurrentBackend().SurfaceChanged(top->handle, surfaceRect);
+}
+
+void NoteArrangementChanged()
+{
+    auto& list = Sys().withHiddenParts;
+    if (list.empty())
+        return;
+    const std::vector<HWND> waiting = std::move(list);
+    list.clear();
+    for (HWND h : waiting) {
+        Window* w = Get(h);
+        if (!w)
+            continue;
+        if (!w->hidden.IsEmpty()) {
+            w->update.Unite(w->hidden);
+            w->erase = true;
+            w->hidden = Region();
+        }
+        if (w->ncHidden) {
+            w->ncDirty = true;
+            w->ncHidden = false;
+        }
+    }
 }
 
 Window* FindWindowNeedingPaint()
@@ -426,6 +531,8 @@ bool UpdateWindow(HWND hwnd)
     if (!w)
         return false;
     if (!IsVisibleChain(w) || w->redrawOff || !PaintsNormally(w))
+        return true;
+    if ((w->ncDirty || !w->update.IsEmpty()) && !SomethingInView(w))
         return true;
     if (w->ncDirty && w->update.IsEmpty()) {
         w->ncDirty = false;

@@ -187,6 +187,8 @@ bool SetWindowPosEx(Window* win, HWND insertAfter, int32_t x, int32_t y, int32_t
     }
 
     if (!w->parent) {
+        if (moved || sized || restacked || visibilityChanged)
+            NoteArrangementChanged();
         Backend& b = CurrentBackend();
         if (moved || sized)
             b.WindowMoved(hwnd, w->rect);

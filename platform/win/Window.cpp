@@ -49,8 +49,10 @@ void Unlink(Window* w)
             other->owner = nullptr;
     w->destroyed = true;
     w->parent = nullptr;
-    if (topLevel)
+    if (topLevel) {
         CurrentBackend().WindowDestroyed(w->handle);
+        NoteArrangementChanged();
+    }
     s.windows.erase(reinterpret_cast<uintptr_t>(w->handle));
 }
 
@@ -296,8 +298,10 @@ HWND SetParent(HWND hwnd, HWND newParent)
         w->style |= WS_CHILD;
         w->style &= ~DWORD(WS_POPUP);
         w->owner = nullptr;
-        if (wasTop)
+        if (wasTop) {
             CurrentBackend().WindowDestroyed(hwnd);
+            NoteArrangementChanged();
+        }
     } else {
         w->style &= ~DWORD(WS_CHILD);
     }
@@ -622,8 +626,10 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value)
                 w->layeredContent.reset();
                 w->ulwPerPixel = false;
             }
-            if (!w->parent)
+            if (!w->parent) {
                 CurrentBackend().WindowShapeChanged(hwnd);
+                NoteArrangementChanged();
+            }
             InvalidateWhole(w.get(), true);
         } else if (index == GWL_EXSTYLE && ((old ^ field) & WS_EX_TRANSPARENT) && !w->parent) {
             CurrentBackend().WindowShapeChanged(hwnd); // the input shape follows the mouse transparency
@@ -680,6 +686,7 @@ void ResetWindowSystem()
         DestroyWindow(s.topLevels.front()->handle);
     s.windows.clear();
     s.topLevels.clear();
+    s.withHiddenParts.clear();
     s.classes.clear();
     s.active = s.focus = s.capture = nullptr;
     s.appActive = false;

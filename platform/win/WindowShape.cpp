@@ -22,6 +22,7 @@ bool SetWindowRgn(HWND hwnd, std::optional<Region> region, bool redraw)
     w->windowRegion = std::move(region);
     if (!w->parent) {
         CurrentBackend().WindowShapeChanged(hwnd);
+        NoteArrangementChanged();
         if (redraw)
             InvalidateWhole(w, true);
     } else if (redraw) {
@@ -57,8 +58,10 @@ bool SetLayeredWindowAttributes(HWND hwnd, TColor colorKey, BYTE alpha, DWORD fl
     w->colorKey = (flags & LWA_COLORKEY) ? colorKey : clNone;
     w->layeredContent.reset();
     w->ulwPerPixel = false;
-    if (!w->parent)
+    if (!w->parent) {
         CurrentBackend().WindowShapeChanged(hwnd);
+        NoteArrangementChanged();
+    }
     if (hadContent)
         InvalidateWhole(w, true);
     return true;

@@ -71,6 +71,10 @@ struct Window {
     Region update;
     bool erase = false;
     bool ncDirty = false;
+    // What could not be painted because other top-level windows lay over it (client
+    // coordinates; the frame as a whole): painted once the windows are arranged otherwise.
+    Region hidden;
+    bool ncHidden = false;
 
     std::optional<Region> windowRegion; // window coordinates; owned by the window
 
@@ -189,6 +193,7 @@ struct System {
     PointerPlace pointer;
     bool pointerStale = false; // the capture changed since: the next routed event decides
     std::vector<LeaveTracking> leaveTracking;
+    std::vector<HWND> withHiddenParts; // windows whose hidden region or frame waits
 };
 
 System& Sys();
@@ -220,6 +225,9 @@ void InvalidateSurfaceArea(Window* top, const Region& surfaceArea);
 void ResizeSurface(Window* top, bool keepPixels = true);
 void NotifySurfaceChanged(Window* top, const TRect& surfaceRect);
 Window* FindWindowNeedingPaint();
+// Top-level windows moved, were sized, restacked, shown, hidden, reshaped or destroyed: the parts
+// of windows that were left unpainted under others become invalid again.
+void NoteArrangementChanged();
 // Visible part of a window on its top-level surface (surface coordinates): client area only or
 // the whole window, children always clipped, higher siblings clipped.
 Region VisibleRegion(Window* w, bool wholeWindow, bool clipChildren = true);

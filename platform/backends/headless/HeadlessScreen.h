@@ -47,6 +47,7 @@ public:
     // --- backend ----------------------------------------------------------------------------
     std::vector<MonitorDesc> Monitors() const override { return m_options.monitors; }
     bool BlendsLayeredWindows() const override { return m_options.blendsLayeredWindows; }
+    bool FollowsStacking() const override { return true; }
     // Starts or stops blending while windows exist, as a compositing manager that starts or
     // ends; a change tells every top-level window (WM_DWMCOMPOSITIONCHANGED).
     void SetBlendsLayeredWindows(bool blends);

@@ -258,6 +258,34 @@ TEST_F(ButtonClassTest, PlainLookOfEachKind)
     EXPECT_EQ(Pixel(group, TPoint(50, 50)), ColorToRGB(clBtnFace));
 }
 
+TEST_F(ButtonClassTest, ImagesShowInPlaceOfTheText)
+{
+    // A bitmap is copied; an icon (32-bit) is blended by its alpha: opaque left half, clear right.
+    Bitmap bitmap(16, 16, PixelFormat::Bgr24);
+    Bitmap icon(16, 16, PixelFormat::Bgra32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            bitmap.SetPixel(x, y, clRed);
+            icon.SetPixel32(x, y, x < 8 ? 0xFF0000FFu : 0u); // opaque blue, then nothing
+        }
+    HWND b = Button(BS_PUSHBUTTON | BS_BITMAP, TRect(10, 10, 110, 50));
+    SendMessage(b, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(&bitmap));
+    EXPECT_EQ(screen.PixelAt(At(b, {50, 20})), ColorToRGB(clRed));
+    EXPECT_EQ(CountColour(b, TRect(0, 0, 100, 40), clBtnText, 30), 0) << "no text beside the image";
+    HWND i = Button(BS_PUSHBUTTON | BS_ICON, TRect(10, 60, 110, 100));
+    SendMessage(i, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(&icon));
+    EXPECT_EQ(screen.PixelAt(At(i, {45, 20})), ColorToRGB(clBlue));
+    EXPECT_EQ(screen.PixelAt(At(i, {55, 20})), ColorToRGB(clBtnFace));
+    // Disabled: the shape in the shadow colour.
+    EnableWindow(b, false);
+    EXPECT_EQ(screen.PixelAt(At(b, {50, 20})), ColorToRGB(clBtnShadow));
+    // Without BS_BITMAP the image is kept but the text shows.
+    HWND t = Button(BS_PUSHBUTTON, TRect(10, 110, 110, 150), "Text");
+    SendMessage(t, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(&bitmap));
+    EXPECT_EQ(CountColour(t, TRect(0, 0, 100, 40), clRed, 30), 0);
+    EXPECT_GT(CountColour(t, TRect(0, 0, 100, 40), clBtnText), 0);
+}
+
 TEST_F(ButtonClassTest, ColoursAndTextFromTheParent)
 {
     const TColor pink = RGB(0xFF, 0x80, 0xC0), blue = RGB(0, 0, 0xFF);

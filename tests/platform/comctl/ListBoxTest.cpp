@@ -113,6 +113,39 @@ TEST_F(ListBoxTest, SortedListInsertsInOrderIgnoringCase)
     EXPECT_EQ(Send(lb, LB_INSERTSTRING, 0, Text("zz")), 0);
 }
 
+TEST_F(ListBoxTest, SortedOwnerDrawnListWithoutStringsAsksTheOwnerToCompare)
+{
+    // The parent orders the items by their data, descending, and counts the questions.
+    int asked = 0;
+    bool wellFormed = true;
+    HWND lb = nullptr;
+    WNDPROC previous = SetWindowProc(parent, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_COMPAREITEM) {
+            const auto* cis = reinterpret_cast<const COMPAREITEMSTRUCT*>(l);
+            ++asked;
+            wellFormed = wellFormed && cis->CtlType == ODT_LISTBOX && cis->CtlID == w && cis->hwndItem == lb
+                && cis->itemID2 == UINT(-1)
+                && LRESULT(cis->itemData1) == Send(lb, LB_GETITEMDATA, cis->itemID1);
+            return cis->itemData1 > cis->itemData2 ? -1 : cis->itemData1 < cis->itemData2 ? 1 : 0;
+        }
+        return CallWindowProc(previous, h, m, w, l);
+    });
+    lb = Create(WC_LISTBOX, LBS_SORT | LBS_OWNERDRAWFIXED, TRect(10, 10, 150, 150));
+    for (ULONG_PTR data : {5, 9, 1, 7, 5, 3})
+        Send(lb, LB_ADDSTRING, 0, LPARAM(data));
+    std::vector<LRESULT> got;
+    for (int i = 0; i < 6; ++i)
+        got.push_back(Send(lb, LB_GETITEMDATA, WPARAM(i)));
+    EXPECT_EQ(got, (std::vector<LRESULT> {9, 7, 5, 5, 3, 1}));
+    EXPECT_TRUE(wellFormed);
+    EXPECT_LE(asked, 1 + 1 + 2 + 2 + 3 + 3) << "a binary search, not a walk";
+    // LB_INSERTSTRING places where it is told, without asking.
+    const int before = asked;
+    EXPECT_EQ(Send(lb, LB_INSERTSTRING, 0, LPARAM(100)), 0);
+    EXPECT_EQ(asked, before);
+    SetWindowProc(parent, previous);
+}
+
 TEST_F(ListBoxTest, SingleSelectionFollowsInsertionsAndDeletions)
 {
     HWND lb = List(LBS_NOTIFY, 5);

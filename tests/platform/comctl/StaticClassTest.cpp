@@ -152,6 +152,23 @@ TEST_F(StaticClassTest, ColoursOwnerDrawAndText)
     EXPECT_EQ(GetWindowText(text), big);
 }
 
+TEST_F(StaticClassTest, ImagesAtTheCornerOrCentred)
+{
+    Bitmap image(10, 10, PixelFormat::Bgr24);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            image.SetPixel(x, y, clGreen);
+    HWND corner = Create(WC_STATIC, SS_BITMAP, TRect(10, 10, 60, 60));
+    EXPECT_EQ(SendMessage(corner, STM_SETIMAGE, 0 /* a bitmap */, reinterpret_cast<LPARAM>(&image)), 0);
+    EXPECT_EQ(Ink(corner), TRect(0, 0, 10, 10));
+    HWND centred = Create(WC_STATIC, SS_ICON | SS_CENTERIMAGE, TRect(70, 10, 120, 60));
+    SendMessage(centred, STM_SETICON, reinterpret_cast<WPARAM>(&image), 0);
+    EXPECT_EQ(Ink(centred), TRect(20, 20, 30, 30));
+    // Taken away again: nothing is drawn.
+    SendMessage(corner, STM_SETIMAGE, 0 /* a bitmap */, 0);
+    EXPECT_TRUE(Ink(corner).IsEmpty());
+}
+
 TEST_F(StaticClassTest, HookedProcedureSeesMessagesAndGivesThemBack)
 {
     HWND s = Create(WC_STATIC, SS_LEFT | SS_NOTIFY, TRect(10, 10, 90, 30), "Hook");

@@ -4,6 +4,8 @@
 #include "ComCtlFixture.h"
 
 #include "platform/comctl/Edit.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DC.h"
 #include "platform/win/Clipboard.h"
 
 namespace zp::test {
@@ -133,6 +135,60 @@ TEST_F(EditTest, TabsStopEveryEightAverageCharacters)
     const LRESULT c = SendMessage(
         m, EM_CHARFROMPOS, 0, MAKELPARAM(x(2) - 1, GET_Y_LPARAM(SendMessage(m, EM_POSFROMCHAR, 0, 0)) + 2));
     EXPECT_EQ(LOWORD(uintptr_t(c)), 2);
+}
+
+TEST_F(EditTest, TabStopsSetInDialogUnits)
+{
+    HWND m = Memo("a\tb\tc\td");
+    const int ave = reinterpret_cast<HFONT>(SendMessage(m, WM_GETFONT, 0, 0))->Metrics().aveCharWidth;
+    auto x = [&](int index) { return GET_X_LPARAM(SendMessage(m, EM_POSFROMCHAR, WPARAM(index), 0)); };
+    auto set = [&](std::vector<int> stops) {
+        return SendMessage(m, EM_SETTABSTOPS, stops.size(), reinterpret_cast<LPARAM>(stops.data()));
+    };
+    const int left = x(0);
+    // One value: a stop every that many quarters of an average character.
+    EXPECT_EQ(set({16}), 1);
+    EXPECT_EQ(x(2) - left, 4 * ave);
+    EXPECT_EQ(x(4) - left, 8 * ave);
+    // Several: at each, then every 32 past the last.
+    EXPECT_EQ(set({12, 40}), 1);
+    EXPECT_EQ(x(2) - left, 3 * ave);
+    EXPECT_EQ(x(4) - left, 10 * ave);
+    EXPECT_EQ(x(6) - left, 16 * ave);
+    // Out of order: refused, the stops stay.
+    EXPECT_EQ(set({40, 12}), 0);
+    EXPECT_EQ(x(2) - left, 3 * ave);
+    // None: back to every eight characters. A single-line edit has no tab stops to set.
+    EXPECT_EQ(SendMessage(m, EM_SETTABSTOPS, 0, 0), 1);
+    EXPECT_EQ(x(2) - left, 8 * ave);
+    int one = 16;
+    EXPECT_EQ(SendMessage(Edit(), EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&one)), 0);
+}
+
+TEST_F(EditTest, PrintsIntoAGivenDC)
+{
+    HWND e = Edit(ES_AUTOHSCROLL, "WWWW");
+    const TRect inWindow = GetClientRectInWindow(e);
+    for (UINT msg : {UINT(WM_PRINTCLIENT), UINT(WM_PRINT)}) {
+        Bitmap bmp(220, 40, PixelFormat::Bgra32);
+        DC dc(&bmp);
+        dc.FillRect(TRect(0, 0, 220, 40), clLime);
+        SendMessage(e, msg, reinterpret_cast<WPARAM>(&dc), 0x4 /* PRF_CLIENT */);
+        const TPoint origin = msg == WM_PRINT ? inWindow.TopLeft() : TPoint(0, 0);
+        // The background of the client area and the text's ink, where the client lies in the DC.
+        EXPECT_EQ(bmp.GetPixel(origin.x + 150, origin.y + 5), ColorToRGB(clWindow)) << msg;
+        int ink = 0;
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const uint32_t c = uint32_t(bmp.GetPixel(origin.x + x, origin.y + y));
+                ink += (c & 0xFF) < 0x60 && ((c >> 8) & 0xFF) < 0x60
+                    && ((c >> 16) & 0xFF) < 0x60; // dark text
+            }
+        EXPECT_GT(ink, 5) << msg;
+        if (msg == WM_PRINT) {
+            EXPECT_EQ(bmp.GetPixel(0, 0), ColorToRGB(clLime)) << "the frame is not asked for";
+        }
+    }
 }
 
 TEST_F(EditTest, NotificationsOfChangesFocusAndLimit)

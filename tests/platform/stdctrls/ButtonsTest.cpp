@@ -297,5 +297,52 @@ TEST_F(ButtonsTest, BitBtnDrawsItsGlyphAndTakesItsKind)
     EXPECT_EQ(form->ModalResult(), mrOk);
 }
 
+TEST_F(ButtonsTest, BitBtnKindsDrawTheirPictureUntilAGlyphIsGiven)
+{
+    auto* form = Application->CreateForm<TForm>();
+    form->SetBounds(100, 100, 300, 200);
+    form->Show();
+    // Pixels of a colour on the button.
+    auto count = [&](TBitBtn* b, TColor colour) {
+        int n = 0;
+        for (int y = 0; y < b->Height(); ++y)
+            for (int x = 0; x < b->Width(); ++x)
+                n += screen.PixelAt(b->ClientToScreen({x, y})) == ColorToRGB(colour);
+        return n;
+    };
+    struct Case {
+        TBitBtnKind kind;
+        TColor colour;
+    };
+    const Case cases[]
+        = {{bkOK, clGreen}, {bkCancel, clRed}, {bkHelp, clNavy}, {bkAll, clGreen}, {bkNo, clRed}};
+    int top = 10;
+    for (const Case& c : cases) {
+        auto* b = new TBitBtn(form);
+        b->SetParent(form);
+        b->SetBounds(10, top, 100, 26);
+        top += 30;
+        b->SetKind(c.kind);
+        EXPECT_GT(count(b, c.colour), 10) << b->Caption();
+    }
+    auto* custom = new TBitBtn(form);
+    custom->SetParent(form);
+    custom->SetBounds(150, 10, 100, 26);
+    custom->SetCaption("Plain");
+    EXPECT_EQ(count(custom, clGreen) + count(custom, clRed), 0) << "bkCustom has no picture";
+    // A glyph of its own replaces the kind's picture; disabled, the picture turns grey.
+    custom->SetKind(bkOK);
+    EXPECT_GT(count(custom, clGreen), 10);
+    custom->SetEnabled(false);
+    EXPECT_EQ(count(custom, clGreen), 0);
+    custom->SetEnabled(true);
+    custom->Glyph()->SetSize(4, 4);
+    custom->Glyph()->Canvas()->Brush()->SetColor(clBlue);
+    custom->Glyph()->Canvas()->FillRect(TRect(0, 0, 4, 4));
+    custom->Glyph()->Canvas()->SetPixel(0, 3, clFuchsia);
+    EXPECT_EQ(count(custom, clGreen), 0);
+    EXPECT_EQ(count(custom, clBlue), 15);
+}
+
 } // namespace
 } // namespace zp::test

@@ -173,6 +173,53 @@ TEST_F(WindowTest, PaintingErasesWithTheClassColourAndClipsChildren)
     EXPECT_EQ(parent.log->Count(WM_PAINT), 1u);
 }
 
+// What other windows hide is left unpainted until it comes into view: a window wholly under
+// another gets no WM_PAINT, and the hidden part of one half covered is painted once uncovered.
+TEST_F(WindowTest, HiddenPartsArePaintedWhenUncovered)
+{
+    TColor colour = clRed;
+    auto painter = [&colour](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (m != WM_PAINT)
+            return std::nullopt;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, ps);
+        dc->FillRect(TRect(0, 0, 200, 200), colour);
+        EndPaint(h, ps);
+        return 0;
+    };
+    auto back = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 200, 200), painter);
+    auto front = Make(WS_POPUP | WS_VISIBLE, TRect(100, 0, 300, 200), {}, 0, clBlue);
+    EXPECT_EQ(Pixel({50, 50}), clRed);
+    EXPECT_EQ(Pixel({150, 50}), clBlue);
+
+    auto lid = Make(WS_POPUP | WS_VISIBLE, TRect(0, 0, 250, 250), {}, 0, clGray);
+    colour = clLime;
+    back.log->Clear();
+    InvalidateRect(back.hwnd, nullptr, true);
+    ProcessMessages();
+    EXPECT_EQ(back.log->Count(WM_PAINT), 0u) << "wholly hidden";
+    DestroyWindow(lid.hwnd);
+    EXPECT_EQ(Pixel({50, 50}), clLime);
+    EXPECT_EQ(back.log->Count(WM_PAINT), 1u);
+
+    colour = clYellow;
+    InvalidateRect(back.hwnd, nullptr, true);
+    EXPECT_EQ(Pixel({50, 50}), clYellow);
+    MoveWindow(front.hwnd, 400, 0, 200, 200);
+    EXPECT_EQ(Pixel({150, 50}), clYellow) << "the part the front window hid";
+    // A window of this program that is layered lets what lies under it show: nothing is hidden.
+    SetWindowLong(front.hwnd, GWL_EXSTYLE, WS_EX_LAYERED);
+    SetLayeredWindowAttributes(front.hwnd, clNone, 128, LWA_ALPHA);
+    MoveWindow(front.hwnd, 100, 0, 200, 200);
+    colour = clAqua;
+    back.log->Clear();
+    InvalidateRect(back.hwnd, nullptr, true);
+    ProcessMessages();
+    EXPECT_EQ(back.log->Count(WM_PAINT), 1u);
+    // Aqua under the half-transparent blue, not the yellow of before.
+    EXPECT_LT(GetRValue(Pixel({150, 50})), 0x10);
+}
+
 // Guards against a parent's frame left unpainted where a child reaches past the client area: the
 // child shows only inside the client area, so it must not clip the frame.
 TEST_F(WindowTest, AChildReachingIntoTheFrameLeavesTheFrameToItsParent)
@@ -192,6 +239,23 @@ TEST_F(WindowTest, AChildReachingIntoTheFrameLeavesTheFrameToItsParent)
     EXPECT_EQ(shot.GetPixel(inFrame.x, inFrame.y), clRed);
     EXPECT_EQ(shot.GetPixel(inChild.x, inChild.y), clBlue);
     (void)child;
+}
+
+// The sunken edge of a window with scroll bars goes round the bars as well: painted over
+// anything, the frame's outer right and bottom lines are the edge's, not what was there.
+TEST_F(WindowTest, TheClientEdgeRingsTheScrollBars)
+{
+    auto w = Make(WS_POPUP | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, TRect(0, 0, 200, 150), {},
+        WS_EX_CLIENTEDGE, clWindow);
+    ProcessMessages();
+    auto dc = GetWindowDC(w.hwnd);
+    dc->FillRect(TRect(0, 0, 200, 150), clRed);
+    dc.reset();
+    SendMessage(w.hwnd, WM_NCPAINT, 0, 0);
+    const Bitmap shot = screen.Capture();
+    for (const TPoint p : {TPoint {199, 75}, TPoint {100, 149}, TPoint {199, 149}, TPoint {0, 75}})
+        EXPECT_EQ(shot.GetPixel(p.x, p.y), ColorToRGB(clBtnShadow)) << p.x << "," << p.y;
+    EXPECT_EQ(shot.GetPixel(198, 75), ColorToRGB(cl3DDkShadow));
 }
 
 TEST_F(WindowTest, ZOrderKeepsTheTopMostBandAndOwnedWindowsAboveOwners)

@@ -1,0 +1,10 @@
+#include "adapter/RadioButtonSubclass.h"
+
+namespace zp {
+
+const TzpaSubclassClass& TzpaRadioButtonSubclass::Class()
+{
+    return SubclassClassFor<TzpaRadioButtonSubclass>("TzpaRadioButtonSubclass");
+}
+
+} // namespace zp
