@@ -47,14 +47,6 @@ void FillWithPart(DC& dc, const Bitmap& picture, const TRect& src, const TRect& 
     dc.RestoreDC(level);
 }
 
-const Bitmap* DescriptionPicture(const TzpSkinData& skin, const TzpDataSkinCustomControl& d)
-{
-    if (d.pictureindex < 0 || size_t(d.pictureindex) >= skin.ActivePictures().size())
-        return nullptr;
-    const Bitmap* picture = skin.ActivePictures()[size_t(d.pictureindex)].get();
-    return picture && !picture->IsEmpty() ? picture : nullptr;
-}
-
 TColor LabelColor(const TzpSkinData& skin, TColor fallback)
 {
     const int index = skin.FindSkinControl("stdlabel");

@@ -3,6 +3,7 @@
 // composed around a rectangle of any size, a part of a picture stretched or tiled over a
 // rectangle, and the skin's label colour their captions take.
 
+#include "adapter/SkinLookup.h"
 #include "platform/base/Geometry.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
@@ -18,8 +19,6 @@ class TControl;
 TRect DrawSkinBorder(DC& dc, const TzpDataSkinCustomControl& d, const Bitmap& picture, const TRect& at);
 // The part src of picture over r: stretched to r, or repeated from r's top-left.
 void FillWithPart(DC& dc, const Bitmap& picture, const TRect& src, const TRect& r, bool stretch);
-// The picture of d in skin (its "pictureindex"), or nullptr.
-const Bitmap* DescriptionPicture(const TzpSkinData& skin, const TzpDataSkinCustomControl& d);
 // The "stdlabel" font colour of skin, or fallback when it has none.
 TColor LabelColor(const TzpSkinData& skin, TColor fallback);
 // Tells every child of control that its background changed: sent to windowed children, performed
