@@ -4,6 +4,7 @@
 #include "adapter/ScrollSubclass.h"
 #include "adapter/SubclassRegistry.h"
 #include "platform/base/Strings.h"
+#include "platform/comctrls/PageControl.h"
 #include "platform/stdctrls/GroupBox.h"
 #include "platform/stdctrls/Label.h"
 #include "platform/stdctrls/RadioButton.h"
@@ -220,8 +221,14 @@ void TzpaSkinManager::Select(TComponent* component, TzpaList list)
                 if (auto* r = dynamic_cast<TRadioButton*>(box->Controls(i)))
                     HookWith(r, radio);
         }
+    } else if (list == TzpaList::Tab) {
+        // A page control's pages take the tab-sheet member, in page order.
+        if (auto* pages = dynamic_cast<TPageControl*>(control)) {
+            const TzpaSubclassClass* sheet = SubclassClassOf(TzpaMember::TabSheet);
+            for (int i = 0; i < pages->PageCount(); ++i)
+                HookWith(pages->Pages(i), sheet);
+        }
     }
-    // FIXME: the pages of a page control take the tab-sheet member once the page control exists.
     control->Invalidate();
 }
 

@@ -13,6 +13,8 @@
 #include "adapter/ScrollSubclass.h"
 #include "adapter/SpeedButtonSubclass.h"
 #include "adapter/StatusBarSubclass.h"
+#include "adapter/TabSheetSubclass.h"
+#include "adapter/TabSubclass.h"
 #include "adapter/TrackBarSubclass.h"
 #include "adapter/UpDownSubclass.h"
 
@@ -36,6 +38,8 @@ std::array<const TzpaSubclassClass*, kMemberCount>& Slots()
         s[size_t(TzpaMember::GroupBox)] = &TzpaGroupBoxSubclass::Class();
         s[size_t(TzpaMember::Panel)] = &TzpaPanelSubclass::Class();
         s[size_t(TzpaMember::ComboListBox)] = &TzpaComboListBoxSubclass::Class();
+        s[size_t(TzpaMember::Tab)] = &TzpaTabSubclass::Class();
+        s[size_t(TzpaMember::TabSheet)] = &TzpaTabSheetSubclass::Class();
         s[size_t(TzpaMember::UpDown)] = &TzpaUpDownSubclass::Class();
         s[size_t(TzpaMember::ProgressBar)] = &TzpaProgressBarSubclass::Class();
         s[size_t(TzpaMember::TrackBar)] = &TzpaTrackBarSubclass::Class();

@@ -18,5 +18,7 @@
 #include "adapter/SpeedButtonSubclass.h"
 #include "adapter/StatusBarSubclass.h"
 #include "adapter/SubclassRegistry.h"
+#include "adapter/TabSheetSubclass.h"
+#include "adapter/TabSubclass.h"
 #include "adapter/TrackBarSubclass.h"
 #include "adapter/UpDownSubclass.h"
