@@ -1,5 +1,6 @@
 #include "demo/Unit1.h"
 
+#include "adapter/zpaAdapter.h"
 #include "controls/zpSkinCtrls.h"
 #include "dialogs/zpDialogs.h"
 #include "form/ZephraForm.h"
@@ -34,6 +35,7 @@ TForm1::TForm1(TComponent* owner)
     zpCompressedSkinList1 = dynamic_cast<TzpCompressedSkinList*>(FindComponent("zpCompressedSkinList1"));
     zpSkinButton1 = dynamic_cast<TzpSkinButton*>(FindComponent("zpSkinButton1"));
     zpSelectSkinDialog1 = dynamic_cast<TzpSelectSkinDialog*>(FindComponent("zpSelectSkinDialog1"));
+    zpaMantler1 = dynamic_cast<TzpaMantler*>(FindComponent("zpaMantler1"));
     cxGrid1 = dynamic_cast<TcxGrid*>(FindComponent("cxGrid1"));
     cxGrid1DBTableView1 = dynamic_cast<TcxGridDBTableView*>(FindComponent("cxGrid1DBTableView1"));
     DataSource1 = dynamic_cast<TDataSource*>(FindComponent("DataSource1"));
@@ -118,6 +120,7 @@ void RegisterDemoClasses()
     RegisterClass<TzpCompressedSkinList>();
     RegisterSkinControls();
     RegisterDialogs();
+    RegisterAdapterClasses();
     RegisterStdControls();
     RegisterGridClasses();
     RegisterZpfSkinPainter();
