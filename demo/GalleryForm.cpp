@@ -279,12 +279,16 @@ void TGalleryForm::FillBarsPage(TTabSheet* p)
 
     auto* status = Place<TStatusBar>(this, p, "StatusBar1", At(0, 0, 0, 22));
     status->SetAlign(alBottom);
+    // In one update: a panel added to a bar that has its window is otherwise shown before it
+    // is fully made.
     const char* panels[] = {"Ready", "Gallery", "Skinned controls"};
+    status->Panels()->BeginUpdate();
     for (const char* text : panels) {
         TStatusPanel* panel = status->Panels()->Add();
         panel->SetText(text);
         panel->SetWidth(150);
     }
+    status->Panels()->EndUpdate();
 }
 
 void TGalleryForm::MakeAdapter()
@@ -325,10 +329,22 @@ void TGalleryForm::ShowPage(int index)
     if (PageCount() == 0)
         return;
     PageControl1->SetActivePageIndex(std::clamp(index, 0, PageCount() - 1));
-    // The first control that takes the focus shows the focused look.
-    TTabSheet* page = PageControl1->ActivePage();
+    if (Visible())
+        FocusPage();
+}
+
+void TGalleryForm::DoShow()
+{
+    TForm::DoShow();
+    FocusPage();
+}
+
+void TGalleryForm::FocusPage()
+{
+    // The first control of the page that takes the focus shows the focused look.
+    TTabSheet* page = PageControl1 ? PageControl1->ActivePage() : nullptr;
     for (int i = 0; page && i < page->ControlCount(); ++i)
-        if (auto* c = dynamic_cast<TWinControl*>(page->Controls(i)); c && c->Enabled()) {
+        if (auto* c = dynamic_cast<TWinControl*>(page->Controls(i)); c && c->CanFocus()) {
             SetActiveControl(c);
             break;
         }

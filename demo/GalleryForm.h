@@ -34,11 +34,16 @@ public:
     void ToggleAdapter();
     // F2: the next skin of the list, after the last the first.
     void NextSkin();
-    // Shows page index (clamped to the pages there are) and focuses its first control.
+    // Shows page index (clamped to the pages there are); its first control takes the focus once
+    // the form shows.
     void ShowPage(int index);
     int PageCount() const;
 
+protected:
+    void DoShow() override;
+
 private:
+    void FocusPage();
     void FormKeyDown(TObject* sender, WORD& key, TShiftState shift);
     TTabSheet* AddPage(const char* name, const char* caption);
     void FillButtonsPage(TTabSheet* page);
