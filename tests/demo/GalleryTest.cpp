@@ -106,10 +106,12 @@ TEST_F(GalleryTest, StartsOnEveryPageWithEverySkinAndListsThePageControls)
 TEST_F(GalleryTest, CtrlAGivesTheControlsTheirOwnLookAndTheSkinnedOneAgain)
 {
     Start();
-    auto* button = dynamic_cast<TButton*>(Find("Button1"));
+    // The button on the panel does not have the focus, so its own look is that of any button.
+    auto* button = dynamic_cast<TButton*>(Find("Button3"));
     ASSERT_NE(button, nullptr);
     int clicks = 0;
-    button->OnClick = [&](TObject*) { ++clicks; };
+    auto* clicked = dynamic_cast<TButton*>(Find("Button1"));
+    clicked->OnClick = [&](TObject*) { ++clicks; };
     screen.Click(PageCorner());
     const auto skinned = Pixels(button);
 
@@ -117,7 +119,7 @@ TEST_F(GalleryTest, CtrlAGivesTheControlsTheirOwnLookAndTheSkinnedOneAgain)
     ASSERT_EQ(form->Adapter(), nullptr);
     const auto plain = Pixels(button);
     EXPECT_NE(plain, skinned);
-    // The button's own look: a button never hooked, of the same size and caption, in its place.
+    // A button never hooked, of the same size and caption, in its place looks the same.
     {
         const TRect r = button->BoundsRect();
         button->SetVisible(false);
@@ -129,8 +131,8 @@ TEST_F(GalleryTest, CtrlAGivesTheControlsTheirOwnLookAndTheSkinnedOneAgain)
         twin.SetParent(nullptr);
         button->SetVisible(true);
     }
-    // Given back, the button still works.
-    screen.Click(button->ClientToScreen({button->Width() / 2, button->Height() / 2}));
+    // Given back, the buttons still work.
+    screen.Click(clicked->ClientToScreen({clicked->Width() / 2, clicked->Height() / 2}));
     EXPECT_EQ(clicks, 1);
 
     screen.Click(PageCorner());
