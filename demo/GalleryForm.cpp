@@ -1,6 +1,7 @@
 #include "demo/GalleryForm.h"
 
 #include "adapter/zpaAdapter.h"
+#include "controls/zpSkinCtrls.h"
 #include "form/ZephraForm.h"
 #include "platform/comctrls/ComCtrls.h"
 #include "platform/comctrls/DateTimePicker.h"
@@ -78,6 +79,9 @@ TGalleryForm::TGalleryForm(TComponent* owner)
     RegisterClass<TzpCompressedSkinList>();
     RegisterStdControls();
     RegisterCommonControls();
+    // The automation tree tells the skin in force; the engine's controls would register this,
+    // but the gallery has none of them.
+    RegisterSkinUiDescribers();
     ReadResource(resources::GalleryZfm, "Gallery.zfm");
     zpZephraForm1 = dynamic_cast<TzpZephraForm*>(FindComponent("zpZephraForm1"));
     zpSkinData1 = dynamic_cast<TzpSkinData*>(FindComponent("zpSkinData1"));
