@@ -4,12 +4,14 @@
 #include "controls/zpSkinCtrls.h"
 #include "form/ZephraForm.h"
 #include "platform/comctrls/ComCtrls.h"
+#include "platform/comctrls/CoolBar.h"
 #include "platform/comctrls/DateTimePicker.h"
 #include "platform/comctrls/ListView.h"
 #include "platform/comctrls/PageControl.h"
 #include "platform/comctrls/ProgressBar.h"
 #include "platform/comctrls/StatusBar.h"
 #include "platform/comctrls/TabControl.h"
+#include "platform/comctrls/ToolBar.h"
 #include "platform/comctrls/TrackBar.h"
 #include "platform/comctrls/TreeView.h"
 #include "platform/comctrls/UpDown.h"
@@ -280,6 +282,33 @@ void TGalleryForm::FillBarsPage(TTabSheet* p)
     trackOff->SetMax(10);
     trackOff->SetPosition(7);
     trackOff->SetEnabled(false);
+
+    // The bars sit where they are put, not along the page's top.
+    auto* tools = Place<TToolBar>(this, p, "ToolBar1", At(8, 150, 400, 40));
+    tools->SetAlign(alNone);
+    tools->SetBounds(8, 150, 400, 40);
+    tools->SetShowCaptions(true);
+    const char* buttons[] = {"Open", "Save", "Bold", "Print"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = Place<TToolButton>(
+            this, tools, ("ToolButton" + std::to_string(i + 1)).c_str(), At(i * 60, 0, 60, 36), buttons[i]);
+        if (i == 2) {
+            b->SetStyle(tbsCheck);
+            b->SetDown(true);
+        }
+        b->SetEnabled(i != 3);
+    }
+
+    auto* cool = Place<TCoolBar>(this, p, "CoolBar1", At(8, 200, 400, 60));
+    cool->SetAlign(alNone);
+    cool->SetBounds(8, 200, 400, 60);
+    auto* bandEdit = Place<TEdit>(this, cool, "Edit4", At(0, 0, 150, 22));
+    bandEdit->SetText("In a cool bar");
+    cool->Bands()->BeginUpdate();
+    TCoolBand* band = cool->Bands()->Add();
+    band->SetText("Band");
+    band->SetControl(bandEdit);
+    cool->Bands()->EndUpdate();
 
     auto* status = Place<TStatusBar>(this, p, "StatusBar1", At(0, 0, 0, 22));
     status->SetAlign(alBottom);

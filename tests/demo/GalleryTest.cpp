@@ -79,7 +79,7 @@ TEST_F(GalleryTest, StartsOnEveryPageWithEverySkinAndListsThePageControls)
         {"Edit1", "SpinEdit1", "UpDown1", "Memo1", "RichEdit1"},
         {"ListBox1", "CheckListBox1", "ComboBox1", "StringGrid1", "ScrollBox1"},
         {"TreeView1", "ListView1", "TabControl1", "DateTimePicker1"},
-        {"ProgressBar1", "TrackBar1", "StatusBar1"},
+        {"ProgressBar1", "TrackBar1", "ToolBar1", "CoolBar1", "StatusBar1"},
     };
     const char* skins[] = {"Obsidian", "Glacier", "Classic"};
     for (int skin = 0; skin < 3; ++skin)
