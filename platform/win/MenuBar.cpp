@@ -1,6 +1,6 @@
 // The menu bar of a window: attaching a menu, keeping the frame in step with its rows.
 #include "platform/win/Constants.h"
-#include "platform/win/MenuData.h"
+#include "platform/win/MenuLayout.h"
 #include "platform/win/NonClient.h"
 #include "platform/win/Painting.h"
 #include "platform/win/Window.h"
@@ -50,5 +50,11 @@ bool DrawMenuBar(HWND hwnd)
 }
 
 int32_t GetMenuBarHeight(HWND hwnd) { return PlainFrameOf(hwnd).menuBar.Height(); }
+
+int32_t CalcMenuBarHeight(HMENU menu, int32_t width)
+{
+    const MenuRec* rec = GetMenuRec(menu);
+    return rec ? LayoutMenuBar(*rec, std::max(0, width)).height : 0;
+}
 
 } // namespace zp

@@ -176,6 +176,8 @@ bool DrawMenuBar(HWND hwnd);
 bool GetMenuItemRect(HWND hwnd, HMENU menu, UINT position, TRect& out);
 // The height of the window's bar at its present width (0 without one).
 int32_t GetMenuBarHeight(HWND hwnd);
+// The height a bar of the menu takes at a width (its rows), for sizing a window before it has one.
+int32_t CalcMenuBarHeight(HMENU menu, int32_t width);
 
 // --- popup menus and menu mode ----------------------------------------------------------------
 // Shows the popup at (x, y) aligned as the flags ask, on the work area (flipped to the other
