@@ -98,18 +98,57 @@ void TzpSkinControl::Notification(TComponent* component, TOperation operation)
         m_skinData = nullptr; // the present look stays until the next paint
 }
 
+TzpSkinControl::RetainedKey TzpSkinControl::CurrentKey() const
+{
+    RetainedKey k;
+    k.width = Width();
+    k.height = Height();
+    k.skin = m_skinData;
+    k.generation = m_skinData ? m_skinData->SkinGeneration() : 0;
+    k.index = m_index;
+    k.enabled = IsEnabledInTree();
+    k.focused = Focused();
+    k.parentColor = Parent() ? Parent()->Color() : clNone;
+    return k;
+}
+
+void TzpSkinControl::Invalidate()
+{
+    m_retainedValid = false;
+    TCustomControl::Invalidate();
+}
+
+void TzpSkinControl::NoteParentBackground(bool plainFill)
+{
+    if (!plainFill)
+        m_keepImage = false;
+}
+
 void TzpSkinControl::PaintInto(DC& dc)
 {
     if (Width() <= 0 || Height() <= 0)
         return;
     LoadSkinDescription();
+    const RetainedKey key = CurrentKey();
+    if (m_retainedValid && m_retained && key == m_retainedKey) {
+        dc.DrawBitmap({0, 0}, *m_retained);
+        return;
+    }
     // In the window surface's format, so the final copy is a straight copy of rows.
-    Bitmap image(Width(), Height(), PixelFormat::Bgra32);
+    if (!m_retained || m_retained->Format() != PixelFormat::Bgra32)
+        m_retained = std::make_unique<Bitmap>(Width(), Height(), PixelFormat::Bgra32);
+    else
+        m_retained->Reset(Width(), Height());
+    Bitmap& image = *m_retained;
+    m_keepImage = true;
     if (m_index < 0)
         DrawDefaultImage(image);
     else
         DrawSkinImage(image);
     dc.DrawBitmap({0, 0}, image);
+    // A paint during a morph or a frame animation is followed by the next step's invalidation.
+    m_retainedValid = m_keepImage && key == CurrentKey();
+    m_retainedKey = key;
 }
 
 void TzpSkinControl::Paint()
@@ -456,6 +495,7 @@ void PaintParentBackground(TControl* control, DC& dc)
     // Only what lies behind the control is needed.
     dc.FillRect(control->BoundsRect().Intersected(parent->ClientRect()), parent->Color());
     dc.RestoreDC(-1);
+    bool plainFill = true;
     // The graphic controls below this one, each at its place relative to this control.
     for (int i = 0; i < parent->ControlCount(); ++i) {
         TControl* c = parent->Controls(i);
@@ -465,6 +505,7 @@ void PaintParentBackground(TControl* control, DC& dc)
         if (!c->BoundsRect().Intersects(control->BoundsRect()) || !c->Visible()
             || dynamic_cast<TWinControl*>(c))
             continue;
+        plainFill = false;
         c->SetControlState(c->ControlState() + TControlState {csPaintCopy});
         dc.SaveDC();
         dc.SetWindowOrg(dc.WindowOrg() - (c->BoundsRect().TopLeft() - control->BoundsRect().TopLeft()));
@@ -474,6 +515,8 @@ void PaintParentBackground(TControl* control, DC& dc)
         c->SetControlState(c->ControlState() - TControlState {csPaintCopy});
     }
     parent->SetControlState(parent->ControlState() - TControlState {csPaintCopy});
+    if (auto* skinned = dynamic_cast<TzpSkinControl*>(control))
+        skinned->NoteParentBackground(plainFill);
 }
 
 } // namespace zp

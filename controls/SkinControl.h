@@ -4,7 +4,8 @@
 // A control names its control description (SkinDataName) in a skin data (SkinData), looks it up
 // at every paint, bounds change and skin change (so an index never outlives its skin), and paints
 // every pixel itself through an off-screen bitmap: DrawSkinImage with a description,
-// DrawDefaultImage (the built-in look) without one. TzpSkinCustomControl adds the description's
+// DrawDefaultImage (the built-in look) without one. The image is kept and shown again by a repaint
+// that nothing changed since (uncovering, a whole-window redraw). TzpSkinCustomControl adds the description's
 // sizing rules: the size a kind allows, the window region from a mask picture, and the size taken
 // without a skin (DefaultWidth, DefaultHeight).
 //
@@ -53,6 +54,12 @@ public:
 
     virtual void LoadSkinDescription();
     virtual void ParentBackgroundChanged() { }
+    // Every change of the control's look comes here, so the image kept from the last paint goes.
+    void Invalidate() override;
+    // Told by PaintParentBackground while the control paints: what lies behind it was a plain fill
+    // of the parent's colour (the kept image may follow it), or other controls' pixels (the image
+    // is not kept).
+    void NoteParentBackground(bool plainFill);
 
     static void DefineClassProperties(TPropertyTable<TzpSkinControl>& p);
 
@@ -79,6 +86,24 @@ private:
     std::string m_hintTitle;
     int m_hintImageIndex = 0;
     bool m_painting = false;
+
+    // The image of the last paint, shown again by a repaint that nothing has changed since
+    // (uncovering, a whole-window redraw): the control's own changes all invalidate it, and the
+    // key holds what can change from outside without the control being told.
+    struct RetainedKey {
+        int width = 0, height = 0;
+        const TzpSkinData* skin = nullptr;
+        uint64_t generation = 0;
+        int index = -1;
+        bool enabled = false, focused = false;
+        TColor parentColor = clNone;
+        bool operator==(const RetainedKey&) const = default;
+    };
+    RetainedKey CurrentKey() const;
+    std::unique_ptr<Bitmap> m_retained;
+    RetainedKey m_retainedKey;
+    bool m_retainedValid = false;
+    bool m_keepImage = true; // cleared by a paint that copied other controls' pixels
 };
 
 class TzpSkinCustomControl : public TzpSkinControl {

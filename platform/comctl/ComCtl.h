@@ -49,6 +49,23 @@ inline constexpr std::string_view WC_REBAR = "ReBarWindow32";
 inline constexpr std::string_view WC_DATETIMEPICK = "SysDateTimePick32";
 inline constexpr std::string_view WC_MONTHCAL = "SysMonthCal32";
 
+// Styles shared by the bars that place themselves along an edge of their parent (status bar,
+// tool bar, rebar, header).
+enum : DWORD {
+    CCS_TOP = 0x1,
+    CCS_NOMOVEY = 0x2,
+    CCS_BOTTOM = 0x3,
+    CCS_NORESIZE = 0x4,
+    CCS_NOPARENTALIGN = 0x8,
+    CCS_ADJUSTABLE = 0x20,
+    CCS_NODIVIDER = 0x40,
+    CCS_VERT = 0x80,
+};
+// Messages every common control answers.
+enum : UINT { CCM_FIRST = 0x2000, CCM_SETBKCOLOR = CCM_FIRST + 1 };
+// "The default colour" in colour messages.
+inline constexpr TColor CLR_DEFAULT = TColor(0xFF000000);
+
 void EnsureControlClasses();
 
 using HFONT = const Font*;

@@ -9,6 +9,7 @@
 //   - the CB_* messages, mostly forwarded to the list, and the field kept showing the selection.
 #include "platform/comctl/ClassRegistry.h"
 #include "platform/comctl/ComboBoxState.h"
+#include "platform/comctl/DropDownPlacement.h"
 #include "platform/comctl/ListBox.h"
 #include "platform/comctl/ListBoxState.h"
 #include "platform/comctl/PrintClient.h"
@@ -86,20 +87,7 @@ TRect DropRect(HWND hwnd, const ComboBoxState& s)
         height = rows * std::max(1, int(ToList(s, LB_GETITEMHEIGHT)));
     height += 2; // the list's border
     const int width = std::max(s.droppedWidth, window.Width());
-    MONITORINFO mi;
-    GetMonitorInfo(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), mi);
-    const TRect& work = mi.rcWork;
-    TRect r = TRect::FromSize(window.left, window.bottom, width, height);
-    if (r.bottom > work.bottom) {
-        const int below = work.bottom - window.bottom, above = window.top - work.top;
-        if (above >= height)
-            r = TRect::FromSize(window.left, window.top - height, width, height);
-        else if (above > below)
-            r = TRect(window.left, work.top, window.left + width, window.top);
-        else
-            r.bottom = work.bottom;
-    }
-    return r;
+    return PlaceDropDown(hwnd, TSize(width, height));
 }
 
 void DropDown(HWND hwnd, ComboBoxState& s, bool pressHeld)

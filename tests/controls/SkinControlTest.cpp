@@ -5,6 +5,9 @@
 #include "ControlsFixture.h"
 
 #include "controls/looks/FaceCache.h"
+#include "platform/stdctrls/Label.h"
+#include "platform/stdctrls/Panel.h"
+#include "platform/win/Painting.h"
 #include "skin/SkinControls.h"
 
 namespace zp::test {
@@ -93,6 +96,51 @@ TEST_F(SkinControlTest, ButtonAndCheckBoxMorphTheSameWay)
         EXPECT_EQ(c->MorphProgress(), 0.0);
         EXPECT_EQ(Differences(Shot(c), normal, {0, 0, c->Width(), c->Height()}), 0);
     }
+}
+
+// A control shows the image of its last paint again while nothing changed; a whole redraw after a
+// change around it (the parent disabled, its colour or a control behind it changed) paints anew.
+TEST_F(SkinControlTest, AWholeRedrawShowsWhatChangedAroundTheControl)
+{
+    TzpSkinData* skin = Skin("obsidian");
+    skin->ShowButtonGlowFrames = false;
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    panel->SetBounds(10, 10, 200, 60);
+    auto* button = new TzpSkinButton(form);
+    button->SetParent(panel);
+    button->SetBounds(10, 10, 120, 23);
+    button->SetCaption("Button");
+    button->SetSkinData(skin);
+    auto* behind = new TLabel(form);
+    behind->SetParent(form);
+    behind->SetTransparent(false);
+    behind->SetColor(clRed);
+    behind->SetBounds(20, 100, 200, 30);
+    auto* box = Make<TzpSkinCheckRadioBox>(TRect::FromSize(20, 105, 150, 20), skin);
+    box->SetCaption("x");
+    auto wholeRedraw = [&] {
+        RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ProcessMessages();
+    };
+    wholeRedraw();
+    const Bitmap enabled = Shot(button);
+    const TPoint free {140, 10}; // right of the caption: the box's background
+    EXPECT_EQ(Pixel(box, free), TColor(clRed));
+
+    panel->SetEnabled(false);
+    wholeRedraw();
+    EXPECT_GT(Differences(Shot(button), enabled, {0, 0, 120, 23}), 0) << "the disabled look";
+    behind->SetColor(clBlue);
+    wholeRedraw();
+    EXPECT_EQ(Pixel(box, free), TColor(clBlue));
+    behind->SetBounds(400, 400, 10, 10); // now the form's own colour lies behind the box
+    form->SetColor(clLime);
+    wholeRedraw();
+    EXPECT_EQ(Pixel(box, free), TColor(clLime));
+    panel->SetEnabled(true);
+    wholeRedraw();
+    EXPECT_EQ(Differences(Shot(button), enabled, {0, 0, 120, 23}), 0);
 }
 
 // Faces are found again only by everything they follow from, go with their skin, and the cache
