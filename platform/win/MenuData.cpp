@@ -69,12 +69,9 @@ size_t InsertIndex(MenuRec& m, UINT position, UINT flags, MenuRec** target)
     return ref.index;
 }
 
-void MenuChanged(MenuRec* m)
-{
-    if (m && m->window)
-        DrawMenuBar(m->window);
-    MenuTrackerMenuChanged();
-}
+// Open menus follow at once; a window's bar follows when its owner calls DrawMenuBar, as in the
+// window system, so a menu filled item by item recomputes the frame once.
+void MenuChanged(MenuRec*) { MenuTrackerMenuChanged(); }
 
 void DestroyRec(HMENU menu)
 {

@@ -170,7 +170,8 @@ UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 // Sets (null removes) a top-level window's bar; the frame is recomputed. False for a child.
 bool SetMenu(HWND hwnd, HMENU menu);
 HMENU GetMenu(HWND hwnd);
-// Repaints the bar after its items changed (and recomputes the frame when its rows changed).
+// Repaints the bar after its items changed (and recomputes the frame when its rows changed); the
+// item calls leave a window's bar alone until this is called, as the window system does.
 bool DrawMenuBar(HWND hwnd);
 // Screen rectangle of an item of the window's bar (hwnd given) or of an open popup (hwnd null).
 bool GetMenuItemRect(HWND hwnd, HMENU menu, UINT position, TRect& out);

@@ -227,6 +227,8 @@ TEST_F(MenusTest, TheBarTakesRowsOfTheFrameAndWrapsWhenNarrow)
     const int32_t height = GetClientRect(w.hwnd).Height();
     for (int i = 0; i < 12; ++i)
         AppendMenu(bar, MF_STRING, 300 + i, "&Another");
+    EXPECT_EQ(GetClientRect(w.hwnd).Height(), height);
+    DrawMenuBar(w.hwnd);
     EXPECT_LT(GetClientRect(w.hwnd).Height(), height);
 
     // Gone from the window: the client area takes the room back; a child has no bar.
