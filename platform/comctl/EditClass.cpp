@@ -9,6 +9,7 @@
 #include "platform/comctl/ClassRegistry.h"
 #include "platform/comctl/ComCtl.h"
 #include "platform/comctl/Edit.h"
+#include "platform/comctl/EditContextMenu.h"
 #include "platform/comctl/EditText.h"
 #include "platform/comctl/EditView.h"
 #include "platform/comctl/PrintClient.h"
@@ -856,6 +857,9 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
         s.modified = true;
         AfterEdit(h, s);
         return 1;
+    case WM_CONTEXTMENU:
+        ShowEditContextMenu(h, LParamToPoint(lParam));
+        return 0;
     case WM_DESTROY:
         KillTimer(h, kCaretTimer);
         return DefWindowProc(h, msg, wParam, lParam);

@@ -715,13 +715,25 @@ void TControl::HandleMouseUp(TMessage& m, TMouseButton button)
             return; // the click freed the control
     }
     MouseUp(button, KeysToShiftState(m.WParam), p.x, p.y);
-    if (!*alive)
+    if (!*alive || button != mbRight)
         return;
-    if (button == mbRight && m_popupMenu) {
-        TPoint screen = ClientToScreen(p);
-        m_popupMenu->SetPopupComponent(this);
-        m_popupMenu->Popup(screen.x, screen.y);
-    }
+    // The right button asks for a context menu: a window through its default procedure (its class
+    // may have a menu of its own), a graphic control through its parent, which finds it there.
+    auto* win = dynamic_cast<TWinControl*>(this);
+    if (win && win->HandleAllocated())
+        DefaultHandler(m);
+    else if (m_parent && m_parent->HandleAllocated())
+        SendMessage(m_parent->Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_parent->Handle()),
+            PointToLParam(ClientToScreen(p)));
+}
+
+bool TControl::DoContextPopup(TPoint screenPt)
+{
+    if (!m_popupMenu || !m_popupMenu->AutoPopup())
+        return false;
+    m_popupMenu->SetPopupComponent(this);
+    m_popupMenu->Popup(screenPt.x, screenPt.y);
+    return true;
 }
 
 void TControl::WndProc(TMessage& m)
@@ -748,6 +760,25 @@ void TControl::WndProc(TMessage& m)
     case WM_MBUTTONUP:
         HandleMouseUp(m, mbMiddle);
         return;
+    case WM_CONTEXTMENU: {
+        TPoint pt = LParamToPoint(m.LParam);
+        const bool byKey = pt.x == -1 && pt.y == -1;
+        if (byKey)
+            pt = ClientToScreen({0, 0});
+        // A graphic control under the point has its own menu first.
+        if (auto* win = dynamic_cast<TWinControl*>(this); win && !byKey)
+            if (TControl* c = win->ControlAtPos(ScreenToClient(pt), false);
+                c && c != this && c->DoContextPopup(pt)) {
+                m.Result = 1;
+                return;
+            }
+        if (DoContextPopup(pt)) {
+            m.Result = 1;
+            return;
+        }
+        DefaultHandler(m);
+        return;
+    }
     case WM_MOUSEMOVE:
         MouseMove(KeysToShiftState(m.WParam), GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam));
         return;

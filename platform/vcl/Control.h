@@ -251,6 +251,8 @@ protected:
 private:
     friend class TWinControl;
     void HandleMouseDown(TMessage& m, TMouseButton button, bool dblClick);
+    // Shows the control's popup menu (AutoPopup) at the screen point; false without one.
+    bool DoContextPopup(TPoint screenPt);
     void HandleMouseUp(TMessage& m, TMouseButton button);
 
     TWinControl* m_parent = nullptr;

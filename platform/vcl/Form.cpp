@@ -126,6 +126,14 @@ void TCustomForm::GetChildren(const std::function<void(TComponent*)>& proc, TCom
 void TCustomForm::Loaded()
 {
     TWinControl::Loaded();
+    // A resource gives the client size; the bar of its menu comes on top of it.
+    if (m_menu && m_formStyle != fsMDIChild && !HandleAllocated()) {
+        DWORD style, exStyle;
+        FrameStyles(style, exStyle);
+        const PlainFrame f = ComputePlainFrame(style, exStyle, {Width(), Height()}, false, false);
+        const int32_t bar = CalcMenuBarHeight(m_menu->Handle(), Width() - 2 * f.border);
+        SetBounds(Left(), Top(), Width(), Height() + bar);
+    }
     EventNames().Bind(this, "OnActivate", OnActivate);
     EventNames().Bind(this, "OnClose", OnClose);
     EventNames().Bind(this, "OnCloseQuery", OnCloseQuery);
@@ -591,11 +599,19 @@ bool TCustomForm::IsShortCut(TWMKey& message)
 
 void TCustomForm::SetMenu(TMainMenu* menu)
 {
-    if (m_menu)
+    if (menu == m_menu)
+        return;
+    if (m_menu) {
         m_menu->RemoveFreeNotification(this);
+        if (HandleAllocated() && m_menu->WindowHandle() == Handle())
+            m_menu->SetWindowHandle(nullptr);
+    }
     m_menu = menu;
-    if (menu)
+    if (menu) {
         menu->FreeNotification(this);
+        if (HandleAllocated() && m_formStyle != fsMDIChild)
+            menu->SetWindowHandle(Handle());
+    }
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation)
@@ -652,6 +668,13 @@ void TCustomForm::WndProc(TMessage& m)
     case CM_RELEASE:
         FreeDeferred(this);
         return;
+    case WM_COMMAND:
+        // A menu item chosen on the bar (an accelerator's notification code is 1).
+        if (m.LParam == 0 && HIWORD(m.WParam) <= 1 && m_menu && m_menu->DispatchCommand(LOWORD(m.WParam))) {
+            m.Result = 0;
+            return;
+        }
+        break;
     case WM_ACTIVATE: {
         DefaultHandler(m);
         auto alive = AliveToken();

@@ -107,12 +107,17 @@ void TCustomForm::CreateWnd()
     TWinControl::CreateWnd();
     if (m_formStyle == fsMDIForm && HandleAllocated())
         CreateMdiClient();
+    // An MDI child's menu shows merged in the main form's bar, not on a bar of its own.
+    if (m_menu && m_formStyle != fsMDIChild && HandleAllocated())
+        m_menu->SetWindowHandle(Handle());
 }
 
 void TCustomForm::DestroyWnd()
 {
     // The client goes with the form's window; the handle must not outlive it.
     m_clientHandle = nullptr;
+    if (m_menu && HandleAllocated() && m_menu->WindowHandle() == Handle())
+        m_menu->SetWindowHandle(nullptr);
     TWinControl::DestroyWnd();
 }
 

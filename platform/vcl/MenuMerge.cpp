@@ -1,5 +1,7 @@
-// TMainMenu's merge of another main menu (an MDI child's into its main form's).
+// TMainMenu: the bar of a form's window, and the merge of another main menu (an MDI child's) into
+// it.
 #include "platform/vcl/Menus.h"
+#include "platform/win/Windows.h"
 
 #include <algorithm>
 
@@ -7,8 +9,13 @@ namespace zp {
 
 TMainMenu::~TMainMenu()
 {
-    if (m_merged)
+    SetWindowHandle(nullptr);
+    if (m_merged) {
+        m_merged->m_mergedInto = nullptr;
         m_merged->RemoveFreeNotification(this);
+    }
+    if (m_mergedInto)
+        m_mergedInto->Unmerge(this);
 }
 
 void TMainMenu::Merge(TMainMenu* menu)
@@ -17,11 +24,16 @@ void TMainMenu::Merge(TMainMenu* menu)
         menu = nullptr;
     if (menu == m_merged)
         return;
-    if (m_merged)
+    if (m_merged) {
+        m_merged->m_mergedInto = nullptr;
         m_merged->RemoveFreeNotification(this);
+    }
     m_merged = menu;
-    if (menu)
+    if (menu) {
+        menu->m_mergedInto = this;
         menu->FreeNotification(this);
+    }
+    ItemsChanged();
 }
 
 void TMainMenu::Unmerge(TMainMenu* menu)
@@ -61,11 +73,46 @@ bool TMainMenu::IsShortCut(const TWMKey& message)
     return TMenu::IsShortCut(message);
 }
 
+void TMainMenu::SetWindowHandle(HWND hwnd)
+{
+    if (hwnd == m_window)
+        return;
+    // The window system destroys a bar with its window: the menu is taken off first.
+    if (m_window && IsWindow(m_window) && GetMenu(m_window) == (HandleAllocated() ? Handle() : nullptr))
+        SetMenu(m_window, nullptr);
+    m_window = hwnd;
+    if (hwnd && IsWindow(hwnd))
+        SetMenu(hwnd, Handle());
+}
+
+bool TMainMenu::DispatchCommand(UINT command)
+{
+    if (m_merged && m_merged->DispatchCommand(command))
+        return true;
+    return TMenu::DispatchCommand(command);
+}
+
+void TMainMenu::ItemsChanged()
+{
+    if (ComponentState().Contains(csDestroying))
+        return;
+    TMenu::ItemsChanged();
+    if (m_window && IsWindow(m_window)) {
+        if (GetMenu(m_window) != Handle())
+            SetMenu(m_window, Handle());
+        DrawMenuBar(m_window);
+    }
+    if (m_mergedInto)
+        m_mergedInto->ItemsChanged();
+}
+
 void TMainMenu::Notification(TComponent* component, TOperation operation)
 {
     TMenu::Notification(component, operation);
-    if (operation == opRemove && component == m_merged)
+    if (operation == opRemove && component == m_merged) {
         m_merged = nullptr;
+        ItemsChanged();
+    }
 }
 
 } // namespace zp

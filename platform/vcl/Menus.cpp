@@ -5,8 +5,38 @@
 #include "platform/win/Windows.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace zp {
+
+namespace {
+
+// Command ids of the living items. Ids stay below the system commands and the MDI children's ids.
+struct CommandTable {
+    std::unordered_map<UINT, TMenuItem*> items;
+    UINT next = 1;
+};
+
+CommandTable& Commands()
+{
+    static CommandTable table;
+    return table;
+}
+
+UINT TakeCommand(TMenuItem* item)
+{
+    CommandTable& t = Commands();
+    constexpr UINT kLast = 0xEFFF;
+    for (UINT tries = 0; tries < kLast; ++tries) {
+        const UINT id = t.next;
+        t.next = t.next >= kLast ? 1 : t.next + 1;
+        if (t.items.emplace(id, item).second)
+            return id;
+    }
+    return 0; // every id taken: the item cannot be chosen through a menu
+}
+
+} // namespace
 
 // --- TMenuItem ----------------------------------------------------------------------------------
 
@@ -27,6 +57,7 @@ void TMenuItem::DefineClassProperties(TPropertyTable<TMenuItem>& p)
 
 TMenuItem::TMenuItem(TComponent* owner)
     : TComponent(owner)
+    , m_command(TakeCommand(this))
 {
 }
 
@@ -36,9 +67,65 @@ TMenuItem::~TMenuItem()
     Clear();
     if (m_parent)
         m_parent->Remove(this);
+    if (m_command)
+        Commands().items.erase(m_command);
 }
 
-void TMenuItem::SetCaption(const std::string& caption) { m_caption = caption; }
+void TMenuItem::Changed()
+{
+    if (ComponentState().Contains(csDestroying))
+        return;
+    if (TMenu* menu = GetParentMenu())
+        menu->ItemsChanged();
+}
+
+void TMenuItem::SetCaption(const std::string& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    Changed();
+}
+
+void TMenuItem::SetShortCut(TShortCut shortCut)
+{
+    if (shortCut == m_shortCut)
+        return;
+    m_shortCut = shortCut;
+    Changed();
+}
+
+void TMenuItem::SetEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    Changed();
+}
+
+void TMenuItem::SetVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    Changed();
+}
+
+void TMenuItem::SetRadioItem(bool value)
+{
+    if (value == m_radioItem)
+        return;
+    m_radioItem = value;
+    Changed();
+}
+
+void TMenuItem::SetDefault(bool value)
+{
+    if (value == m_default)
+        return;
+    m_default = value;
+    Changed();
+}
 
 void TMenuItem::SetChecked(bool checked)
 {
@@ -50,6 +137,21 @@ void TMenuItem::SetChecked(bool checked)
         for (TMenuItem* sibling : m_parent->m_items)
             if (sibling != this && sibling->m_radioItem && sibling->m_groupIndex == m_groupIndex)
                 sibling->m_checked = false;
+    Changed();
+}
+
+TMenuItem* TMenuItem::FindCommand(UINT command)
+{
+    if (command == 0)
+        return nullptr;
+    auto it = Commands().items.find(command);
+    if (it == Commands().items.end())
+        return nullptr;
+    // Ours when this item is the found one or one of its parents.
+    for (TMenuItem* p = it->second; p; p = p->m_parent)
+        if (p == this)
+            return it->second;
+    return nullptr;
 }
 
 int TMenuItem::MenuIndex() const { return m_parent ? m_parent->IndexOf(this) : -1; }
@@ -71,6 +173,7 @@ void TMenuItem::Insert(int index, TMenuItem* item)
     index = std::clamp(index, 0, Count());
     m_items.insert(m_items.begin() + index, item);
     item->m_parent = this;
+    Changed();
 }
 
 void TMenuItem::Remove(TMenuItem* item)
@@ -80,6 +183,7 @@ void TMenuItem::Remove(TMenuItem* item)
         return;
     m_items.erase(it);
     item->m_parent = nullptr;
+    Changed();
 }
 
 void TMenuItem::Delete(int index)
@@ -174,6 +278,92 @@ TMenu::~TMenu()
 {
     Destroying();
     m_items->Clear();
+    if (m_handle)
+        DestroyMenu(m_handle);
+}
+
+std::vector<TMenuItem*> TMenu::TopItems() const
+{
+    std::vector<TMenuItem*> list;
+    for (int i = 0; i < m_items->Count(); ++i)
+        list.push_back(m_items->Items(i));
+    return list;
+}
+
+namespace {
+
+// Fills a menu of the window system with the visible items, sub-menus for items with sub-items.
+void FillMenu(HMENU menu, const std::vector<TMenuItem*>& items)
+{
+    for (TMenuItem* item : items) {
+        if (!item->Visible())
+            continue;
+        if (item->IsLine()) {
+            AppendMenu(menu, MF_SEPARATOR, 0);
+            continue;
+        }
+        std::string text = item->Caption();
+        const std::string shortcut = ShortCutToText(item->ShortCut());
+        if (!shortcut.empty())
+            text += "\t" + shortcut;
+        UINT flags = MF_STRING | (item->Enabled() ? UINT(MF_ENABLED) : UINT(MF_GRAYED))
+            | (item->Checked() ? UINT(MF_CHECKED) : 0u) | (item->Default() ? UINT(MF_DEFAULT) : 0u);
+        UINT_PTR id = item->Command();
+        if (item->Count() > 0) {
+            HMENU sub = CreatePopupMenu();
+            std::vector<TMenuItem*> children;
+            for (int i = 0; i < item->Count(); ++i)
+                children.push_back(item->Items(i));
+            FillMenu(sub, children);
+            flags |= MF_POPUP;
+            id = reinterpret_cast<UINT_PTR>(sub);
+        }
+        AppendMenu(menu, flags, id, text);
+        if (item->RadioItem()) {
+            MENUITEMINFO info;
+            info.fMask = MIIM_FTYPE;
+            info.fType = MFT_STRING | MFT_RADIOCHECK;
+            SetMenuItemInfo(menu, UINT(GetMenuItemCount(menu) - 1), true, info);
+        }
+    }
+}
+
+} // namespace
+
+HMENU TMenu::Handle()
+{
+    if (!m_handle || !IsMenu(m_handle)) {
+        m_handle = IsBar() ? CreateMenu() : CreatePopupMenu();
+        FillMenu(m_handle, TopItems());
+    }
+    return m_handle;
+}
+
+bool TMenu::HandleAllocated() const { return m_handle && IsMenu(m_handle); }
+
+void TMenu::RebuildHandle()
+{
+    if (!HandleAllocated())
+        return;
+    // The same handle is refilled, so a window showing it keeps it.
+    while (GetMenuItemCount(m_handle) > 0)
+        DeleteMenu(m_handle, 0, MF_BYPOSITION);
+    FillMenu(m_handle, TopItems());
+}
+
+void TMenu::ItemsChanged()
+{
+    if (!ComponentState().Contains(csDestroying))
+        RebuildHandle();
+}
+
+bool TMenu::DispatchCommand(UINT command)
+{
+    TMenuItem* item = m_items->FindCommand(command);
+    if (!item || item == m_items)
+        return false;
+    item->Click();
+    return true;
 }
 
 void TMenu::SetImages(TCustomImageList* images)
@@ -228,6 +418,8 @@ TPopupMenu::~TPopupMenu()
 {
     *m_alive = false;
     ClosePopup();
+    if (m_window && IsWindow(m_window))
+        DestroyWindow(m_window);
 }
 
 void TPopupMenu::Loaded()
@@ -246,169 +438,51 @@ void TPopupMenu::Popup(int x, int y)
         ShowPlainPopup(x, y);
 }
 
-bool TPopupMenu::PopupShown() const { return m_window && IsWindow(m_window) && IsWindowVisible(m_window); }
+bool TPopupMenu::PopupShown() const { return m_shown && InMenuMode(); }
 
-std::vector<TMenuItem*> TPopupMenu::VisibleItems() const
+void TPopupMenu::ClosePopup()
 {
-    std::vector<TMenuItem*> list;
-    for (int i = 0; i < Items()->Count(); ++i)
-        if (Items()->Items(i)->Visible())
-            list.push_back(Items()->Items(i));
-    return list;
-}
-
-int TPopupMenu::ItemAt(TPoint p) const
-{
-    if (!m_window)
-        return -1;
-    TRect client = GetClientRect(m_window);
-    if (!client.Contains(p))
-        return -1;
-    int y = 2;
-    auto items = VisibleItems();
-    for (size_t i = 0; i < items.size(); ++i) {
-        const int h = items[i]->IsLine() ? kPlainMenuLineHeight : kPlainMenuItemHeight;
-        if (p.y >= y && p.y < y + h)
-            return items[i]->IsLine() ? -1 : int(i);
-        y += h;
-    }
-    return -1;
+    if (PopupShown())
+        EndMenu();
 }
 
 void TPopupMenu::ShowPlainPopup(int x, int y)
 {
-    ClosePopup();
-    auto items = VisibleItems();
-    if (items.empty())
+    if (InMenuMode())
         return;
-    FontSpec font;
-    font.height = -11;
-    auto f = Font::Get(font);
-    int width = 80, height = 4;
-    for (TMenuItem* item : items) {
-        height += item->IsLine() ? kPlainMenuLineHeight : kPlainMenuItemHeight;
-        std::string shortcut = ShortCutToText(item->ShortCut());
-        width = std::max(
-            width, f->TextWidth(item->Caption()) + (shortcut.empty() ? 0 : f->TextWidth(shortcut) + 24) + 48);
-    }
-    if (m_alignment == paRight)
-        x -= width;
-    else if (m_alignment == paCenter)
-        x -= width / 2;
-    // Kept on the monitor's work area.
-    MONITORINFO info;
-    if (GetMonitorInfo(MonitorFromPoint({x, y}, MONITOR_DEFAULTTONEAREST), info)) {
-        x = std::clamp(x, info.rcWork.left, std::max(info.rcWork.left, info.rcWork.right - width));
-        y = std::clamp(y, info.rcWork.top, std::max(info.rcWork.top, info.rcWork.bottom - height));
-    }
-    WNDCLASS wc;
-    if (!GetClassInfo("TPlainPopupMenu", wc)) {
-        wc = WNDCLASS {};
-        wc.lpszClassName = "TPlainPopupMenu";
-        wc.lpfnWndProc = DefWindowProc;
-        wc.hbrBackground = clMenu;
-        RegisterClass(wc);
-    }
-    m_hot = -1;
-    m_window = CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, "TPlainPopupMenu", "",
-        WS_POPUP | WS_BORDER, x, y, width, height, nullptr);
-    if (!m_window)
-        return;
-    SetWindowProc(m_window, [this, alive = m_alive](HWND h, UINT msg, WPARAM w, LPARAM l) -> LRESULT {
-        if (!*alive)
-            return DefWindowProc(h, msg, w, l);
-        return PopupProc(h, msg, w, l);
-    });
-    ShowWindow(m_window, SW_SHOWNA);
-    SetCapture(m_window);
-}
-
-void TPopupMenu::ClosePopup()
-{
-    if (!m_window)
-        return;
-    HWND w = m_window;
-    m_window = nullptr;
-    if (IsWindow(w)) {
-        if (GetCapture() == w)
-            ReleaseCapture();
-        DestroyWindow(w);
-    }
-}
-
-LRESULT TPopupMenu::PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, ps);
-        if (dc) {
-            FontSpec font;
-            font.height = -11;
-            dc->SetFont(font);
-            dc->SetBkMode(TRANSPARENT);
-            TRect client = GetClientRect(hwnd);
-            int y = 2;
-            auto items = VisibleItems();
-            for (size_t i = 0; i < items.size(); ++i) {
-                TMenuItem* item = items[i];
-                if (item->IsLine()) {
-                    dc->FillRect({2, y + 3, client.right - 2, y + 4}, clBtnShadow);
-                    dc->FillRect({2, y + 4, client.right - 2, y + 5}, clBtnHighlight);
-                    y += kPlainMenuLineHeight;
-                    continue;
-                }
-                TRect r(2, y, client.right - 2, y + kPlainMenuItemHeight);
-                const bool hot = int(i) == m_hot && item->Enabled();
-                if (hot)
-                    dc->FillRect(r, clHighlight);
-                dc->SetTextColor(!item->Enabled() ? clGrayText : hot ? clHighlightText : clMenuText);
-                if (item->Checked()) {
-                    TRect mark(r.left + 6, r.top + 7, r.left + 12, r.top + 13);
-                    dc->FillRect(mark, dc->TextColor());
-                }
-                TRect text(r.left + 22, r.top, r.right - 8, r.bottom);
-                dc->DrawText(item->Caption(), text, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-                std::string shortcut = ShortCutToText(item->ShortCut());
-                if (!shortcut.empty())
-                    dc->DrawText(shortcut, text, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
-                y += kPlainMenuItemHeight;
-            }
+    // A hidden window of our own hears the popup's notifications, so no form is disturbed.
+    if (!m_window || !IsWindow(m_window)) {
+        WNDCLASS wc;
+        if (!GetClassInfo("TPopupMenuOwner", wc)) {
+            wc = WNDCLASS {};
+            wc.lpszClassName = "TPopupMenuOwner";
+            wc.lpfnWndProc = DefWindowProc;
+            RegisterClass(wc);
         }
-        EndPaint(hwnd, ps);
-        return 0;
+        m_window = CreateWindowEx(WS_EX_TOOLWINDOW, "TPopupMenuOwner", "", WS_POPUP, 0, 0, 0, 0, nullptr);
     }
-    case WM_MOUSEMOVE: {
-        int hot = ItemAt(LParamToPoint(lParam));
-        if (hot != m_hot) {
-            m_hot = hot;
-            InvalidateRect(hwnd, nullptr, true);
-        }
-        return 0;
+    HMENU menu = Handle();
+    if (!m_window || GetMenuItemCount(menu) <= 0)
+        return;
+    const UINT align = m_alignment == paRight ? UINT(TPM_RIGHTALIGN)
+        : m_alignment == paCenter             ? UINT(TPM_CENTERALIGN)
+                                              : UINT(TPM_LEFTALIGN);
+    auto alive = m_alive;
+    m_shown = true;
+    UINT command = 0;
+    try {
+        command = UINT(TrackPopupMenu(menu, align | TPM_RIGHTBUTTON | TPM_RETURNCMD, x, y, 0, m_window));
+    } catch (...) {
+        if (*alive)
+            m_shown = false;
+        throw;
     }
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-        if (!GetClientRect(hwnd).Contains(LParamToPoint(lParam)))
-            ClosePopup();
-        return 0;
-    case WM_LBUTTONUP: {
-        int index = ItemAt(LParamToPoint(lParam));
-        if (index < 0)
-            return 0;
-        TMenuItem* item = VisibleItems()[size_t(index)];
-        if (!item->Enabled())
-            return 0;
-        ClosePopup();
+    if (!*alive)
+        return;
+    m_shown = false;
+    if (command) {
         TDispatchScope scope;
-        item->Click();
-        return 0;
-    }
-    case WM_CAPTURECHANGED:
-        if (HWND(lParam) != hwnd)
-            ClosePopup();
-        return 0;
-    default:
-        return DefWindowProc(hwnd, msg, wParam, lParam);
+        DispatchCommand(command);
     }
 }
 

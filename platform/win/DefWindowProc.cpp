@@ -1,5 +1,7 @@
 #include "platform/win/DefWindowProc.h"
 
+#include "platform/win/MenuTracker.h"
+
 #include "platform/win/Activation.h"
 #include "platform/win/Constants.h"
 #include "platform/win/MessageQueue.h"
@@ -21,7 +23,7 @@ using namespace detail;
 
 namespace {
 
-LRESULT OnSysCommand(HWND hwnd, WPARAM wParam)
+LRESULT OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
     const UINT cmd = UINT(wParam) & 0xFFF0;
     switch (cmd) {
@@ -40,6 +42,14 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wParam)
         break;
     case SC_CLOSE:
         SendMessage(hwnd, WM_CLOSE);
+        break;
+    case SC_MOUSEMENU:
+        StartMenuBarByMouse(hwnd, LParamToPoint(lParam));
+        break;
+    case SC_KEYMENU:
+        // Alt+Space asks for the system menu, which the plain frame does not offer.
+        if (lParam != ' ')
+            StartMenuBarByKey(hwnd, uint32_t(lParam));
         break;
     default:
         break;
@@ -99,14 +109,13 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         auto* r = reinterpret_cast<TRect*>(lParam); // rgrc[0] leads NCCALCSIZE_PARAMS
         if (!r)
             return 0;
-        PlainFrame f = ComputePlainFrame(w->style, w->exStyle, r->Size(), w->maximized, w->minimized);
+        PlainFrame f = PlainFrameOf(hwnd, r->Size());
         *r = f.client.Translated(r->left, r->top);
         return 0;
     }
     case WM_NCHITTEST: {
         TPoint p = LParamToPoint(lParam) - WindowOriginOnScreen(w);
-        PlainFrame f = ComputePlainFrame(w->style, w->exStyle, w->rect.Size(), w->maximized, w->minimized);
-        return PlainFrameHitTest(f, w->rect.Size(), p);
+        return PlainFrameHitTest(PlainFrameOf(hwnd), w->rect.Size(), p);
     }
     case WM_NCPAINT:
         PaintDefaultFrame(hwnd);
@@ -151,11 +160,13 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         DestroyWindow(hwnd);
         return 0;
     case WM_SYSCOMMAND:
-        return OnSysCommand(hwnd, wParam);
+        return OnSysCommand(hwnd, wParam, lParam);
     case WM_NCLBUTTONDOWN: {
         const int hit = int(wParam);
         if (hit == HTCAPTION)
             SendMessage(hwnd, WM_SYSCOMMAND, UINT(SC_MOVE) | UINT(HTCAPTION), lParam);
+        else if (hit == HTMENU)
+            SendMessage(hwnd, WM_SYSCOMMAND, UINT(SC_MOUSEMENU) | UINT(HTMENU), lParam);
         else if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT)
             SendMessage(hwnd, WM_SYSCOMMAND, SC_SIZE | UINT(hit - HTLEFT + WMSZ_LEFT), lParam);
         else if (hit == HTCLOSE || hit == HTMAXBUTTON || hit == HTMINBUTTON)
@@ -220,6 +231,37 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SYSKEYDOWN:
         if (wParam == VK_F4 && (lParam & (LPARAM(1) << 29)))
             SendMessage(TopLevelOf(w)->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+        else if (wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0)
+            SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(-1, -1));
+        return 0;
+    case WM_SYSKEYUP:
+        // Alt or F10 pressed and released alone enters the menu bar.
+        if ((wParam == VK_MENU || wParam == VK_LMENU || wParam == VK_RMENU || wParam == VK_F10)
+            && Sys().lastKeyDown == int(wParam) && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0)
+            SendMessage(TopLevelOf(w)->handle, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        return 0;
+    case WM_SYSCHAR:
+        // Alt+letter opens the bar item with that mnemonic.
+        if ((lParam & (LPARAM(1) << 29)) && wParam >= ' ')
+            SendMessage(TopLevelOf(w)->handle, WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
+        return 0;
+    case WM_KEYUP:
+        if (wParam == VK_APPS)
+            SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(-1, -1));
+        return 0;
+    case WM_RBUTTONUP: {
+        TPoint p = LParamToPoint(lParam);
+        ClientToScreen(hwnd, p);
+        SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), PointToLParam(p));
+        return 0;
+    }
+    case WM_NCRBUTTONUP:
+        SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), lParam);
+        return 0;
+    case WM_CONTEXTMENU:
+        // Unanswered, the request goes up to the parent.
+        if (w->parent)
+            return SendMessage(w->parent->handle, WM_CONTEXTMENU, wParam, lParam);
         return 0;
     case WM_QUERYENDSESSION:
         return 1;

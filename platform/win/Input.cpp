@@ -5,6 +5,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/win/Activation.h"
 #include "platform/win/Constants.h"
+#include "platform/win/MenuTracker.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Monitors.h"
@@ -398,8 +399,16 @@ bool RouteNextInput(MSG& out)
             if (in.vk == VK_LMENU || in.vk == VK_RMENU)
                 s.keyDown[VK_MENU] = down;
         }
+        if (in.kind == RawKind::KeyDown)
+            s.lastKeyDown = in.vk;
+        else if (in.kind == RawKind::ButtonDown)
+            s.lastKeyDown = 0;
         if (TrackerActive() && TrackerConsumes(in))
             continue;
+        if (MenuTrackerActive() && MenuTrackerConsumes(in)) {
+            s.lastKeyDown = 0; // a key the menu took does not enter the menu again on release
+            continue;
+        }
         switch (in.kind) {
         case RawKind::Move:
         case RawKind::ButtonDown:

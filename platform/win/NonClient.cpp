@@ -1,6 +1,9 @@
 #include "platform/win/NonClient.h"
 
 #include "platform/win/Constants.h"
+#include "platform/win/MenuLayout.h"
+#include "platform/win/MenuPaint.h"
+#include "platform/win/MenuTracker.h"
 #include "platform/win/Monitors.h"
 #include "platform/win/Painting.h"
 #include "platform/win/ScrollBarDraw.h"
@@ -12,7 +15,8 @@ namespace zp {
 
 using namespace detail;
 
-PlainFrame ComputePlainFrame(DWORD style, DWORD exStyle, TSize size, bool maximized, bool minimized)
+PlainFrame ComputePlainFrame(
+    DWORD style, DWORD exStyle, TSize size, bool maximized, bool minimized, int32_t menuBarHeight)
 {
     PlainFrame f;
     const bool caption = (style & WS_CAPTION) == WS_CAPTION;
@@ -52,7 +56,10 @@ PlainFrame ComputePlainFrame(DWORD style, DWORD exStyle, TSize size, bool maximi
         f.text = TRect(textLeft, f.caption.top, std::max(textLeft, x - 2), f.caption.bottom);
     }
     const int32_t inset = b + f.edge;
-    f.client = TRect(inset, b + f.captionHeight + f.edge, size.cx - inset, size.cy - inset);
+    const int32_t bar = minimized ? 0 : std::max(0, menuBarHeight);
+    if (bar > 0)
+        f.menuBar = TRect(b, b + f.captionHeight, std::max(b, size.cx - b), b + f.captionHeight + bar);
+    f.client = TRect(inset, b + f.captionHeight + bar + f.edge, size.cx - inset, size.cy - inset);
     if (minimized)
         f.client = TRect(inset, b + f.captionHeight, inset, b + f.captionHeight);
     f.client.right = std::max(f.client.right, f.client.left);
@@ -87,6 +94,8 @@ int PlainFrameHitTest(const PlainFrame& f, TSize size, TPoint p)
         return HTHSCROLL;
     if (f.sizeBox.Contains(p))
         return HTSIZE;
+    if (f.menuBar.Contains(p))
+        return HTMENU;
     if (f.sizable) {
         const int32_t b = f.border;
         const bool left = p.x < b, right = p.x >= W - b, top = p.y < b, bottom = p.y >= H - b;
@@ -228,12 +237,23 @@ void DrawPlainFrame(DC& dc, const PlainFrame& f, TSize size, std::string_view ca
     }
 }
 
-PlainFrame PlainFrameOf(HWND hwnd)
+PlainFrame PlainFrameOf(HWND hwnd, TSize size)
 {
     Window* w = Get(hwnd);
     if (!w)
         return {};
-    return ComputePlainFrame(w->style, w->exStyle, w->rect.Size(), w->maximized, w->minimized);
+    PlainFrame f = ComputePlainFrame(w->style, w->exStyle, size, w->maximized, w->minimized);
+    const MenuRec* menu = w->IsChild() ? nullptr : GetMenuRec(w->menu);
+    if (!menu || w->minimized)
+        return f;
+    const int32_t height = LayoutMenuBar(*menu, std::max(0, size.cx - 2 * f.border)).height;
+    return ComputePlainFrame(w->style, w->exStyle, size, w->maximized, w->minimized, height);
+}
+
+PlainFrame PlainFrameOf(HWND hwnd)
+{
+    Window* w = Get(hwnd);
+    return w ? PlainFrameOf(hwnd, w->rect.Size()) : PlainFrame {};
 }
 
 void PaintDefaultFrame(HWND hwnd)
@@ -241,8 +261,9 @@ void PaintDefaultFrame(HWND hwnd)
     Window* w = Get(hwnd);
     if (!w)
         return;
-    PlainFrame f = ComputePlainFrame(w->style, w->exStyle, w->rect.Size(), w->maximized, w->minimized);
-    if (f.border == 0 && f.edge == 0 && f.caption.IsEmpty() && f.vscroll.IsEmpty() && f.hscroll.IsEmpty())
+    PlainFrame f = PlainFrameOf(hwnd);
+    if (f.border == 0 && f.edge == 0 && f.caption.IsEmpty() && f.vscroll.IsEmpty() && f.hscroll.IsEmpty()
+        && f.menuBar.IsEmpty())
         return;
     auto dc = GetWindowDC(hwnd);
     // The frame never paints over the client area.
@@ -258,6 +279,11 @@ void PaintDefaultFrame(HWND hwnd)
     DrawScrollBar(dc.get(), f.hscroll, false, w->hscroll, enabled, SystemColor(COLOR_SCROLLBAR));
     if (!f.sizeBox.IsEmpty())
         dc->FillRect(f.sizeBox, clBtnFace);
+    if (const MenuRec* menu = GetMenuRec(w->menu); menu && !f.menuBar.IsEmpty()) {
+        bool prefixes = false;
+        const int hot = MenuBarHotItem(hwnd, &prefixes);
+        PaintMenuBar(*dc, *menu, LayoutMenuBar(*menu, f.menuBar.Width()), f.menuBar, hot, prefixes);
+    }
 }
 
 } // namespace zp

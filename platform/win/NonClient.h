@@ -11,6 +11,8 @@
 //   scroll   WS_VSCROLL: a bar SM_CXVSCROLL wide along the right of the client area, inside the
 //            edge; WS_HSCROLL: SM_CYHSCROLL high along its bottom; with both, a size box fills
 //            the corner between them. The client area shrinks by them.
+//   menu     a top-level window with a menu bar (SetMenu): its rows between the caption and
+//            the client edge, as wide as the inside of the border.
 //   sizing   with WS_THICKFRAME, not maximized or minimized: the border band; a corner zone of
 //            kCornerZone pixels along each edge from the corners.
 
@@ -29,11 +31,14 @@ struct PlainFrame {
     TRect sysMenu, minButton, maxButton, closeButton; // empty when absent
     TRect text; // where the caption text goes
     TRect vscroll, hscroll, sizeBox; // window coordinates; empty when absent
+    TRect menuBar; // window coordinates; empty without a bar
 };
 
 constexpr int32_t kCornerZone = 16;
 
-PlainFrame ComputePlainFrame(DWORD style, DWORD exStyle, TSize windowSize, bool maximized, bool minimized);
+// menuBarHeight: the rows of the window's menu bar (0 without one).
+PlainFrame ComputePlainFrame(
+    DWORD style, DWORD exStyle, TSize windowSize, bool maximized, bool minimized, int32_t menuBarHeight = 0);
 // Hit code for a point in window coordinates.
 int PlainFrameHitTest(const PlainFrame& frame, TSize windowSize, TPoint windowPt);
 // Draws the frame (not the client area) into a window DC. pressedButton is HTCLOSE, HTMAXBUTTON
@@ -41,8 +46,10 @@ int PlainFrameHitTest(const PlainFrame& frame, TSize windowSize, TPoint windowPt
 void DrawPlainFrame(DC& dc, const PlainFrame& frame, TSize windowSize, std::string_view caption, bool active,
     bool maximized, int pressedButton);
 
-// The frame geometry of a window as the default procedure sees it.
+// The frame geometry of a window as the default procedure sees it (its menu bar included), at
+// its present size or at another one (WM_NCCALCSIZE).
 PlainFrame PlainFrameOf(HWND hwnd);
+PlainFrame PlainFrameOf(HWND hwnd, TSize windowSize);
 // Paints the default frame of a window into its window DC now.
 void PaintDefaultFrame(HWND hwnd);
 

@@ -6,6 +6,7 @@
 #include "platform/win/Activation.h"
 #include "platform/win/Constants.h"
 #include "platform/win/Input.h"
+#include "platform/win/MenuTracker.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Monitors.h"
@@ -42,6 +43,9 @@ void Unlink(Window* w)
     if (s.lastClick.hwnd == w->handle)
         s.lastClick.valid = false;
     KillTimersOf(w->handle);
+    MenuTrackerWindowDestroyed(w->handle);
+    if (w->menu)
+        DestroyMenuOfWindow(w->handle, w->menu);
     const bool topLevel = w->parent == nullptr;
     RemoveFromSiblings(w);
     for (auto& [id, other] : s.windows)
@@ -702,6 +706,8 @@ void ResetWindowSystem()
     s.pointer = PointerPlace {};
     s.pointerStale = false;
     s.leaveTracking.clear();
+    s.lastKeyDown = 0;
+    ResetMenus();
 }
 
 } // namespace zp

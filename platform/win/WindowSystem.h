@@ -16,6 +16,7 @@
 #include "platform/win/Backend.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Input.h"
+#include "platform/win/Menus.h"
 #include "platform/win/ScrollBars.h"
 #include "platform/win/Types.h"
 
@@ -48,6 +49,7 @@ struct Window {
     LONG_PTR userData = 0;
     std::shared_ptr<void> classData; // SetWindowClassData
     ScrollBarState vscroll, hscroll; // the standard scroll bars (WS_VSCROLL / WS_HSCROLL)
+    HMENU menu = nullptr; // the menu bar (SetMenu); destroyed with the window
 
     TRect rect; // window rectangle: parent's client coordinates for children, screen for top-level
     TRect client; // client rectangle in window coordinates
@@ -194,6 +196,7 @@ struct System {
     bool pointerStale = false; // the capture changed since: the next routed event decides
     std::vector<LeaveTracking> leaveTracking;
     std::vector<HWND> withHiddenParts; // windows whose hidden region or frame waits
+    int lastKeyDown = 0; // the key pressed last (Alt alone, released, enters the menu bar)
 };
 
 System& Sys();

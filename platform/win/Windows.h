@@ -9,6 +9,7 @@
 #include "platform/win/Constants.h"
 #include "platform/win/DefWindowProc.h"
 #include "platform/win/Input.h"
+#include "platform/win/Menus.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Monitors.h"

@@ -210,6 +210,46 @@ TEST_F(FormMdiTest, TheActiveChildsMenuMergesIntoTheMainMenu)
     EXPECT_EQ(main->MDIChildCount(), 1);
 }
 
+TEST_F(FormMdiTest, TheMainFormsBarShowsTheMergedMenuAndTheWindowMenuActivatesChildren)
+{
+    auto barCaptions = [&] {
+        std::vector<std::string> out;
+        HMENU bar = GetMenu(main->Handle());
+        for (int i = 0; i < GetMenuItemCount(bar); ++i)
+            out.push_back(GetMenuString(bar, UINT(i), MF_BYPOSITION));
+        return out;
+    };
+    EXPECT_EQ(barCaptions(), (std::vector<std::string> {"&File", "&Window"}));
+    // The resource's client size stays the client size under the bar.
+    EXPECT_EQ(main->ClientHeight(), 420);
+    TMdiChildForm* a = NewChild("Doc A");
+    TMdiChildForm* b = NewChild("Doc B");
+    EXPECT_EQ(GetMenu(a->Handle()), nullptr); // a child's menu has no bar of its own
+    EXPECT_EQ(barCaptions(), (std::vector<std::string> {"&File (doc)", "&View", "&Window"}));
+    a->SetWindowState(wsMaximized);
+    EXPECT_EQ(main->ActiveMDIChild(), a);
+    EXPECT_EQ(barCaptions(), (std::vector<std::string> {"&File (doc)", "&View", "&Window"}));
+
+    // Window > "2 Doc B" from the bar, by the mouse: Doc B becomes the active child.
+    TRect window;
+    ASSERT_TRUE(GetMenuItemRect(main->Handle(), GetMenu(main->Handle()), 2, window));
+    screen.Click({window.left + 5, window.top + 5});
+    HMENU windowMenu = GetSubMenu(GetMenu(main->Handle()), 2);
+    ASSERT_EQ(GetMenuItemCount(windowMenu), 4); // Cascade, a line, the two children
+    EXPECT_EQ(GetMenuString(windowMenu, 3, MF_BYPOSITION), "&2 Doc B");
+    TRect line;
+    ASSERT_TRUE(GetMenuItemRect(nullptr, windowMenu, 3, line));
+    screen.Click({line.left + 10, line.top + 5});
+    EXPECT_EQ(main->ActiveMDIChild(), b);
+    EXPECT_TRUE(IsZoomed(b->Handle()));
+    // Alt+W, then the digit of the first child, by keys.
+    screen.KeyDown(VK_MENU);
+    screen.KeyPress('W');
+    screen.KeyUp(VK_MENU);
+    screen.KeyPress('1');
+    EXPECT_EQ(main->ActiveMDIChild(), a);
+}
+
 TEST_F(FormMdiTest, WindowStateFollowsMaximizeAndRestore)
 {
     TMdiChildForm* a = NewChild("Doc A");

@@ -1,4 +1,5 @@
-// Timers under the manual clock, and menus: shortcuts through the form, the plain popup.
+// Timers under the manual clock, and menu shortcuts through the form (the menus themselves:
+// MenusTest.cpp).
 
 #include "VclFixture.h"
 
@@ -36,7 +37,7 @@ TEST_F(TimerTest, FiresUnderTheManualClockOnlyWhileEnabled)
     EXPECT_EQ(timer, nullptr);
 }
 
-TEST_F(TimerTest, MenuShortCutsAndPlainPopup)
+TEST_F(TimerTest, MenuShortCutsRunFromTheForm)
 {
     auto* form = Application->CreateForm<TForm>();
     form->SetBounds(100, 100, 300, 200);
@@ -59,40 +60,6 @@ TEST_F(TimerTest, MenuShortCutsAndPlainPopup)
     EXPECT_EQ(ShortCutToText(save->ShortCut()), "Ctrl+S");
     screen.KeyPress('S'); // without Ctrl: no shortcut
     EXPECT_EQ(saves, 1);
-
-    auto* popup = new TPopupMenu(form);
-    auto* one = new TMenuItem(form);
-    one->SetCaption("One");
-    auto* line = new TMenuItem(form);
-    line->SetCaption("-");
-    auto* two = new TMenuItem(form);
-    two->SetCaption("Two");
-    popup->Items()->Add(one);
-    popup->Items()->Add(line);
-    popup->Items()->Add(two);
-    std::string clicked;
-    one->OnClick = [&](TObject*) { clicked += "one"; };
-    two->OnClick = [&](TObject*) { clicked += "two"; };
-    int popups = 0;
-    popup->OnPopup = [&](TObject*) { ++popups; };
-    form->SetPopupMenu(popup);
-    // A right click on the form pops the menu up where the mouse is.
-    screen.Click({150, 150}, MouseButton::Right);
-    ASSERT_TRUE(popup->PopupShown());
-    EXPECT_EQ(popups, 1);
-    TRect r = GetWindowRect(popup->PopupWindow());
-    EXPECT_EQ(r.TopLeft(), TPoint(150, 150));
-    screen.Click({r.left + 20, r.top + 2 + kPlainMenuItemHeight + kPlainMenuLineHeight + 5});
-    EXPECT_EQ(clicked, "two");
-    EXPECT_FALSE(popup->PopupShown());
-    // A click elsewhere closes it without a click on an item.
-    popup->Popup(120, 120);
-    screen.Click({390, 290});
-    EXPECT_FALSE(popup->PopupShown());
-    EXPECT_EQ(clicked, "two");
-    // Freeing the menu clears the form's reference.
-    delete popup;
-    EXPECT_EQ(form->PopupMenu(), nullptr);
 }
 
 } // namespace
