@@ -7,6 +7,7 @@
 #include "platform/comctl/Edit.h"
 #include "platform/comctl/EditText.h"
 #include "platform/comctl/EditWrap.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Font.h"
 
 #include <cstring>
@@ -194,7 +195,7 @@ TEST_F(EditWrapWindowTest, OnlyWithoutSidewaysScrolling)
 
 TEST_F(EditWrapWindowTest, ResizeAndTypingRewrap)
 {
-    HWND m = Create(WC_EDIT, ES_MULTILINE | WS_VSCROLL, TRect(10, 10, 400, 110),
+    HWND m = Create(WC_EDIT, DWORD(ES_MULTILINE) | WS_VSCROLL, TRect(10, 10, 400, 110),
         "the quick brown fox jumps over the lazy dog\r\nsecond");
     EXPECT_EQ(SendMessage(m, EM_GETLINECOUNT, 0, 0), 2);
     SetWindowPos(m, nullptr, 0, 0, 100, 100, UINT(SWP_NOMOVE) | UINT(SWP_NOZORDER));
@@ -210,7 +211,7 @@ TEST_F(EditWrapWindowTest, ResizeAndTypingRewrap)
     const LRESULT second = SendMessage(m, EM_LINEFROMCHAR, WPARAM(Text(m).find("second")), 0);
     EXPECT_EQ(second, SendMessage(m, EM_GETLINECOUNT, 0, 0) - 1);
     // The same text set afresh wraps the same way.
-    HWND fresh = Create(WC_EDIT, ES_MULTILINE | WS_VSCROLL, TRect(10, 10, 110, 110), Text(m));
+    HWND fresh = Create(WC_EDIT, DWORD(ES_MULTILINE) | WS_VSCROLL, TRect(10, 10, 110, 110), Text(m));
     ASSERT_EQ(SendMessage(fresh, EM_GETLINECOUNT, 0, 0), SendMessage(m, EM_GETLINECOUNT, 0, 0));
     for (WPARAM l = 0; l < WPARAM(SendMessage(m, EM_GETLINECOUNT, 0, 0)); ++l)
         EXPECT_EQ(SendMessage(m, EM_LINEINDEX, l, 0), SendMessage(fresh, EM_LINEINDEX, l, 0)) << l;
@@ -247,11 +248,15 @@ TEST_F(EditWrapWindowTest, KeysMoveByDisplayLines)
 
 TEST_F(EditWrapWindowTest, WrappedLinesArePaintedUnderEachOther)
 {
+    // One capture for all the counting: each pixel read would capture the screen again.
+    Bitmap shot;
     auto darkIn = [&](HWND h, TRect r) {
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                n += (ColorToRGB(Pixel(h, {x, y})) & 0xFF) < 0x60;
+            for (int x = r.left; x < r.right; ++x) {
+                const TPoint p = At(h, {x, y});
+                n += (ColorToRGB(shot.GetPixel(p.x, p.y)) & 0xFF) < 0x60;
+            }
         return n;
     };
     const std::string text = "MMMM MMMM MMMM";
@@ -261,6 +266,7 @@ TEST_F(EditWrapWindowTest, WrappedLinesArePaintedUnderEachOther)
     HWND wrapped = Memo(text, width);
     HWND plain = Memo(text, width, ES_AUTOHSCROLL, 150);
     ProcessMessages();
+    shot = screen.Capture();
     const int lh = GET_Y_LPARAM(SendMessage(wrapped, EM_POSFROMCHAR, 5, 0));
     ASSERT_GT(lh, 0);
     for (int line = 0; line < 3; ++line) {
