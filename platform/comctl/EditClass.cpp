@@ -338,9 +338,21 @@ bool OnKeyDown(HWND h, EditState& s, int vk)
     case VK_HOME:
         MoveCaret(h, s, ctrl ? 0 : v.LineStart(t, v.LineOf(t, t.Caret())));
         return true;
-    case VK_END:
-        MoveCaret(h, s, ctrl ? t.Length() : LineEnd(v, t, v.LineOf(t, t.Caret())));
+    case VK_END: {
+        if (ctrl) {
+            MoveCaret(h, s, t.Length());
+            return true;
+        }
+        const size_t line = v.LineOf(t, t.Caret());
+        size_t end = LineEnd(v, t, line);
+        // At a soft break the line's end is the next line's start: the caret stops before the
+        // blank the line hangs out instead, so that it stays on the line.
+        if (v.SoftEnd(line) && end > v.LineStart(t, line)
+            && (t.At(end - 1) == U' ' || t.At(end - 1) == U'\t'))
+            --end;
+        MoveCaret(h, s, end);
         return true;
+    }
     case VK_DELETE:
         if (shift) {
             Cut(h, s);

@@ -239,6 +239,9 @@ TEST_F(EditWrapWindowTest, KeysMoveByDisplayLines)
     EXPECT_EQ(SendMessage(m, EM_LINEFROMCHAR, Caret(m), 0), 0);
     screen.KeyPress(VK_HOME);
     EXPECT_EQ(Caret(m), 0u);
+    screen.KeyPress(VK_END);
+    EXPECT_EQ(Caret(m), 9u) << "before the hanging blank, still on the first line";
+    EXPECT_EQ(SendMessage(m, EM_LINEFROMCHAR, Caret(m), 0), 0);
     // Backspace across the soft break joins nothing: it takes the space, and the lines rewrap.
     SendMessage(m, EM_SETSEL, 10, 10);
     screen.KeyPress(VK_BACK);
