@@ -121,7 +121,7 @@ void CloseUp(HWND hwnd, ComboBoxState& s, Close how)
     } else {
         ToList(s, LB_SETCURSEL, WPARAM(s.shownSel)); // what the mouse only pointed at is dropped
         if (how == Close::Cancel)
-            NotifyParent(hwnd, CBN_SELENDCANCEL);
+            CancelComboListSelection(s.list); // comes back as LBN_SELCANCEL
     }
     if (!IsWindow(hwnd))
         return;
@@ -485,6 +485,8 @@ LRESULT ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             } else if (code == EN_UPDATE) {
                 NotifyParent(hwnd, CBN_EDITUPDATE);
             }
+        } else if (from && from == s.list && code == LBN_SELCANCEL) {
+            NotifyParent(hwnd, CBN_SELENDCANCEL);
         } else if (from && from == s.list && s.Simple()) {
             if (code == LBN_SELCHANGE) {
                 const int sel = int(ToList(s, LB_GETCURSEL));

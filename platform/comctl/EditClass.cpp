@@ -77,7 +77,7 @@ void UpdateScrollBars(HWND h, EditState& s)
         // The bar stays (disabled) while there is nothing to scroll, as the system's edit keeps it.
         si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
         si.nMin = 0;
-        si.nMax = int(std::min<size_t>(s.text.LineCount(), 0x7FFFFFFF) - 1);
+        si.nMax = int(std::min<size_t>(s.view.LineCount(s.text), 0x7FFFFFFF) - 1);
         si.nPage = UINT(s.view.VisibleLines());
         si.nPos = int(s.view.topLine);
         SetScrollInfo(h, SB_VERT, si, true);
@@ -92,6 +92,17 @@ void UpdateScrollBars(HWND h, EditState& s)
         si.nPos = s.view.xOffset;
         SetScrollInfo(h, SB_HORZ, si, true);
     }
+}
+
+// After a setting the lines depend on changed: rewraps when needed, keeps the view inside the
+// text and repaints.
+void Relayout(HWND h, EditState& s)
+{
+    if (!s.view.Layout(s.text))
+        return;
+    s.view.ClampTop(s.text);
+    UpdateScrollBars(h, s);
+    InvalidateAll(h);
 }
 
 void RestartCaret(HWND h, EditState& s)
@@ -131,18 +142,24 @@ void SetSelection(HWND h, EditState& s, size_t anchor, size_t caret, bool scroll
 void AfterEdit(HWND h, EditState& s, bool notify = true)
 {
     EditText& t = s.text;
-    const EditText::Damage damage = t.Changes();
+    EditText::Damage damage = t.Changes();
+    const size_t linesBefore = s.view.LineCount(t);
+    const size_t firstLine = s.view.TextChanged(t);
     t.ResetChanges();
+    damage.linesChanged = damage.linesChanged || s.view.LineCount(t) != linesBefore;
     s.view.ClampTop(t);
     const bool scrolled = s.view.ScrollToChar(t, t.Caret());
     if (scrolled || !s.view.Multiline())
         InvalidateAll(h);
     else if (damage.linesChanged) {
-        TRect r = s.view.LinesRect(damage.firstLine, damage.firstLine);
+        TRect r = s.view.LinesRect(firstLine, firstLine);
         r.bottom = GetClientRect(h).bottom;
         InvalidateRect(h, &r, false);
-    } else
-        InvalidateLines(h, s, damage.firstLine, s.view.LineOf(t, t.Caret()));
+    } else {
+        // A rewrapped paragraph may have moved words on any of its lines.
+        const size_t para = t.LineFromChar(t.Caret());
+        InvalidateLines(h, s, firstLine, s.view.LineOf(t, t.LineStart(para) + t.LineLength(para)));
+    }
     if (scrolled || damage.linesChanged || (StyleOf(h) & WS_HSCROLL))
         UpdateScrollBars(h, s);
     RestartCaret(h, s);
@@ -310,10 +327,10 @@ bool OnKeyDown(HWND h, EditState& s, int vk)
                 return OnKeyDown(h, s, vk == VK_UP ? VK_LEFT : VK_RIGHT);
             return false;
         }
-        const size_t line = t.LineFromChar(t.Caret());
+        const size_t line = v.LineOf(t, t.Caret());
         const long step = (vk == VK_UP || vk == VK_DOWN) ? 1 : v.VisibleLines();
         const long target = std::clamp<long>(
-            long(line) + ((vk == VK_UP || vk == VK_PRIOR) ? -step : step), 0, long(t.LineCount()) - 1);
+            long(line) + ((vk == VK_UP || vk == VK_PRIOR) ? -step : step), 0, long(v.LineCount(t)) - 1);
         if (s.goalX < 0)
             s.goalX = v.PosFromChar(t, t.Caret()).x + v.xOffset;
         MoveCaret(h, s, v.CharFromX(t, size_t(target), s.goalX - v.xOffset), true);
@@ -322,9 +339,21 @@ bool OnKeyDown(HWND h, EditState& s, int vk)
     case VK_HOME:
         MoveCaret(h, s, ctrl ? 0 : v.LineStart(t, v.LineOf(t, t.Caret())));
         return true;
-    case VK_END:
-        MoveCaret(h, s, ctrl ? t.Length() : LineEnd(v, t, v.LineOf(t, t.Caret())));
+    case VK_END: {
+        if (ctrl) {
+            MoveCaret(h, s, t.Length());
+            return true;
+        }
+        const size_t line = v.LineOf(t, t.Caret());
+        size_t end = LineEnd(v, t, line);
+        // At a soft break the line's end is the next line's start: the caret stops before the
+        // blank the line hangs out instead, so that it stays on the line.
+        if (v.SoftEnd(line) && end > v.LineStart(t, line)
+            && (t.At(end - 1) == U' ' || t.At(end - 1) == U'\t'))
+            --end;
+        MoveCaret(h, s, end);
         return true;
+    }
     case VK_DELETE:
         if (shift) {
             Cut(h, s);
@@ -464,7 +493,7 @@ void OnVScroll(HWND h, EditState& s, int code)
     if (!s.view.Multiline())
         return;
     const long visible = s.view.VisibleLines();
-    const long last = std::max(0L, long(s.text.LineCount()) - visible);
+    const long last = std::max(0L, long(s.view.LineCount(s.text)) - visible);
     long target = ScrollTarget(h, SB_VERT, code, long(s.view.topLine), 1, std::max(1L, visible - 1), last);
     if (code != SB_THUMBTRACK && code != SB_THUMBPOSITION)
         target = std::min(target, std::max(last, long(s.view.topLine)));
@@ -616,6 +645,7 @@ LRESULT OnEditMessage(HWND h, EditState& s, UINT msg, WPARAM wParam, LPARAM lPar
         const DWORD style = StyleOf(h);
         SetWindowLong(h, GWL_STYLE, LONG_PTR(wParam ? (style | ES_READONLY) : (style & ~DWORD(ES_READONLY))));
         v.style = StyleOf(h);
+        Relayout(h, s);
         InvalidateAll(h);
         return 1;
     }
@@ -632,6 +662,7 @@ LRESULT OnEditMessage(HWND h, EditState& s, UINT msg, WPARAM wParam, LPARAM lPar
         SetWindowLong(h, GWL_STYLE, LONG_PTR(wParam ? (style | ES_PASSWORD) : (style & ~DWORD(ES_PASSWORD))));
         v.style = StyleOf(h);
         v.widestSeen = 0;
+        Relayout(h, s);
         InvalidateAll(h);
         return 0;
     }
@@ -645,6 +676,7 @@ LRESULT OnEditMessage(HWND h, EditState& s, UINT msg, WPARAM wParam, LPARAM lPar
     case EM_SETRECTNP: {
         const auto* r = reinterpret_cast<const TRect*>(lParam);
         v.SetFormatRect(r ? *r : TRect());
+        Relayout(h, s);
         if (msg == EM_SETRECT)
             InvalidateAll(h);
         return 0;
@@ -662,6 +694,7 @@ LRESULT OnEditMessage(HWND h, EditState& s, UINT msg, WPARAM wParam, LPARAM lPar
                 return 0;
         v.SetTabStops(std::move(list));
         v.widestSeen = 0;
+        Relayout(h, s);
         InvalidateAll(h);
         return 1;
     }
@@ -672,6 +705,7 @@ LRESULT OnEditMessage(HWND h, EditState& s, UINT msg, WPARAM wParam, LPARAM lPar
             v.leftMargin = margin(LOWORD(uintptr_t(lParam)));
         if (wParam & EC_RIGHTMARGIN)
             v.rightMargin = margin(HIWORD(uintptr_t(lParam)));
+        Relayout(h, s);
         InvalidateAll(h);
         return 0;
     }
@@ -719,16 +753,19 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
     switch (msg) {
     case WM_CREATE:
         s.view.SetClient(GetClientRect(h));
+        s.view.Layout(t);
         UpdateScrollBars(h, s);
         return 0;
     case WM_SIZE:
         s.view.SetClient(GetClientRect(h));
+        s.view.Layout(t);
         s.view.ClampTop(t);
         UpdateScrollBars(h, s);
         InvalidateAll(h);
         return 0;
     case WM_STYLECHANGED:
         s.view.style = StyleOf(h);
+        Relayout(h, s);
         InvalidateAll(h);
         return DefWindowProc(h, msg, wParam, lParam);
     case WM_ERASEBKGND:
@@ -771,6 +808,8 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SETFONT: {
         const auto* font = reinterpret_cast<HFONT>(wParam);
         s.view.SetFont(KeepFont(font));
+        s.view.Layout(t);
+        s.view.ClampTop(t);
         UpdateScrollBars(h, s);
         if (lParam)
             InvalidateAll(h);

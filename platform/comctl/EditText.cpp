@@ -106,7 +106,7 @@ void EditText::SetUtf8(std::string_view utf8)
             m_before.push_back(i + 1);
     m_anchor = m_caret = 0;
     m_undo = {};
-    m_damage = {0, true, true};
+    m_damage = {0, 0, true, true};
 }
 
 void EditText::MoveGap(size_t pos)
@@ -217,6 +217,10 @@ void EditText::RawReplace(size_t from, size_t to, std::u32string_view text)
             linesChanged = true;
         }
     m_damage.firstLine = m_damage.any ? std::min(m_damage.firstLine, line) : line;
+    // Lines after an edit keep their distance from the end, so the untouched tail of several
+    // edits is the shortest of theirs.
+    const size_t tail = LineCount() - 1 - LineFromChar(from + text.size());
+    m_damage.tailLines = m_damage.any ? std::min(m_damage.tailLines, tail) : tail;
     m_damage.linesChanged = m_damage.linesChanged || linesChanged;
     m_damage.any = true;
 }

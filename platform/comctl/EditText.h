@@ -72,9 +72,10 @@ public:
     std::pair<size_t, size_t> WordAt(size_t pos) const;
 
     // Changes to the text since the last Changed reset, as the smallest line range touched:
-    // [firstLine, ...) and whether the number of lines changed.
+    // [firstLine, LineCount() - tailLines) and whether the number of lines changed.
     struct Damage {
         size_t firstLine = 0;
+        size_t tailLines = 0; // lines at the end that no change touched
         bool linesChanged = false;
         bool any = false;
     };

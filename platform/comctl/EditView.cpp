@@ -2,6 +2,7 @@
 
 #include "platform/comctl/Edit.h"
 #include "platform/gdi/DC.h"
+#include "platform/win/Constants.h"
 
 #include <algorithm>
 
@@ -16,11 +17,82 @@ void EditView::SetFont(std::shared_ptr<const Font> font)
 {
     m_font = font ? std::move(font) : Font::Get(FontSpec {});
     widestSeen = 0;
+    m_layoutStale = true;
 }
 
 int EditView::LineHeight() const { return std::max(1, m_font->Metrics().height); }
 
 bool EditView::Multiline() const { return (style & ES_MULTILINE) != 0; }
+
+bool EditView::WordWrap() const
+{
+    // A horizontal bar means sideways scrolling, as ES_AUTOHSCROLL does.
+    return Multiline() && !(style & ES_AUTOHSCROLL) && !(style & WS_HSCROLL);
+}
+
+EditWrap::Measure EditView::WrapMeasure() const
+{
+    EditWrap::Measure m;
+    m.width = [this](std::string_view s) { return int(m_font->TextWidth(s)); };
+    m.nextTab = [this](int x) { return NextTabStop(x); };
+    m.limit = FormatRect().Width();
+    return m;
+}
+
+bool EditView::Layout(const EditText& t)
+{
+    const bool wrap = WordWrap();
+    const int width = FormatRect().Width();
+    if (!m_layoutStale && wrap == m_wrapped && (!wrap || width == m_wrapWidth))
+        return false;
+    m_layoutStale = false;
+    m_wrapped = wrap;
+    m_wrapWidth = width;
+    if (wrap) {
+        m_wrap.Rebuild(t, WrapMeasure());
+        xOffset = 0;
+    } else
+        m_wrap = {};
+    return true;
+}
+
+size_t EditView::TextChanged(const EditText& t)
+{
+    const EditText::Damage& d = t.Changes();
+    if (!m_wrapped)
+        return d.firstLine;
+    if (!d.any)
+        return LineCount(t);
+    return m_wrap.Update(t, WrapMeasure(), d.firstLine, d.tailLines);
+}
+
+size_t EditView::LineCount(const EditText& t) const
+{
+    if (!Multiline())
+        return 1;
+    return m_wrapped ? m_wrap.DisplayCount() : t.LineCount();
+}
+
+size_t EditView::LineStart(const EditText& t, size_t line) const
+{
+    if (!Multiline())
+        return 0;
+    return m_wrapped ? m_wrap.Start(t, line) : t.LineStart(line);
+}
+
+size_t EditView::LineLength(const EditText& t, size_t line) const
+{
+    if (!Multiline())
+        return t.Length();
+    return m_wrapped ? m_wrap.Length(t, line) : t.LineLength(line);
+}
+
+size_t EditView::LineOf(const EditText& t, size_t pos) const
+{
+    if (!Multiline())
+        return 0;
+    return m_wrapped ? m_wrap.LineOf(t, pos) : t.LineFromChar(pos);
+}
 
 TRect EditView::FormatRect() const
 {
@@ -175,7 +247,7 @@ size_t EditView::CharFromPoint(const EditText& t, TPoint p) const
         const int dy = p.y - FormatRect().top;
         const long rel = dy < 0 ? (dy - LineHeight() + 1) / LineHeight() : dy / LineHeight();
         const long l = long(topLine) + rel;
-        line = size_t(std::clamp<long>(l, 0, long(t.LineCount()) - 1));
+        line = size_t(std::clamp<long>(l, 0, long(LineCount(t)) - 1));
     }
     return CharFromX(t, line, p.x);
 }
@@ -192,6 +264,8 @@ bool EditView::ScrollToChar(const EditText& t, size_t pos)
         else if (line >= topLine + visible)
             topLine = line - visible + 1;
     }
+    if (m_wrapped) // wrapped lines never scroll sideways
+        return topLine != oldTop;
     const int width = FormatRect().Width();
     const int x = ColumnX(t, line, pos - LineStart(t, line));
     widestSeen = std::max(widestSeen, x);
@@ -253,7 +327,7 @@ void EditView::Paint(DC& dc, const EditText& t, const PaintState& ps) const
             const size_t a = std::max(selFrom, start) - start, b = std::min(selTo, start + len) - start;
             const int x0 = left + ColumnX(t, line, a);
             int x1 = left + ColumnX(t, line, b);
-            if (selTo > start + len && Multiline() && line + 1 < count)
+            if (selTo > start + len && Multiline() && line + 1 < count && !SoftEnd(line))
                 x1 += std::max(1, m_font->Metrics().aveCharWidth / 2); // the selected break
             // The line again in the highlight's colours, inside the selection only: the glyphs
             // stand exactly where the plain ones did.

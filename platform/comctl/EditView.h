@@ -4,12 +4,14 @@
 // mouse and EM_POSFROMCHAR / EM_CHARFROMPOS share. Only the lines in view are measured.
 //
 // A single-line edit shows the whole text as one line (breaks in it included); a multi-line edit
-// shows the text's lines one under the other. Horizontal positions are pixels; the vertical
-// position is the first visible line.
+// shows the text's lines one under the other, and without ES_AUTOHSCROLL (and no horizontal
+// bar) wraps them at the formatting width: "lines" here are then display lines. Horizontal
+// positions are pixels; the vertical position is the first visible line.
 
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
 #include "platform/comctl/EditText.h"
+#include "platform/comctl/EditWrap.h"
 #include "platform/gdi/Font.h"
 #include "platform/win/Types.h"
 
@@ -41,9 +43,24 @@ public:
     void SetFormatRect(const TRect& r) { m_explicitRect = r; }
     // Tab stops in dialog units (4 per average character width): none, every 32; one value, every
     // that many; more, at each of them (ascending) and then every 32 past the last.
-    void SetTabStops(std::vector<int> stops) { m_tabStops = std::move(stops); }
+    void SetTabStops(std::vector<int> stops)
+    {
+        m_tabStops = std::move(stops);
+        m_layoutStale = true;
+    }
     TRect FormatRect() const;
     bool Multiline() const;
+    bool WordWrap() const;
+
+    // --- wrapping -------------------------------------------------------------------------------
+    // Rewraps the whole text when what the wrap depends on changed (width, font, tabs, style);
+    // true when it did. Call after changing any setting.
+    bool Layout(const EditText& t);
+    // Follows the text's pending changes (before they are reset), rewrapping only the paragraphs
+    // they touched. Returns the first line that changed.
+    size_t TextChanged(const EditText& t);
+    // True when the line ends at a soft break.
+    bool SoftEnd(size_t line) const { return m_wrapped && m_wrap.SoftEnd(line); }
 
     // --- scrolling ------------------------------------------------------------------------------
     size_t topLine = 0; // multi-line only
@@ -53,13 +70,10 @@ public:
     int widestSeen = 0;
 
     // --- lines and positions -----------------------------------------------------------------
-    size_t LineCount(const EditText& t) const { return Multiline() ? t.LineCount() : 1; }
-    size_t LineStart(const EditText& t, size_t line) const { return Multiline() ? t.LineStart(line) : 0; }
-    size_t LineLength(const EditText& t, size_t line) const
-    {
-        return Multiline() ? t.LineLength(line) : t.Length();
-    }
-    size_t LineOf(const EditText& t, size_t pos) const { return Multiline() ? t.LineFromChar(pos) : 0; }
+    size_t LineCount(const EditText& t) const;
+    size_t LineStart(const EditText& t, size_t line) const;
+    size_t LineLength(const EditText& t, size_t line) const;
+    size_t LineOf(const EditText& t, size_t pos) const;
     // What a line shows (the password character in place of each character).
     std::string Shown(const EditText& t, size_t line, size_t from, size_t to) const;
     // Pixels from the line's left to the given column; tabs stop every eight average characters.
@@ -98,7 +112,13 @@ private:
     // Draws shown text with its left at p, tabs expanded.
     void DrawShown(DC& dc, TPoint p, std::string_view shown) const;
 
+    EditWrap::Measure WrapMeasure() const;
+
     std::shared_ptr<const Font> m_font;
+    EditWrap m_wrap;
+    bool m_wrapped = false; // m_wrap holds the lines
+    bool m_layoutStale = true;
+    int m_wrapWidth = -1; // the width m_wrap was made for
     TRect m_client;
     TRect m_explicitRect;
     std::vector<int> m_tabStops;

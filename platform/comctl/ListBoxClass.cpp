@@ -761,6 +761,12 @@ void EndComboListTracking(HWND list)
         ReleaseCapture();
 }
 
+void CancelComboListSelection(HWND list)
+{
+    if (ListBoxState* s = State(list); s && s->combo)
+        Notify(list, *s, LBN_SELCANCEL);
+}
+
 LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_NCCREATE) {

@@ -91,6 +91,9 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void BeginComboListTracking(HWND list, bool pressHeld);
 // The combo box hid its list: tracking ends and the capture is given back.
 void EndComboListTracking(HWND list);
+// The combo box closed its list without a choice: the list reports LBN_SELCANCEL to it (the
+// combo box tells its parent CBN_SELENDCANCEL from that).
+void CancelComboListSelection(HWND list);
 // The list asks its combo box to close it: ok with the item under the mouse chosen, else as a
 // cancel (a click outside, the capture taken away).
 void CloseComboList(HWND combo, bool ok);

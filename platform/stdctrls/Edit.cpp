@@ -86,6 +86,18 @@ void TCustomEdit::CreateWnd()
     if (!m_passwordChar.empty())
         SendMessage(h, EM_SETPASSWORDCHAR, WPARAM(FirstCodePoint(m_passwordChar)), 0);
     SendMessage(h, EM_SETSEL, WPARAM(m_selStart), LPARAM(m_selStart + m_selLength));
+    SendMessage(h, EM_SETMODIFY, m_modified, 0);
+}
+
+void TCustomEdit::DestroyWnd()
+{
+    // A window made again (a style that needs a new one) comes back as the user left it.
+    if (HandleAllocated()) {
+        m_selStart = SelStart();
+        m_selLength = SelLength();
+        m_modified = Modified();
+    }
+    TWinControl::DestroyWnd();
 }
 
 LRESULT TCustomEdit::EditMessage(UINT msg, WPARAM wParam, LPARAM lParam) const
@@ -213,8 +225,12 @@ void TCustomEdit::SelectAll()
     EditMessage(EM_SETSEL, 0, -1);
 }
 
-bool TCustomEdit::Modified() const { return EditMessage(EM_GETMODIFY) != 0; }
-void TCustomEdit::SetModified(bool value) { EditMessage(EM_SETMODIFY, value); }
+bool TCustomEdit::Modified() const { return HandleAllocated() ? EditMessage(EM_GETMODIFY) != 0 : m_modified; }
+void TCustomEdit::SetModified(bool value)
+{
+    m_modified = value;
+    EditMessage(EM_SETMODIFY, value);
+}
 bool TCustomEdit::CanUndo() const { return EditMessage(EM_CANUNDO) != 0; }
 void TCustomEdit::Undo() { EditMessage(WM_UNDO); }
 void TCustomEdit::ClearSelection() { EditMessage(WM_CLEAR); }

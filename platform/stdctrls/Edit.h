@@ -59,6 +59,7 @@ public:
 protected:
     void CreateParams(TCreateParams& params) override;
     void CreateWnd() override;
+    void DestroyWnd() override;
     void WndProc(TMessage& message) override;
     void DoEnter() override;
     virtual void Change();
@@ -72,9 +73,10 @@ private:
     TEditCharCase m_charCase = ecNormal;
     bool m_autoSelect = true;
     bool m_hideSelection = true;
-    // The selection while there is no window.
+    // The selection and the modified flag while there is no window (kept when it is made again).
     int m_selStart = 0;
     int m_selLength = 0;
+    bool m_modified = false;
 };
 
 class TEdit : public TCustomEdit {

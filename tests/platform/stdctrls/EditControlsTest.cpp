@@ -240,5 +240,36 @@ TEST_F(EditControlsTest, SpinEditStepsAndClamps)
     EXPECT_EQ(s->Value(), 0); // MinValue
 }
 
+TEST_F(EditControlsTest, MemoWordWrapSwitchesSidewaysScrollingAndKeepsTheText)
+{
+    auto* form = Show();
+    TMemo* m = form->memo;
+    EXPECT_TRUE(m->WordWrap()) << "wrapped by default";
+    const std::string text = "a line long enough to wrap inside a memo two hundred pixels wide, twice over";
+    m->SetText(text);
+    HWND h = m->Handle();
+    EXPECT_FALSE(GetWindowLong(h, GWL_STYLE) & ES_AUTOHSCROLL);
+    const LRESULT wrapped = SendMessage(h, EM_GETLINECOUNT, 0, 0);
+    EXPECT_GT(wrapped, 1);
+    SendMessage(h, EM_SETSEL, 5, 9);
+    m->SetModified(true);
+
+    // Off: the window is made again, scrolls sideways, and keeps text, selection and modified flag.
+    m->SetWordWrap(false);
+    EXPECT_NE(m->Handle(), nullptr);
+    h = m->Handle();
+    EXPECT_TRUE(GetWindowLong(h, GWL_STYLE) & ES_AUTOHSCROLL);
+    EXPECT_EQ(SendMessage(h, EM_GETLINECOUNT, 0, 0), 1);
+    EXPECT_EQ(GetWindowText(h), text);
+    EXPECT_EQ(m->SelStart(), 5);
+    EXPECT_EQ(m->SelLength(), 4);
+    EXPECT_TRUE(m->Modified());
+
+    m->SetWordWrap(true);
+    EXPECT_EQ(SendMessage(m->Handle(), EM_GETLINECOUNT, 0, 0), wrapped);
+    EXPECT_EQ(m->SelStart(), 5);
+    EXPECT_TRUE(m->Modified());
+}
+
 } // namespace
 } // namespace zp::test
