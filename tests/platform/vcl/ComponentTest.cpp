@@ -201,6 +201,8 @@ TEST(Collection, AddInsertDeleteIndexAndUpdates)
     c->SetName("c");
     auto* b = static_cast<TTestItem*>(items.Insert(1));
     b->SetName("b");
+    // An added item is reported once it is whole, so an update may read it.
+    EXPECT_TRUE(items.itemsWhole);
     ASSERT_EQ(items.Count(), 3);
     EXPECT_EQ(items.Items(1), b);
     EXPECT_EQ(b->Index(), 1);

@@ -75,11 +75,15 @@ public:
     {
     }
     std::vector<std::string> updates;
+    // Whether every item was whole (of its own class) at each update.
+    bool itemsWhole = true;
 
 protected:
     void Update(TCollectionItem* item) override
     {
         updates.push_back(item ? "item " + std::to_string(item->Index()) : "all");
+        for (int i = 0; i < Count(); ++i)
+            itemsWhole = itemsWhole && dynamic_cast<TTestItem*>(Items(i)) != nullptr;
     }
 };
 
