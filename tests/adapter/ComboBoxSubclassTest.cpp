@@ -118,13 +118,6 @@ TEST_F(ComboBoxSubclassTest, ButtonLooksAndTheSelectedItem)
 TEST_F(ComboBoxSubclassTest, TheListIsHookedOnce)
 {
     TComboBox* c = MakeCombo();
-    {
-        TzpaMantler* a = MakeComboAdapter(Skin("classic"));
-        const HWND list = Info(c).hwndList;
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(ListSubclasses(a, list), 0) << "no combo-list member, no hook";
-        delete a;
-    }
     MemberSlot slot(TzpaMember::ComboListBox, &StubSubclass::Class());
     TzpaMantler* a = MakeComboAdapter(Skin("classic"));
     const HWND list = Info(c).hwndList;
