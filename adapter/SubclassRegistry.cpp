@@ -7,6 +7,7 @@
 #include "adapter/DateTimeSubclass.h"
 #include "adapter/EditSubclass.h"
 #include "adapter/GroupBoxSubclass.h"
+#include "adapter/ListViewSubclass.h"
 #include "adapter/PanelSubclass.h"
 #include "adapter/RadioButtonSubclass.h"
 #include "adapter/ScrollSubclass.h"
@@ -32,6 +33,7 @@ std::array<const TzpaSubclassClass*, kMemberCount>& Slots()
         s[size_t(TzpaMember::GroupBox)] = &TzpaGroupBoxSubclass::Class();
         s[size_t(TzpaMember::Panel)] = &TzpaPanelSubclass::Class();
         s[size_t(TzpaMember::ComboListBox)] = &TzpaComboListBoxSubclass::Class();
+        s[size_t(TzpaMember::ListView)] = &TzpaListViewSubclass::Class();
         return s;
     }();
     return slots;

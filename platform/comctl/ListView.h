@@ -209,15 +209,8 @@ enum : UINT { LVSICF_NOINVALIDATEALL = 0x1, LVSICF_NOSCROLL = 0x2 };
 // The colour that leaves the background unpainted (LVM_SETBKCOLOR, LVM_SETTEXTBKCOLOR).
 inline constexpr TColor CLR_NONE = TColor(0xFFFFFFFF);
 
-// Notifications (WM_NOTIFY).
+// Notifications (WM_NOTIFY; the NM_ codes shared by the common controls are in ComCtl.h).
 enum : int {
-    NM_CLICK = -2,
-    NM_DBLCLK = -3,
-    NM_RETURN = -4,
-    NM_RCLICK = -5,
-    NM_RDBLCLK = -6,
-    NM_SETFOCUS = -7,
-    NM_KILLFOCUS = -8,
     LVN_ITEMCHANGING = -100, // answer nonzero to forbid the change
     LVN_ITEMCHANGED = -101,
     LVN_INSERTITEM = -102,
