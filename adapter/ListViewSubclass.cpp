@@ -105,7 +105,8 @@ const TzpaMessageTable& TzpaListViewSubclass::Messages() const
         TzpaMessageTable t = ScrollMessages();
         t.On(WM_NOTIFY, &S::WMNotify)
             .On(WM_SKINNED_HEADER_PAINT, &S::WMSkinnedHeaderPaint)
-            .On(WM_STYLECHANGED, &S::WMStyleChanged);
+            .On(WM_STYLECHANGED, &S::WMStyleChanged)
+            .On(WM_CREATE, &S::WMCreate);
         return t;
     }();
     return table;
@@ -322,6 +323,14 @@ void TzpaListViewSubclass::WMStyleChanged(TMessage& message)
     // A change of view makes or drops the header.
     HookHeader();
     PlaceScrollWindows();
+    SetHandled(true);
+}
+
+void TzpaListViewSubclass::WMCreate(TMessage& message)
+{
+    CallPrevious(message);
+    // A list view made again (another view style) comes with a header of its own.
+    HookHeader();
     SetHandled(true);
 }
 

@@ -43,6 +43,7 @@ private:
     void WMNotify(TMessage& message);
     void WMSkinnedHeaderPaint(TMessage& message);
     void WMStyleChanged(TMessage& message);
+    void WMCreate(TMessage& message);
 
     HWND m_header = nullptr;
     std::unique_ptr<TzpaHook> m_headerHook;

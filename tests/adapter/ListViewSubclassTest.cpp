@@ -169,25 +169,29 @@ TEST_F(ListViewSubclassTest, HotAndPressedSectionsAndTheHeaderStillWorks)
 TEST_F(ListViewSubclassTest, ALongCaptionStaysInItsSection)
 {
     TListView* lv = MakeList();
+    // A long caption in a narrow first section, then two empty sections of one width.
     lv->Columns()->Items(0)->SetCaption("A caption far too long for its narrow column");
     lv->Columns()->Items(0)->SetWidth(50);
-    lv->Columns()->Items(1)->SetCaption("");
+    for (int i : {1, 2}) {
+        lv->Columns()->Items(i)->SetCaption("");
+        lv->Columns()->Items(i)->SetWidth(40);
+    }
     TzpaMantler* a = MakeListAdapter(Skin("glacier"));
     (void)a;
     screen.MoveTo({5, 5});
     PumpFor(50);
     const HWND header = HeaderOf(lv);
-    const TRect first = Section(header, 0), second = Section(header, 1);
-    // The empty second section shows the bare face: compare it with the bare face after the last.
-    const TRect client = GetClientRect(header);
-    const Bitmap bare = ShotOfClient(header, {client.right - second.Width(), 0, client.right, client.bottom});
-    ASSERT_GT(client.right - Section(header, 2).right, second.Width()) << "room for a bare face at the end";
-    EXPECT_EQ(Differences(ShotOfClient(header, second), bare, {0, 0, second.Width(), second.Height()}), 0)
+    const TRect first = Section(header, 0), second = Section(header, 1), third = Section(header, 2);
+    const TRect all {0, 0, second.Width(), second.Height()};
+    EXPECT_EQ(Differences(ShotOfClient(header, second), ShotOfClient(header, third), all), 0)
         << "nothing of the caption runs into the next section";
-    // The first section does show text: it differs from a bare face of its size.
-    const Bitmap bareFirst
-        = ShotOfClient(header, {client.right - first.Width(), 0, client.right, client.bottom});
-    EXPECT_GT(Differences(ShotOfClient(header, first), bareFirst, {0, 0, first.Width(), first.Height()}), 0);
+    // The caption does show in its own section, ending in the ellipsis dots before the margin.
+    const Bitmap shown = ShotOfClient(header, first);
+    lv->Columns()->Items(0)->SetCaption("");
+    const Bitmap bare = ShotOfClient(header, first);
+    EXPECT_GT(Differences(shown, bare, {0, 0, first.Width(), first.Height()}), 0);
+    EXPECT_EQ(Differences(shown, bare, {first.Width() - 6, 0, first.Width(), first.Height()}), 0)
+        << "the margin at the right stays clear";
 }
 
 // Another window asks for the header's skinned look: it comes as on the screen, at the header's
