@@ -149,7 +149,11 @@ void BM_SkinSwitch(benchmark::State& state)
         zf->SetSkinData(data.get());
         form->Show();
     }
-    ProcessMessages();
+    // The forms fade in when first shown; the switch is measured on forms the user sees.
+    for (int k = 0; k < 100; ++k) {
+        screen.Clock().Advance(20);
+        ProcessMessages();
+    }
 
     // The limit inflates each package into a buffer of its body's size, made ready beforehand.
     std::vector<uint8_t> out[2];

@@ -1,5 +1,6 @@
 #include "demo/Unit1.h"
 
+#include "adapter/zpaAdapter.h"
 #include "controls/zpSkinCtrls.h"
 #include "dialogs/zpDialogs.h"
 #include "form/ZephraForm.h"
@@ -34,10 +35,18 @@ TForm1::TForm1(TComponent* owner)
     zpCompressedSkinList1 = dynamic_cast<TzpCompressedSkinList*>(FindComponent("zpCompressedSkinList1"));
     zpSkinButton1 = dynamic_cast<TzpSkinButton*>(FindComponent("zpSkinButton1"));
     zpSelectSkinDialog1 = dynamic_cast<TzpSelectSkinDialog*>(FindComponent("zpSelectSkinDialog1"));
+    zpaMantler1 = dynamic_cast<TzpaMantler*>(FindComponent("zpaMantler1"));
     cxGrid1 = dynamic_cast<TcxGrid*>(FindComponent("cxGrid1"));
     cxGrid1DBTableView1 = dynamic_cast<TcxGridDBTableView*>(FindComponent("cxGrid1DBTableView1"));
     DataSource1 = dynamic_cast<TDataSource*>(FindComponent("DataSource1"));
     Table1 = dynamic_cast<TTable*>(FindComponent("Table1"));
+    // The adapter looked at the form while it was read, before the form had its window, and left
+    // it alone then; with the window made it takes the form's controls (the grid's labels) now
+    // rather than at the first skin change, so the form looks the same before and after one.
+    if (zpaMantler1) {
+        HandleNeeded();
+        zpaMantler1->ChangeSkinData();
+    }
     // Until the control adapter points the grid painter at the skin data, the form does: now, and
     // after every skin load, with a repaint of the grid at the next paint.
     if (zpSkinData1) {
@@ -118,6 +127,7 @@ void RegisterDemoClasses()
     RegisterClass<TzpCompressedSkinList>();
     RegisterSkinControls();
     RegisterDialogs();
+    RegisterAdapterClasses();
     RegisterStdControls();
     RegisterGridClasses();
     RegisterZpfSkinPainter();

@@ -1,9 +1,9 @@
 #pragma once
 // TForm1: the demonstration's main form. Everything it shows is settings of components read from
 // its form resource (Unit1.zfm, compiled in): the skin list with the three sample skins, the skin
-// data that loads item 0 of it while the resource is read, the skinned frame and the skin
-// selection dialog. Its code is the creation handler (which opens the vendors table the grid
-// shows), the "Change skin..." button that runs the dialog and sets the chosen skin, and F2, a
+// data that loads item 0 of it while the resource is read, the skinned frame, the skin
+// selection dialog and the control adapter. Its code is the creation handler (which opens the vendors table
+// the grid shows), the "Change skin..." button that runs the dialog and sets the chosen skin, and F2, a
 // shortcut that steps through the skins.
 
 #include "platform/vcl/Forms.h"
@@ -17,6 +17,7 @@ class TzpSkinData;
 class TzpZephraForm;
 class TzpSkinButton;
 class TzpSelectSkinDialog;
+class TzpaMantler;
 class TcxGrid;
 class TcxGridDBTableView;
 class TDataSource;
@@ -34,6 +35,7 @@ public:
     TzpCompressedSkinList* zpCompressedSkinList1 = nullptr;
     TzpSkinButton* zpSkinButton1 = nullptr;
     TzpSelectSkinDialog* zpSelectSkinDialog1 = nullptr;
+    TzpaMantler* zpaMantler1 = nullptr;
     TcxGrid* cxGrid1 = nullptr;
     TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;
     TDataSource* DataSource1 = nullptr;

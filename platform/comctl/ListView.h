@@ -209,7 +209,7 @@ enum : UINT { LVSICF_NOINVALIDATEALL = 0x1, LVSICF_NOSCROLL = 0x2 };
 // The colour that leaves the background unpainted (LVM_SETBKCOLOR, LVM_SETTEXTBKCOLOR).
 inline constexpr TColor CLR_NONE = TColor(0xFFFFFFFF);
 
-// Notifications (WM_NOTIFY; the NM_ codes shared by the common controls are in ComCtl.h).
+// Notifications (WM_NOTIFY; the NM_* codes shared by the common controls are in ComCtl.h).
 enum : int {
     LVN_ITEMCHANGING = -100, // answer nonzero to forbid the change
     LVN_ITEMCHANGED = -101,

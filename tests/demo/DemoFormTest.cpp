@@ -1,6 +1,7 @@
 // The demonstration's main form on the headless screen: read from its compiled-in resource with
 // the three sample skins, the first skin in force after start, F2 stepping through the skins.
 
+#include "adapter/zpaAdapter.h"
 #include "controls/zpSkinBoxCtrls.h"
 #include "controls/zpSkinCtrls.h"
 #include "demo/Unit1.h"
@@ -122,6 +123,33 @@ TEST_F(DemoFormTest, ReadsItsComponentsAndTheThreeSkinsFromItsResource)
     EXPECT_EQ(form->zpSkinData1->SkinIndex(), 0);
     EXPECT_FALSE(form->zpSkinData1->Empty());
     EXPECT_EQ(SkinName(), "Obsidian");
+}
+
+TEST_F(DemoFormTest, CarriesTheControlAdapterWithTheDefaultClassLists)
+{
+    Application->CreateForm<TForm1>(&form);
+    TzpaMantler* a = form->zpaMantler1;
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->AdapterType(), zpaUseClasses);
+    EXPECT_TRUE(a->AutoAddClasses());
+    EXPECT_EQ(a->SkinData(), form->zpSkinData1);
+    ASSERT_NE(a->Manager(), nullptr); // loaded: made at run time
+    EXPECT_EQ(a->ButtonSkinDataName(), "resizebutton");
+    EXPECT_EQ(a->SpeedButtonSkinDataName(), "resizebutton");
+    EXPECT_EQ(a->PanelSkinDataName(), "panel");
+    EXPECT_EQ(a->CoolBarSkinDataName(), "panel");
+    EXPECT_EQ(a->ToolBarSkinDataName(), "resizetoolpanel");
+    EXPECT_EQ(a->VScrollSkinDataName(), "vscrollbar");
+    EXPECT_EQ(a->HScrollSkinDataName(), "hscrollbar");
+    // The stored lists are exactly the default ones.
+    TzpaMantler defaults(nullptr);
+    defaults.SetAdapterType(zpaUseClasses);
+    defaults.FillDefaultClassLists();
+    for (int i = 0; i < kListCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a->List(TzpaList(i))->Text(), defaults.List(TzpaList(i))->Text());
+        EXPECT_GT(a->List(TzpaList(i))->Count(), 0);
+    }
 }
 
 TEST_F(DemoFormTest, StartsSkinnedAndCentredOnTheDesktop)

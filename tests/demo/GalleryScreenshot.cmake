@@ -1,0 +1,24 @@
+# The program zephra-gallery itself: --page and --skin on the headless screen end by themselves with
+# status 0, write a PNG and leave the automation tree of what it showed.
+# cmake -DGALLERY=<exe> -DWORK=<scratch folder> -P GalleryScreenshot.cmake
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ZEPHRA_BACKEND=headless ZEPHRA_UI_DUMP=${WORK}/tree.json
+                        ${GALLERY} --page 3 --skin 2 --window --screenshot ${WORK}/gallery.png
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "zephra-gallery exited with ${rc}\n${out}\n${err}")
+endif()
+file(READ ${WORK}/gallery.png signature LIMIT 8 HEX)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "zephra-gallery wrote no PNG\n${out}")
+endif()
+file(READ ${WORK}/tree.json tree)
+foreach(expected "\"class\": \"TGalleryForm\"" "\"skin\": {\"index\": 2, \"name\": \"Classic\"}"
+                 "\"name\": \"TreeView1\"" "\"name\": \"ListView1\"")
+  string(FIND "${tree}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the automation tree lacks ${expected}:\n${tree}")
+  endif()
+endforeach()
