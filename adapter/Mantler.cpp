@@ -9,6 +9,7 @@
 #include "platform/vcl/Properties.h"
 #include "skin/zpSkinData.h"
 
+#include <iostream>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,13 @@ const std::pair<const char*, TzpaList> kNameChain[] = {
     {"TStatusBar", TzpaList::StatusBar},
     {"TLabel", TzpaList::Label},
 };
+
+// The published names of the lists, in the order of TzpaList.
+constexpr const char* kListNames[kListCount]
+    = {"ScrollSubclass", "ButtonSubclass", "SpeedButtonSubclass", "CheckBoxSubclass", "RadioButtonSubclass",
+        "UpDownSubclass", "EditSubclass", "DateTimeSubclass", "ComboBoxSubclass", "ListViewSubclass",
+        "TabSubclass", "GroupBoxSubclass", "PanelSubclass", "ToolBarSubclass", "CoolBarSubclass",
+        "ProgressBarSubclass", "TrackBarSubclass", "StatusBarSubclass", "LabelSubclass"};
 
 void LowerCaseLines(TStrings& list)
 {
@@ -146,13 +154,20 @@ void TzpaMantler::AddComponentNames()
     TComponent* form = Owner();
     for (int i = 0; i < form->ComponentCount(); ++i) {
         TComponent* c = form->Components(i);
-        for (const auto& [className, list] : kNameChain)
-            if (c->InheritsFrom(className)) {
-                m_lists[size_t(list)]->Add(c->Name());
-                break;
-            }
+        if (const auto list = ListForComponent(*c))
+            m_lists[size_t(*list)]->Add(c->Name());
     }
 }
+
+std::optional<TzpaList> TzpaMantler::ListForComponent(const TComponent& component)
+{
+    for (const auto& [className, list] : kNameChain)
+        if (component.InheritsFrom(className))
+            return list;
+    return std::nullopt;
+}
+
+const char* TzpaMantler::ListName(TzpaList list) { return kListNames[size_t(list)]; }
 
 void TzpaMantler::FillDefaultClassLists()
 {
@@ -182,6 +197,8 @@ void TzpaMantler::CollectForm()
                 m_manager->SetAdapter(this);
                 m_manager->CategoryPass(TzpaList(i), form);
             }
+            if (CoverageReportRequested())
+                WriteCoverageReport(std::cerr, form->Name(), UncoveredControls());
         }
     } catch (...) {
         finish();

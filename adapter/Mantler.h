@@ -12,6 +12,7 @@
 //   ...a skin change relayed by the form's TzpZephraForm runs ChangeSkinData: new controls that
 //   match a list are hooked then.
 
+#include "adapter/CoverageReport.h"
 #include "form/SkinComponent.h"
 #include "platform/base/StringList.h"
 #include "platform/vcl/ControlMessages.h"
@@ -19,7 +20,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zp {
 
@@ -120,6 +123,13 @@ public:
     void CollectForm();
     // Clears every list and fills it with the default class names.
     void FillDefaultClassLists();
+    // The windowed controls of the form that no member skins (CoverageReport.h); also written to
+    // standard error at each collection when ZEPHRA_ADAPTER_REPORT=1.
+    std::vector<TzpaUncoveredControl> UncoveredControls() const { return zp::UncoveredControls(*this); }
+    // The list that takes a component of its kind (by its class and ancestors), if any.
+    static std::optional<TzpaList> ListForComponent(const TComponent& component);
+    // The published name of a list ("ScrollSubclass").
+    static const char* ListName(TzpaList list);
     // Re-lays out and repaints the grid controls of the owner form (their painter follows the skin).
     void RefreshGridControls();
     // The skin changed: the subclasses are told before and after, the form is scanned again.

@@ -95,7 +95,7 @@ const TzpaSubclassClass& TzpaScrollSubclass::Class()
     return SubclassClassFor<TzpaScrollSubclass>("TzpaScrollSubclass");
 }
 
-const TzpaMessageTable& TzpaScrollSubclass::Messages() const
+const TzpaMessageTable& TzpaScrollSubclass::ScrollMessages()
 {
     static const TzpaMessageTable table = [] {
         TzpaMessageTable t = BaseMessages();

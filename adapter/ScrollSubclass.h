@@ -47,7 +47,9 @@ public:
     ~TzpaScrollSubclass() override;
     static const TzpaSubclassClass& Class();
     const TzpaSubclassClass& ClassRef() const override { return Class(); }
-    const TzpaMessageTable& Messages() const override;
+    const TzpaMessageTable& Messages() const override { return ScrollMessages(); }
+    // The table members derived from this one start from.
+    static const TzpaMessageTable& ScrollMessages();
 
     void SetControl(TControl* control) override;
     void Paint(TCanvas&) override { } // the control paints its client area itself

@@ -7,6 +7,7 @@
 #include "adapter/DateTimeSubclass.h"
 #include "adapter/EditSubclass.h"
 #include "adapter/GroupBoxSubclass.h"
+#include "adapter/ListViewSubclass.h"
 #include "adapter/PanelSubclass.h"
 #include "adapter/ProgressBarSubclass.h"
 #include "adapter/RadioButtonSubclass.h"
@@ -44,6 +45,7 @@ std::array<const TzpaSubclassClass*, kMemberCount>& Slots()
         s[size_t(TzpaMember::ProgressBar)] = &TzpaProgressBarSubclass::Class();
         s[size_t(TzpaMember::TrackBar)] = &TzpaTrackBarSubclass::Class();
         s[size_t(TzpaMember::StatusBar)] = &TzpaStatusBarSubclass::Class();
+        s[size_t(TzpaMember::ListView)] = &TzpaListViewSubclass::Class();
         return s;
     }();
     return slots;

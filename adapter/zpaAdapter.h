@@ -9,6 +9,7 @@
 #include "adapter/DateTimeSubclass.h"
 #include "adapter/EditSubclass.h"
 #include "adapter/GroupBoxSubclass.h"
+#include "adapter/ListViewSubclass.h"
 #include "adapter/Mantler.h"
 #include "adapter/PanelSubclass.h"
 #include "adapter/ProgressBarSubclass.h"
