@@ -189,12 +189,23 @@ TEST_F(ToolBarsTest, ToolBarFromResourceClicksAndChecks)
     TPoint arrow(mr.right - 4, mr.top + 4);
     ClientToScreen(h, arrow);
     NextClick();
+    // The menu runs its own loop until it closes: it is looked at and closed from there.
+    bool shown = false;
+    TPoint shownAt;
+    screen.SetIdleHandler([&] {
+        if (!menu->PopupShown())
+            return false;
+        shown = true;
+        shownAt = menu->PopupPoint();
+        menu->ClosePopup();
+        return true;
+    });
     screen.Press(arrow);
-    EXPECT_TRUE(menu->PopupShown());
+    screen.SetIdleHandler({});
+    EXPECT_TRUE(shown);
     TPoint below(mr.left, mr.bottom);
     ClientToScreen(h, below);
-    EXPECT_EQ(menu->PopupPoint(), below);
-    menu->ClosePopup();
+    EXPECT_EQ(shownAt, below);
     screen.Release(arrow);
 
     // A button freed goes from the bar.
