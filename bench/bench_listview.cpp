@@ -20,8 +20,8 @@ struct ViewStage {
     HWND view = nullptr;
     ViewStage(HWND parent, int items, int top)
     {
-        view = CreateWindowEx(
-            WS_EX_CLIENTEDGE, WC_LISTVIEW, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 20, top, 400, 400, parent, 1);
+        view = CreateWindowEx(WS_EX_CLIENTEDGE, WC_LISTVIEW, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 20, top,
+            400, 400, parent, 1);
         SendMessage(view, WM_SETREDRAW, 0, 0);
         const char* titles[] = {"Name", "Size", "Kind"};
         for (int c = 0; c < 3; ++c) {
