@@ -446,7 +446,8 @@ void TzpTrayIcon::Popup()
     // What is pending goes first (the release of the press that opens the menu).
     if (Application)
         Application->ProcessMessages();
-    SetForegroundWindow(m_window);
+    // The owner comes to the front so the menu is seen above it; the hidden window is never
+    // activated here (the platform's menus close on a click elsewhere by themselves).
     auto* owner = dynamic_cast<TWinControl*>(Owner());
     if (owner && owner->HandleAllocated() && IsWindowVisible(owner->Handle()))
         SetForegroundWindow(owner->Handle());

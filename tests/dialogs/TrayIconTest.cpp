@@ -5,9 +5,12 @@
 
 #include "dialogs/zpTrayIcon.h"
 
+#include "dialogs/zpDialogs.h"
+
 #include "form/ZephraForm.h"
 #include "platform/backends/headless/HeadlessScreen.h"
 #include "platform/backends/headless/VirtualNotifyArea.h"
+#include "platform/vcl/FormResource.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/Menus.h"
@@ -47,7 +50,11 @@ public:
 
 class TrayIconTest : public ::testing::Test {
 protected:
-    ~TrayIconTest() override { Application->Reset(); }
+    ~TrayIconTest() override
+    {
+        Application->Reset();
+        Application->SetShowMainForm(true); // MinimizedOnStart turns it off
+    }
 
     // The program's main form (the tray's owner), shown at (100, 100).
     TForm* MakeMainForm(bool skinned)
@@ -325,6 +332,40 @@ TEST_F(TrayIconTest, PlainProgramMinimizedGoesToTheTray)
     ProcessMessages();
     EXPECT_TRUE(FormShown());
     EXPECT_FALSE(Application->Minimized());
+}
+
+TEST_F(TrayIconTest, MinimizedOnStartFromAFormResourceStartsWithOnlyTheIcon)
+{
+    RegisterClass<TzpZephraForm>();
+    RegisterDialogs();
+    form = Application->CreateForm<TForm>();
+    ReadComponentResource(*form, R"(object Form1: TForm
+  Left = 100
+  Top = 100
+  Width = 400
+  Height = 300
+  object zpZephraForm1: TzpZephraForm
+    TrayIcon = zpTrayIcon1
+  end
+  object zpTrayIcon1: TzpTrayIcon
+    Hint = 'Zephra'
+    MinimizedOnStart = True
+  end
+end
+)",
+        "TrayForm");
+    ProcessMessages();
+    tray = dynamic_cast<TzpTrayIcon*>(form->FindComponent("zpTrayIcon1"));
+    ASSERT_NE(tray, nullptr);
+    EXPECT_FALSE(Application->ShowMainForm());
+    EXPECT_TRUE(tray->MinimizeToTray());
+    ASSERT_EQ(area.Count(), 1);
+    EXPECT_EQ(area.Icon(0).tip, "Zephra");
+    EXPECT_FALSE(IsWindowVisible(form->Handle()));
+    // The skinned form gave the icon its double click: the program comes up.
+    area.DoubleClick(0);
+    EXPECT_TRUE(FormShown());
+    EXPECT_EQ(area.Count(), 0);
 }
 
 TEST_F(TrayIconTest, WithoutAnAreaNothingIsHiddenWhereTheUserCannotReachIt)
