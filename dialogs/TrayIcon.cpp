@@ -193,8 +193,12 @@ void TzpTrayIcon::Notification(TComponent* component, TOperation operation)
         m_popupMenu = nullptr;
     if (component == m_formMenu)
         m_formMenu = nullptr;
-    if (component == m_skinForm)
+    if (component == m_skinForm) {
+        // Its menu and double click name the form: they go with it.
         m_skinForm = nullptr;
+        if (!ComponentState().Contains(csDestroying))
+            DropFormMenu();
+    }
 }
 
 void TzpTrayIcon::SetDesignPreview(bool value)

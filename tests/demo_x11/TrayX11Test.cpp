@@ -143,6 +143,26 @@ TEST_F(TrayX11Test, HostDocksTheIconAndADoubleClickRestoresTheForm)
     })) << "the icon should leave the tray with the form back";
 }
 
+TEST_F(TrayX11Test, HostGoingAwayBringsBackTheFormHiddenInIt)
+{
+    ShowDemo();
+    auto host = std::make_unique<TestTrayHost>();
+    ASSERT_TRUE(PumpUntil([&] {
+        host->Pump();
+        return NotifyAreaPresent();
+    }));
+    TzpTrayIcon* tray = MakeTray();
+    form->zpZephraForm1->ExecuteCommand(zpcmMinimizeToTray);
+    ASSERT_TRUE(PumpUntil([&] {
+        host->Pump();
+        return host->Docked() == 1 && !IsWindowVisible(form->Handle());
+    }));
+    host.reset(); // the tray program ends
+    EXPECT_TRUE(PumpUntil([&] { return FormShown() && !NotifyAreaPresent(); }))
+        << "a form hidden in a tray that went must come back";
+    EXPECT_FALSE(tray->HiddenInTray());
+}
+
 TEST_F(TrayX11Test, WithoutAHostMinimizeToTrayMinimizesNormally)
 {
     ShowDemo();
