@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,6 +92,28 @@ protected:
         const int x = (n - 1 - index) * headless::VirtualNotifyArea::kIconSize
             + headless::VirtualNotifyArea::kIconSize / 2;
         return picture.GetPixel(x, headless::VirtualNotifyArea::kIconSize / 2);
+    }
+    // The window system's popup menus shown now.
+    static std::vector<HWND> MenuPopups()
+    {
+        std::vector<HWND> out;
+        for (HWND h : EnumTopLevelWindows())
+            if (GetClassName(h) == "#32768" && IsWindowVisible(h))
+                out.push_back(h);
+        return out;
+    }
+    // Steps played by the idle handler while a menu's own loop waits.
+    void Script(std::vector<std::function<void()>> steps)
+    {
+        auto queue = std::make_shared<std::deque<std::function<void()>>>(steps.begin(), steps.end());
+        screen.SetIdleHandler([queue] {
+            if (queue->empty())
+                return false;
+            auto step = queue->front();
+            queue->pop_front();
+            step();
+            return true;
+        });
     }
     bool FormShown() const { return IsWindowVisible(form->Handle()) && !IsIconic(form->Handle()); }
     void Pump(uint32_t ms) { PumpFor(ms); }
@@ -300,13 +325,32 @@ TEST_F(TrayIconTest, SkinnedFormMinimizesToTheTrayAndComesBackOnDoubleClick)
     EXPECT_EQ(form->Tag(), 0) << "the restore's mark is cleared when the form hears of it";
     EXPECT_EQ(screen.PixelAt(inside), formPixel);
 
-    // The tray menu's first item restores as well; with AlwaysShowInTray the icon stays.
+    // A right click opens the tray's menu by the icon; its first item restores as well. With
+    // AlwaysShowInTray the icon stays.
     zf->AlwaysShowInTray = true;
     zf->ExecuteCommand(zpcmMinimizeToTray);
     ProcessMessages();
     EXPECT_FALSE(IsWindowVisible(form->Handle()));
-    tray->PopupMenu()->Items()->Items(0)->Click();
+    Pump(kApart);
+    TRect menuRect;
+    Script({[&] {
+                const std::vector<HWND> popups = MenuPopups();
+                ASSERT_EQ(popups.size(), 1u);
+                menuRect = GetWindowRect(popups[0]);
+            },
+        [&] {
+            TRect item;
+            ASSERT_TRUE(GetMenuItemRect(nullptr, tray->PopupMenu()->Handle(), 0, item));
+            const TPoint at {item.left + item.Width() / 2, item.top + item.Height() / 2};
+            InjectMouseDown(at, MouseButton::Left);
+            InjectMouseUp(at, MouseButton::Left);
+        }});
+    area.Click(0, MouseButton::Right);
+    screen.SetIdleHandler(nullptr);
     ProcessMessages();
+    const TRect icon = area.IconRect(0);
+    EXPECT_LE(menuRect.bottom, icon.bottom) << "the menu opens by the icon, kept on the screen";
+    EXPECT_GT(menuRect.right, icon.left - 300);
     EXPECT_TRUE(FormShown());
     EXPECT_EQ(area.Count(), 1);
 
