@@ -10,7 +10,9 @@
 #include "platform/vcl/Picture.h"
 #include "platform/win/NotifyIcon.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <vector>
 
@@ -22,7 +24,9 @@ constexpr int kHostX = 900, kHostY = 0, kIconSize = 24;
 
 class TestTrayHost {
 public:
-    TestTrayHost()
+    // argbVisual: the host asks its icons for the screen's 32-bit visual, as compositing
+    // panels do.
+    explicit TestTrayHost(bool argbVisual = false)
         : m_dpy(XOpenDisplay(nullptr))
     {
         const int screen = DefaultScreen(m_dpy);
@@ -37,6 +41,13 @@ public:
         const Atom selection
             = XInternAtom(m_dpy, ("_NET_SYSTEM_TRAY_S" + std::to_string(screen)).c_str(), False);
         m_opcode = XInternAtom(m_dpy, "_NET_SYSTEM_TRAY_OPCODE", False);
+        XVisualInfo argb {};
+        if (argbVisual && XMatchVisualInfo(m_dpy, screen, 32, TrueColor, &argb)) {
+            const long id = long(argb.visualid);
+            XChangeProperty(m_dpy, m_window, XInternAtom(m_dpy, "_NET_SYSTEM_TRAY_VISUAL", False),
+                XA_VISUALID, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&id), 1);
+            m_argb = true;
+        }
         XSetSelectionOwner(m_dpy, selection, m_window, CurrentTime);
         // Clients learn of a new tray from the MANAGER message on the root window.
         XEvent ev {};
@@ -74,6 +85,7 @@ public:
         XFlush(m_dpy);
     }
     size_t Docked() const { return m_docked.size(); }
+    bool AsksForAlpha() const { return m_argb; }
     bool Viewable(size_t index)
     {
         XWindowAttributes wa {};
@@ -91,6 +103,7 @@ private:
     ::Window m_window = 0;
     Atom m_opcode = 0;
     std::vector<::Window> m_docked;
+    bool m_argb = false;
 };
 
 class TrayX11Test : public DemoX11Fixture {
@@ -130,6 +143,10 @@ TEST_F(TrayX11Test, HostDocksTheIconAndADoubleClickRestoresTheForm)
     const Bitmap shot = backend->CaptureScreen(TRect(icon.x, icon.y, icon.x + 1, icon.y + 1));
     ASSERT_FALSE(shot.IsEmpty());
     EXPECT_EQ(shot.GetPixel(0, 0), RGB(230, 10, 10)) << "the icon window draws the icon";
+    const Bitmap corner = backend->CaptureScreen(TRect(icon.x - 10, icon.y - 10, icon.x - 9, icon.y - 9));
+    ASSERT_FALSE(corner.IsEmpty());
+    EXPECT_EQ(corner.GetPixel(0, 0), RGB(0x40, 0x40, 0x40))
+        << "the tray's own background shows around the icon";
 
     Xdotool("mousemove " + At(icon) + " click --repeat 2 --delay 120 1");
     EXPECT_TRUE(PumpUntil([&] {
@@ -141,6 +158,31 @@ TEST_F(TrayX11Test, HostDocksTheIconAndADoubleClickRestoresTheForm)
         host.Pump();
         return !host.Viewable(0) || host.Docked() == 0;
     })) << "the icon should leave the tray with the form back";
+}
+
+TEST_F(TrayX11Test, HostAskingForAVisualWithAlphaGetsTheIconWithAlpha)
+{
+    ShowDemo();
+    TestTrayHost host(true);
+    if (!host.AsksForAlpha())
+        GTEST_SKIP() << "the X server offers no 32-bit visual";
+    ASSERT_TRUE(PumpUntil([&] {
+        host.Pump();
+        return NotifyAreaPresent();
+    }));
+    MakeTray();
+    form->zpZephraForm1->ExecuteCommand(zpcmMinimizeToTray);
+    ASSERT_TRUE(PumpUntil([&] {
+        host.Pump();
+        return host.Docked() == 1 && host.Viewable(0);
+    }));
+    Settle(300);
+    const TPoint icon = TestTrayHost::Centre(0);
+    const Bitmap shot = backend->CaptureScreen(TRect(icon.x - 10, icon.y, icon.x + 1, icon.y + 1));
+    ASSERT_EQ(shot.Width(), 11);
+    EXPECT_EQ(shot.GetPixel(10, 0), RGB(230, 10, 10));
+    // Without a compositing manager the clear background shows as it is stored: black.
+    EXPECT_EQ(shot.GetPixel(0, 0), RGB(0, 0, 0));
 }
 
 TEST_F(TrayX11Test, HostGoingAwayBringsBackTheFormHiddenInIt)

@@ -29,6 +29,7 @@ X11TrayClient::X11TrayClient(Display* display, int screen)
     m_xembedInfo = XInternAtom(m_dpy, "_XEMBED_INFO", False);
     m_netWmName = XInternAtom(m_dpy, "_NET_WM_NAME", False);
     m_utf8 = XInternAtom(m_dpy, "UTF8_STRING", False);
+    m_trayVisual = XInternAtom(m_dpy, "_NET_SYSTEM_TRAY_VISUAL", False);
     FindOwner();
     InstallNotifyArea(this);
 }
@@ -180,11 +181,7 @@ void X11TrayClient::Sync()
     // Icons that went: their windows go.
     for (auto it = m_docks.begin(); it != m_docks.end();) {
         if (!RecordOf(*it)) {
-            if (it->xid) {
-                ErrorTrap trap(m_dpy);
-                XDestroyWindow(m_dpy, it->xid);
-                trap.Failed();
-            }
+            DestroyDock(*it);
             it = m_docks.erase(it);
         } else
             ++it;
@@ -211,11 +208,29 @@ void X11TrayClient::Create(Dock& d, const NotifyIconRecord& r)
 {
     const int size = std::max({kDefaultSize, r.icon.Width(), r.icon.Height()});
     XSetWindowAttributes a {};
-    a.background_pixmap = ParentRelative; // the tray's own background shows around the icon
     a.event_mask
         = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | StructureNotifyMask;
-    d.xid = XCreateWindow(m_dpy, m_root, 0, 0, unsigned(size), unsigned(size), 0, CopyFromParent, InputOutput,
-        CopyFromParent, CWBackPixmap | CWEventMask, &a);
+    unsigned long mask = CWEventMask;
+    d.visual = DefaultVisual(m_dpy, m_screen);
+    d.depth = DefaultDepth(m_dpy, m_screen);
+    XVisualInfo visualInfo {};
+    if (const XVisualInfo* v = TrayVisual(visualInfo); v && v->depth != d.depth && v->c_class == TrueColor) {
+        // The tray's own background cannot be shared across depths: a clear one instead, which a
+        // tray of 32 bits blends.
+        d.visual = v->visual;
+        d.depth = v->depth;
+        d.argb = v->depth == 32;
+        d.colormap = XCreateColormap(m_dpy, m_root, d.visual, AllocNone);
+        a.colormap = d.colormap;
+        a.background_pixel = 0;
+        a.border_pixel = 0;
+        mask |= CWColormap | CWBackPixel | CWBorderPixel;
+    } else {
+        a.background_pixmap = ParentRelative; // the tray's own background shows around the icon
+        mask |= CWBackPixmap;
+    }
+    d.xid = XCreateWindow(
+        m_dpy, m_root, 0, 0, unsigned(size), unsigned(size), 0, d.depth, InputOutput, d.visual, mask, &a);
     d.width = d.height = size;
     d.version = r.version;
     const long info[2] = {0, kXEmbedMapped};
@@ -257,69 +272,121 @@ void X11TrayClient::Draw(const Dock& d)
     ErrorTrap trap(m_dpy);
     XClearWindow(m_dpy, d.xid);
     const Bitmap& icon = r->icon;
-    if (!icon.IsEmpty()) {
-        // Centred; scaled down (nearest pixel) when the tray gives less room than the icon needs.
-        const double scale
-            = std::min({1.0, double(d.width) / icon.Width(), double(d.height) / icon.Height()});
-        const int w = std::max(1, int(icon.Width() * scale)), h = std::max(1, int(icon.Height() * scale));
-        const int left = (d.width - w) / 2, top = (d.height - h) / 2;
-        const int depth = DefaultDepth(m_dpy, m_screen);
-        Visual* visual = DefaultVisual(m_dpy, m_screen);
-        XImage* image = XCreateImage(
-            m_dpy, visual, unsigned(depth), ZPixmap, 0, nullptr, unsigned(w), unsigned(h), 32, 0);
-        Pixmap mask = XCreatePixmap(m_dpy, d.xid, unsigned(w), unsigned(h), 1);
+    if (icon.IsEmpty()) {
+        XFlush(m_dpy);
+        trap.Failed();
+        return;
+    }
+    // Centred; scaled down (nearest pixel) when the tray gives less room than the icon needs.
+    const double scale = std::min({1.0, double(d.width) / icon.Width(), double(d.height) / icon.Height()});
+    const int w = std::max(1, int(icon.Width() * scale)), h = std::max(1, int(icon.Height() * scale));
+    const int left = (d.width - w) / 2, top = (d.height - h) / 2;
+    XImage* image = XCreateImage(
+        m_dpy, d.visual, unsigned(d.depth), ZPixmap, 0, nullptr, unsigned(w), unsigned(h), 32, 0);
+    if (!image) {
+        trap.Failed();
+        return;
+    }
+    image->data = static_cast<char*>(calloc(size_t(image->bytes_per_line) * size_t(h), 1));
+    const auto channel = [](uint32_t v, unsigned long maskBits) -> unsigned long {
+        if (!maskBits)
+            return 0;
+        int shift = 0;
+        while (!((maskBits >> shift) & 1))
+            ++shift;
+        const unsigned long max = maskBits >> shift;
+        return ((unsigned long)(v)*max / 255) << shift;
+    };
+    // Without alpha in the window, pixels of alpha below one half are left out by a clip mask.
+    std::vector<XPoint> shown;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t px = icon.GetPixel32(
+                std::min(icon.Width() - 1, int(x / scale)), std::min(icon.Height() - 1, int(y / scale)));
+            const uint32_t alpha = px >> 24;
+            uint32_t red = (px >> 16) & 0xFF, green = (px >> 8) & 0xFF, blue = px & 0xFF;
+            if (d.argb) {
+                // Premultiplied, as a compositing tray blends it.
+                red = (red * alpha + 127) / 255;
+                green = (green * alpha + 127) / 255;
+                blue = (blue * alpha + 127) / 255;
+            } else if (alpha < 128)
+                continue;
+            unsigned long pixel = channel(red, d.visual->red_mask) | channel(green, d.visual->green_mask)
+                | channel(blue, d.visual->blue_mask);
+            if (d.argb)
+                pixel |= (unsigned long)(alpha) << 24;
+            XPutPixel(image, x, y, pixel);
+            shown.push_back(XPoint {short(x), short(y)});
+        }
+    GC gc = XCreateGC(m_dpy, d.xid, 0, nullptr);
+    Pixmap mask = 0;
+    if (!d.argb) {
+        mask = XCreatePixmap(m_dpy, d.xid, unsigned(w), unsigned(h), 1);
         GC maskGc = XCreateGC(m_dpy, mask, 0, nullptr);
         XSetForeground(m_dpy, maskGc, 0);
         XFillRectangle(m_dpy, mask, maskGc, 0, 0, unsigned(w), unsigned(h));
         XSetForeground(m_dpy, maskGc, 1);
-        if (image) {
-            image->data = static_cast<char*>(calloc(size_t(image->bytes_per_line) * size_t(h), 1));
-            const auto channel = [](uint32_t v, unsigned long maskBits) -> unsigned long {
-                if (!maskBits)
-                    return 0;
-                int shift = 0;
-                while (!((maskBits >> shift) & 1))
-                    ++shift;
-                const unsigned long max = maskBits >> shift;
-                return ((unsigned long)(v)*max / 255) << shift;
-            };
-            std::vector<XPoint> shown;
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    const uint32_t px = icon.GetPixel32(std::min(icon.Width() - 1, int(x / scale)),
-                        std::min(icon.Height() - 1, int(y / scale)));
-                    if ((px >> 24) < 128)
-                        continue;
-                    XPutPixel(image, x, y,
-                        channel((px >> 16) & 0xFF, visual->red_mask)
-                            | channel((px >> 8) & 0xFF, visual->green_mask)
-                            | channel(px & 0xFF, visual->blue_mask));
-                    shown.push_back(XPoint {short(x), short(y)});
-                }
-            if (!shown.empty())
-                XDrawPoints(m_dpy, mask, maskGc, shown.data(), int(shown.size()), CoordModeOrigin);
-            GC gc = XCreateGC(m_dpy, d.xid, 0, nullptr);
-            XSetClipMask(m_dpy, gc, mask);
-            XSetClipOrigin(m_dpy, gc, left, top);
-            XPutImage(m_dpy, d.xid, gc, image, 0, 0, left, top, unsigned(w), unsigned(h));
-            XFreeGC(m_dpy, gc);
-            XDestroyImage(image); // frees the data too
-        }
+        if (!shown.empty())
+            XDrawPoints(m_dpy, mask, maskGc, shown.data(), int(shown.size()), CoordModeOrigin);
         XFreeGC(m_dpy, maskGc);
-        XFreePixmap(m_dpy, mask);
+        XSetClipMask(m_dpy, gc, mask);
+        XSetClipOrigin(m_dpy, gc, left, top);
     }
+    XPutImage(m_dpy, d.xid, gc, image, 0, 0, left, top, unsigned(w), unsigned(h));
+    XFreeGC(m_dpy, gc);
+    if (mask)
+        XFreePixmap(m_dpy, mask);
+    XDestroyImage(image); // frees the data too
     XFlush(m_dpy);
     trap.Failed(); // a window that went meanwhile is noticed by its DestroyNotify
 }
 
-void X11TrayClient::DestroyDocks()
+void X11TrayClient::DestroyDock(Dock& d)
 {
     ErrorTrap trap(m_dpy);
+    if (d.xid)
+        XDestroyWindow(m_dpy, d.xid);
+    if (d.colormap)
+        XFreeColormap(m_dpy, d.colormap);
+    d.xid = 0;
+    d.colormap = 0;
+    trap.Failed(); // a window that went with its tray is gone already
+}
+
+void X11TrayClient::DestroyDocks()
+{
     for (Dock& d : m_docks)
-        if (d.xid)
-            XDestroyWindow(m_dpy, d.xid);
+        DestroyDock(d);
     m_docks.clear();
-    trap.Failed();
+}
+
+XVisualInfo* X11TrayClient::TrayVisual(XVisualInfo& info) const
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    ErrorTrap trap(m_dpy);
+    const int status = XGetWindowProperty(
+        m_dpy, m_owner, m_trayVisual, 0, 1, False, AnyPropertyType, &type, &format, &count, &after, &data);
+    VisualID id = 0;
+    if (status == Success && data && format == 32 && count == 1)
+        id = VisualID(*reinterpret_cast<unsigned long*>(data));
+    if (data)
+        XFree(data);
+    if (trap.Failed() || !id)
+        return nullptr;
+    XVisualInfo pattern {};
+    pattern.visualid = id;
+    pattern.screen = m_screen;
+    int n = 0;
+    XVisualInfo* found = XGetVisualInfo(m_dpy, VisualIDMask | VisualScreenMask, &pattern, &n);
+    if (!found)
+        return nullptr;
+    info = found[0];
+    XFree(found);
+    return &info;
 }
 
 } // namespace zp::x11

@@ -16,6 +16,7 @@
 #include "platform/win/NotifyIcon.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <vector>
 
@@ -48,6 +49,13 @@ private:
         ::Window xid = 0;
         uint64_t version = 0;
         int width = 0, height = 0;
+        // A tray that asks for a visual of its own (_NET_SYSTEM_TRAY_VISUAL) of another depth gets
+        // windows of that visual: with alpha (32 bits) the icon is drawn with its own alpha
+        // over a clear background.
+        Visual* visual = nullptr;
+        int depth = 0;
+        Colormap colormap = 0; // ours, for such a visual
+        bool argb = false;
     };
     // Reads the selection's owner; true when it changed.
     bool FindOwner();
@@ -57,13 +65,16 @@ private:
     void Describe(const Dock& d, const NotifyIconRecord& r);
     void Draw(const Dock& d);
     void DestroyDocks();
+    void DestroyDock(Dock& d);
+    // The visual the tray asks its icons to use, or null (then the screen's default).
+    XVisualInfo* TrayVisual(XVisualInfo& info) const;
     Dock* FindDock(::Window xid);
     const NotifyIconRecord* RecordOf(const Dock& d) const;
 
     Display* m_dpy;
     int m_screen;
     ::Window m_root;
-    Atom m_selection, m_opcode, m_manager, m_xembedInfo, m_netWmName, m_utf8;
+    Atom m_selection, m_opcode, m_manager, m_xembedInfo, m_netWmName, m_utf8, m_trayVisual;
     ::Window m_owner = 0;
     std::vector<Dock> m_docks;
 };
