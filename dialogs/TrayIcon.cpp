@@ -162,6 +162,8 @@ void TzpTrayIcon::Loaded()
     TComponent::Loaded();
     m_events.Bind(this, "OnClick", OnClick);
     m_events.Bind(this, "OnDblClick", OnDblClick);
+    if (!m_events.Get("OnDblClick").empty())
+        m_formDblClick = false; // the resource's own handler is not the form's to take back
     m_events.Bind(this, "OnMouseDown", OnMouseDown);
     m_events.Bind(this, "OnMouseUp", OnMouseUp);
     m_events.Bind(this, "OnMouseMove", OnMouseMove);
