@@ -289,6 +289,8 @@ void TGalleryForm::FillBarsPage(TTabSheet* p)
     tools->SetAlign(alNone);
     tools->SetBounds(8, 150, 400, 40);
     tools->SetShowCaptions(true);
+    tools->SetButtonWidth(60);
+    tools->SetButtonHeight(36);
     const char* buttons[] = {"Open", "Save", "Bold", "Print"};
     for (int i = 0; i < 4; ++i) {
         auto* b = Place<TToolButton>(

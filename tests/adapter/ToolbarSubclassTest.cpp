@@ -340,6 +340,7 @@ TEST_F(ToolbarSubclassTest, GivenBackTheBarPaintsAndWorksAsBefore)
     AwayFromTheBar();
     const TRect all {0, 0, bar->Width(), bar->Height()};
     EXPECT_GT(Differences(native, Shot(bar), all), 0) << "skinned";
+    EXPECT_TRUE(a->UncoveredControls().empty()) << "the coverage report counts the bar as skinned";
     delete a;
     AwayFromTheBar();
     EXPECT_EQ(Differences(native, Shot(bar), all), 0) << "native again";
