@@ -16,7 +16,8 @@ void TzpSkinUpDown::DefineClassProperties(TPropertyTable<TzpSkinUpDown>& p)
     using T = TzpSkinUpDown;
     p.String("SkinDataName", &T::SkinDataName, &T::SetSkinDataName, "hupdown");
     p.Boolean("UseSkinSize", &T::UseSkinSize, &T::SetUseSkinSize, true);
-    p.Enumeration("Orientation", {"udHorizontal", "udVertical"}, &T::Orientation, &T::SetOrientation, udHorizontal);
+    p.Enumeration(
+        "Orientation", {"udHorizontal", "udVertical"}, &T::Orientation, &T::SetOrientation, udHorizontal);
     p.Integer("Increment", &T::Increment, &T::SetIncrement, 1);
     p.Integer("Min", &T::Min, &T::SetMin, 0);
     p.Integer("Max", &T::Max, &T::SetMax, 100);
@@ -182,8 +183,9 @@ void TzpSkinUpDown::DrawSkinImage(Bitmap& bitmap)
     DC dc(&bitmap);
     dc.FillRect({0, 0, bitmap.Width(), bitmap.Height()}, clBtnFace);
     const int i = SkinData()->FindSkinControl("resizebutton");
-    const auto* button = i >= 0 ? dynamic_cast<const TzpDataSkinButtonControl*>(SkinData()->SkinControls()[size_t(i)].get())
-                                : nullptr;
+    const auto* button = i >= 0
+        ? dynamic_cast<const TzpDataSkinButtonControl*>(SkinData()->SkinControls()[size_t(i)].get())
+        : nullptr;
     // Without a "resizebutton" each button stays a blank face of the control's colour.
     if (!button)
         return;
@@ -192,8 +194,8 @@ void TzpSkinUpDown::DrawSkinImage(Bitmap& bitmap)
     const Bitmap* picture = pi >= 0 && size_t(pi) < pictures.size() ? pictures[size_t(pi)].get() : nullptr;
     const bool vertical = m_orientation == udVertical;
     for (int b : {kUp, kDown})
-        DrawResizeUpDownButton(
-            dc, picture, *button, m_layout.buttons[b], StateOf(b), IsEnabledInTree(), UpDownArrow(vertical, b));
+        DrawResizeUpDownButton(dc, picture, *button, m_layout.buttons[b], StateOf(b), IsEnabledInTree(),
+            UpDownArrow(vertical, b));
 }
 
 // ---- 3. Mouse, repeat ------------------------------------------------------------------------

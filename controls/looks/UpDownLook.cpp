@@ -39,13 +39,14 @@ TRect UpDownPressedRect(const TzpDataSkinUpDownControl& d, int button)
     return pressed.IsEmpty() ? UpDownHotRect(d, button) : pressed;
 }
 
-void DrawSkinUpDownButton(DC& dc, const Bitmap& picture, const TzpDataSkinUpDownControl& d,
-    const TRect& r, int button, TzpUpDownButtonState state)
+void DrawSkinUpDownButton(DC& dc, const Bitmap& picture, const TzpDataSkinUpDownControl& d, const TRect& r,
+    int button, TzpUpDownButtonState state)
 {
     // A normal button is part of the whole picture already.
     if (state == TzpUpDownButtonState::Normal || r.IsEmpty())
         return;
-    const TRect S = state == TzpUpDownButtonState::Pressed ? UpDownPressedRect(d, button) : UpDownHotRect(d, button);
+    const TRect S
+        = state == TzpUpDownButtonState::Pressed ? UpDownPressedRect(d, button) : UpDownHotRect(d, button);
     if (S.IsEmpty())
         return;
     DC from(const_cast<Bitmap*>(&picture));
@@ -55,8 +56,8 @@ void DrawSkinUpDownButton(DC& dc, const Bitmap& picture, const TzpDataSkinUpDown
         dc.StretchBlt(r, from, S);
 }
 
-void DrawResizeUpDownButton(DC& dc, const Bitmap* picture, const TzpDataSkinButtonControl& d,
-    const TRect& r, TzpUpDownButtonState state, bool enabled, int arrow)
+void DrawResizeUpDownButton(DC& dc, const Bitmap* picture, const TzpDataSkinButtonControl& d, const TRect& r,
+    TzpUpDownButtonState state, bool enabled, int arrow)
 {
     if (r.IsEmpty())
         return;

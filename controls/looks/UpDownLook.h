@@ -35,13 +35,13 @@ TRect UpDownPressedRect(const TzpDataSkinUpDownControl& d, int button);
 
 // The whole "skinrect" has been drawn already; a hot or pressed button gets its state picture
 // copied over its rectangle (stretched when the sizes differ).
-void DrawSkinUpDownButton(DC& dc, const Bitmap& picture, const TzpDataSkinUpDownControl& d,
-    const TRect& r, int button, TzpUpDownButtonState state);
+void DrawSkinUpDownButton(DC& dc, const Bitmap& picture, const TzpDataSkinUpDownControl& d, const TRect& r,
+    int button, TzpUpDownButtonState state);
 
 // One button composed from a "resizebutton" description at r's size, with its arrow in the
 // state's font colour (the disabled colour while disabled). picture may be null: only the arrow.
-void DrawResizeUpDownButton(DC& dc, const Bitmap* picture, const TzpDataSkinButtonControl& d,
-    const TRect& r, TzpUpDownButtonState state, bool enabled, int arrow);
+void DrawResizeUpDownButton(DC& dc, const Bitmap* picture, const TzpDataSkinButtonControl& d, const TRect& r,
+    TzpUpDownButtonState state, bool enabled, int arrow);
 
 // The built-in button: a one-pixel frame, a fill, and the arrow over the whole rectangle.
 void DrawDefaultUpDownButton(DC& dc, const TRect& r, TzpUpDownButtonState state, bool enabled, int arrow);

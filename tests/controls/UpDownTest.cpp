@@ -256,7 +256,8 @@ TEST_F(UpDownTest, WithoutSkinSizeEachHalfIsAResizeButton)
     const auto* button = dynamic_cast<const TzpDataSkinButtonControl*>(
         skin->SkinControls()[size_t(skin->FindSkinControl("resizebutton"))].get());
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(Pixel(u, {45 + 2, 15}), TColor(ColorToRGB(button->fontcolor))) << "the arrow in the font colour";
+    EXPECT_EQ(Pixel(u, {45 + 2, 15}), TColor(ColorToRGB(button->fontcolor)))
+        << "the arrow in the font colour";
     screen.MoveTo(ScreenPt(u, {45, 5}));
     EXPECT_EQ(Pixel(u, {45 + 2, 15}), TColor(ColorToRGB(button->activefontcolor)));
 }
