@@ -4,6 +4,7 @@
 
 #include "ControlsFixture.h"
 
+#include "platform/vcl/UiTree.h"
 #include "skin/SkinControls.h"
 
 namespace zp::test {
@@ -324,6 +325,22 @@ end
     auto* u2 = dynamic_cast<TzpSkinUpDown*>(f->FindComponent("UpDown2"));
     ASSERT_NE(u2, nullptr);
     EXPECT_EQ(u2->Position(), 100) << "a position outside the range is brought into it";
+}
+
+TEST_F(UpDownTest, AutomationTreeShowsTheValue)
+{
+    auto* u = MakeUpDown();
+    u->SetName("UpDown1");
+    u->SetMin(-5);
+    u->SetPosition(-2);
+    u->SetOrientation(udVertical);
+    const std::string tree = UiTreeJson();
+    const std::string expected = "\"name\": \"UpDown1\"";
+    const size_t at = tree.find(expected);
+    ASSERT_NE(at, std::string::npos) << tree;
+    EXPECT_NE(tree.find("\"position\": -2, \"min\": -5, \"max\": 100, \"orientation\": \"vertical\"", at),
+        std::string::npos)
+        << tree;
 }
 
 } // namespace

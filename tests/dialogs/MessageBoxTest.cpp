@@ -10,6 +10,7 @@
 #include "form/caption/CaptionObjects.h"
 #include "platform/backends/headless/HeadlessScreen.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/UiTree.h"
 #include "platform/win/SystemIcons.h"
 #include "platform/win/Windows.h"
 #include "skin/zpSkinData.h"
@@ -132,13 +133,14 @@ TEST_F(MessageBoxTest, EachKindShowsItsCaptionAndIcon)
         int icon;
         TPoint probe; // a pixel of the icon's face
         TColor face;
+        const char* iconName; // in the automation tree
     };
     const Case cases[] = {
-        {mtWarning, "Warning", IDI_EXCLAMATION, {8, 26}, RGB(250, 200, 30)},
-        {mtError, "Error", IDI_HAND, {16, 5}, RGB(214, 48, 40)},
-        {mtInformation, "Information", IDI_ASTERISK, {6, 16}, RGB(44, 104, 206)},
-        {mtConfirmation, "Confirm", IDI_QUESTION, {6, 16}, RGB(44, 104, 206)},
-        {mtCustom, "Message test", 0, {6, 16}, clNone},
+        {mtWarning, "Warning", IDI_EXCLAMATION, {8, 26}, RGB(250, 200, 30), "exclamation"},
+        {mtError, "Error", IDI_HAND, {16, 5}, RGB(214, 48, 40), "hand"},
+        {mtInformation, "Information", IDI_ASTERISK, {6, 16}, RGB(44, 104, 206), "asterisk"},
+        {mtConfirmation, "Confirm", IDI_QUESTION, {6, 16}, RGB(44, 104, 206), "question"},
+        {mtCustom, "Message test", 0, {6, 16}, clNone, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -154,6 +156,11 @@ TEST_F(MessageBoxTest, EachKindShowsItsCaptionAndIcon)
                     EXPECT_NE(At(f.Icon(), c.probe), face);
             EXPECT_EQ(f.MessageLabel()->Caption(), "Something happened.");
             EXPECT_EQ(f.MessageLabel()->Left(), 50);
+            const std::string tree = UiTreeJson();
+            for (const std::string& expected : {std::string("\"class\": \"TzpMessageForm\""),
+                     "\"caption\": \"" + std::string(c.caption) + "\"", std::string("\"name\": \"Message\""),
+                     std::string("\"name\": \"OK\""), std::string("\"icon\": \"") + c.iconName + "\""})
+                EXPECT_NE(tree.find(expected), std::string::npos) << expected << "\n" << tree;
             Key(VK_RETURN);
         }});
         EXPECT_EQ(r, mrOk);
