@@ -62,6 +62,14 @@ void TzpSkinUpDown::SetPosition(int value)
         OnChange(this);
 }
 
+void TzpSkinUpDown::Step(int64_t delta)
+{
+    // Wide, so that a step past the ends of the integers is a step out of the range.
+    const int64_t v = int64_t(m_position) + delta;
+    if (v >= m_min && v <= m_max)
+        SetPosition(int(v));
+}
+
 void TzpSkinUpDown::SetMin(int value)
 {
     m_min = value;
@@ -271,12 +279,12 @@ void TzpSkinUpDown::Release(TMessage& m)
         if (c.clicked) {
             if (held == kUp) {
                 if (m_increment != 0)
-                    SetPosition(m_position + m_increment);
+                    Step(m_increment);
                 if (*alive && OnUpButtonClick)
                     OnUpButtonClick(this);
             } else {
                 if (m_increment != 0)
-                    SetPosition(m_position - m_increment);
+                    Step(-int64_t(m_increment));
                 if (*alive && OnDownButtonClick)
                     OnDownButtonClick(this);
             }
@@ -296,9 +304,9 @@ void TzpSkinUpDown::TimerTick()
         return;
     }
     if (m_direction == 1)
-        SetPosition(m_position - m_increment);
+        Step(-int64_t(m_increment));
     else if (m_direction == 2)
-        SetPosition(m_position + m_increment);
+        Step(m_increment);
 }
 
 void TzpSkinUpDown::WndProc(TMessage& m)

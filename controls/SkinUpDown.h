@@ -16,6 +16,8 @@
 #include "controls/looks/UpDownLook.h"
 #include "platform/comctrls/UpDown.h"
 
+#include <cstdint>
+
 namespace zp {
 
 class TzpDataSkinUpDownControl;
@@ -78,6 +80,8 @@ private:
     void Press(TMessage& m);
     void Release(TMessage& m);
     void TimerTick();
+    // Position moved by delta through the setter, unless that leaves the range.
+    void Step(int64_t delta);
     void StartTimer(UINT interval);
     void StopTimer();
 

@@ -4,6 +4,8 @@
 
 #include "ControlsFixture.h"
 
+#include <climits>
+
 #include "platform/vcl/UiTree.h"
 #include "skin/SkinControls.h"
 
@@ -98,6 +100,19 @@ TEST_F(UpDownTest, RangeSettersKeepThePositionInside)
     EXPECT_EQ(changes, 0);
     u->SetPosition(100);
     EXPECT_EQ(changes, 1);
+    // Steps past the ends of the integers are steps out of the range, not wrapped values.
+    u->SetMax(INT_MAX);
+    u->SetMin(INT_MIN);
+    u->SetPosition(INT_MAX - 1);
+    u->SetIncrement(INT_MAX);
+    screen.Click(ButtonPt(u, TzpSkinUpDown::kUp));
+    EXPECT_EQ(u->Position(), INT_MAX - 1);
+    u->SetPosition(INT_MIN + 1);
+    u->SetIncrement(INT_MIN);
+    screen.Click(ButtonPt(u, TzpSkinUpDown::kUp));
+    EXPECT_EQ(u->Position(), INT_MIN + 1);
+    screen.Click(ButtonPt(u, TzpSkinUpDown::kDown));
+    EXPECT_EQ(u->Position(), 1) << "minus INT_MIN";
 }
 
 TEST_F(UpDownTest, ReleaseOverTheOtherButtonIsNoClick)
