@@ -289,13 +289,18 @@ TEST_F(MessageBoxTest, SizeFollowsTheMessageAndTheSkinsLimits)
 
 TEST_F(MessageBoxTest, WithoutControlSkinBuiltInTextsAndHeights)
 {
+    // Without any skin: the plain frame, the built-in texts and looks.
     messages->SetCtrlSkinData(nullptr);
+    messages->SetSkinData(nullptr);
     Run("Plain", mtConfirmation, {mbYes, mbNo}, {[](TzpMessageForm& f) {
+        EXPECT_EQ(f.Caption(), "Confirm");
         EXPECT_EQ(f.Button(mbYes)->Caption(), "&Yes");
         EXPECT_EQ(f.Button(mbYes)->Height(), 25);
+        EXPECT_EQ(f.Button(mbYes)->DescriptionIndex(), -1);
         Key(VK_ESCAPE);
     }});
     // With it: the skin's texts and its button's height.
+    messages->SetSkinData(skinData);
     messages->SetCtrlSkinData(skinData);
     const int i = skinData->FindSkinControl("button");
     ASSERT_GE(i, 0);
