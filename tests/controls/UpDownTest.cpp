@@ -306,6 +306,8 @@ TEST_F(UpDownTest, PropertiesFromAFormResource)
 {
     RegisterSkinControls();
     TForm* f = Application->CreateForm<TForm>();
+    int upClicked = 0;
+    f->Handlers().Add<TNotifyEvent>("UpDown1UpClick", [&](TObject*) { ++upClicked; });
     f->ReadResource(R"(object Form2: TForm
   Width = 300
   Height = 200
@@ -321,8 +323,10 @@ TEST_F(UpDownTest, PropertiesFromAFormResource)
     Position = 150
     Min = -10
     Max = 200
+    OnUpButtonClick = UpDown1UpClick
   end
   object UpDown2: TzpSkinUpDown
+    Left = 100
     Position = 500
   end
 end
@@ -337,6 +341,11 @@ end
     EXPECT_EQ(u->Min(), -10);
     EXPECT_EQ(u->Max(), 200);
     EXPECT_EQ(u->Position(), 150) << "a position read before the range that holds it";
+    f->Show();
+    ProcessMessages();
+    screen.Click(u->ClientToScreen({15, 10}));
+    EXPECT_EQ(upClicked, 1) << "the named handler is bound";
+    EXPECT_EQ(u->Position(), 155);
     auto* u2 = dynamic_cast<TzpSkinUpDown*>(f->FindComponent("UpDown2"));
     ASSERT_NE(u2, nullptr);
     EXPECT_EQ(u2->Position(), 100) << "a position outside the range is brought into it";
