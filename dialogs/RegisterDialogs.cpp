@@ -1,5 +1,6 @@
 #include "dialogs/zpDialogs.h"
 #include "dialogs/zpMessages.h"
+#include "dialogs/zpTrayIcon.h"
 
 namespace zp {
 
@@ -7,6 +8,7 @@ void RegisterDialogs()
 {
     RegisterClass<TzpSelectSkinDialog>();
     RegisterClass<TzpSkinMessage>();
+    RegisterClass<TzpTrayIcon>();
 }
 
 } // namespace zp
