@@ -6,6 +6,7 @@
 #include "tests/demo_x11/DemoX11Fixture.h"
 
 #include "adapter/zpaAdapter.h"
+#include "platform/comctl/Edit.h"
 #include "platform/comctrls/PageControl.h"
 #include "platform/stdctrls/Button.h"
 #include "platform/stdctrls/CheckBox.h"
