@@ -14,6 +14,8 @@
 #include "platform/win/Windows.h"
 #include "skin/zpSkinData.h"
 
+#include <utility>
+
 namespace zp {
 
 // ---- 1. ExecuteCommand ---------------------------------------------------------------------------
@@ -106,6 +108,14 @@ void TzpZephraForm::HandleShortCut(TWMKey& msg, bool& handled)
         handled = true;
         return;
     }
+    if (m_menuOpen && m_skinMenu && m_skinMenu->Visible()) {
+        // Menu mode: every key goes to the innermost popup and no further.
+        handled = true;
+        m_skinMenu->KeyDown(msg.CharCode);
+        if (m_skinMenu && !m_skinMenu->Visible())
+            CloseSkinMenus();
+        return;
+    }
     if (ShortcutLatch) {
         ShortcutLatch = false;
         handled = false;
@@ -115,6 +125,16 @@ void TzpZephraForm::HandleShortCut(TWMKey& msg, bool& handled)
 }
 
 // ---- 3. Seams ------------------------------------------------------------------------------------
+
+namespace {
+
+TzpPopupEngineFactory& PopupEngineFactory()
+{
+    static TzpPopupEngineFactory factory;
+    return factory;
+}
+
+} // namespace
 
 void TzpZephraForm::MinimizeToTray()
 {
@@ -149,14 +169,30 @@ void TzpZephraForm::EnterMenuMode()
     }
 }
 
+TzpPopupEngine* TzpZephraForm::SkinMenu()
+{
+    if (!m_skinMenu && !ComponentState().Contains(csDestroying))
+        if (auto& factory = PopupEngineFactory())
+            m_skinMenu = factory(*this);
+    return m_skinMenu.get();
+}
+
+TzpPopupEngineFactory SetPopupEngineFactory(TzpPopupEngineFactory factory)
+{
+    return std::exchange(PopupEngineFactory(), std::move(factory));
+}
+
 void TzpZephraForm::CloseSkinMenus()
 {
-    if (m_menuHost && m_menuOpen)
-        m_menuHost->CloseMenus(*this);
-    if (MenuLayerManager())
-        HideLayerManagers();
+    // Cleared first: the engine's closing tells the form again (WM_CLOSESKINMENUS).
     const bool wasOpen = m_menuOpen;
     m_menuOpen = false;
+    if (m_menuHost && wasOpen)
+        m_menuHost->CloseMenus(*this);
+    if (m_skinMenu && m_skinMenu->Visible())
+        m_skinMenu->CloseAll();
+    if (MenuLayerManager())
+        HideLayerManagers();
     if (wasOpen && OnSkinMenuClose)
         OnSkinMenuClose(this);
     if (MainMenuMode) {
