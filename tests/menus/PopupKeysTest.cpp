@@ -1,0 +1,122 @@
+// The skinned popups with the keyboard: the form's menu mode passes every key to the innermost
+// popup.
+
+#include "MenusFixture.h"
+
+#include "platform/win/MessageQueue.h"
+
+namespace zp::test {
+namespace {
+
+class PopupKeys : public MenusFixture {
+protected:
+    PopupKeys() { MakeForm(); }
+};
+
+TEST_F(PopupKeys, ArrowsMoveSkipDisabledItemsAndSeparatorsAndWrap)
+{
+    Add("Alpha");
+    Add("Beta")->SetEnabled(false);
+    Add("-");
+    Add("Gamma");
+    Add("Delta");
+    Open({200, 150});
+    ASSERT_EQ(Level(0)->ActiveItem, 0);
+    struct Step {
+        int key;
+        int expected;
+    };
+    const Step steps[] = {{VK_DOWN, 3}, {VK_DOWN, 4}, {VK_DOWN, 0}, {VK_UP, 4}, {VK_UP, 3}, {VK_UP, 0}};
+    for (const auto& s : steps) {
+        screen.KeyPress(s.key);
+        EXPECT_EQ(Level(0)->ActiveItem, s.expected) << "after key " << s.key;
+    }
+    // Only the highlighted item shows as active.
+    for (int i = 0; i < Level(0)->Count(); ++i)
+        EXPECT_EQ(Level(0)->Item(i)->Active, i == 0) << i;
+}
+
+TEST_F(PopupKeys, RightOpensALevelLeftAndEscapeCloseOneLevelAtATime)
+{
+    int closes = 0;
+    TMenuItem* file = Add("File");
+    TMenuItem* recent = Add(file, "Recent");
+    Add(recent, "a.txt");
+    Add(file, "Save");
+    Add("Edit");
+    Open({200, 150});
+    Engine()->OnMenuClose = [&](TObject*) { ++closes; };
+
+    screen.KeyPress(VK_RIGHT);
+    ASSERT_EQ(Engine()->Levels(), 2);
+    EXPECT_EQ(Level(1)->ActiveItem, 0);
+    screen.KeyPress(VK_RIGHT);
+    ASSERT_EQ(Engine()->Levels(), 3);
+    screen.KeyPress(VK_LEFT);
+    EXPECT_EQ(Engine()->Levels(), 2);
+    EXPECT_FALSE(Level(1)->Item(0)->Down);
+    screen.KeyPress(VK_ESCAPE);
+    EXPECT_EQ(Engine()->Levels(), 1);
+    EXPECT_FALSE(Level(0)->Item(0)->Down);
+    // Left on the only level does nothing; Escape closes the run and the menu mode, once.
+    screen.KeyPress(VK_LEFT);
+    EXPECT_EQ(Engine()->Levels(), 1);
+    screen.KeyPress(VK_ESCAPE);
+    EXPECT_FALSE(Engine()->Visible());
+    EXPECT_FALSE(zf->MenuOpen());
+    EXPECT_EQ(closes, 1);
+    screen.KeyPress(VK_ESCAPE);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(PopupKeys, AnAcceleratorChoosesItsItem)
+{
+    int saved = 0;
+    Add("&Open");
+    Add("&Save", [&] { ++saved; });
+    Open({200, 150});
+    screen.KeyPress('S');
+    ProcessMessages();
+    EXPECT_EQ(saved, 1);
+    EXPECT_FALSE(Engine()->Visible());
+}
+
+// TzpSkinPopupMenu::Popup waits as the platform's popup does; the user acts from inside its loop.
+TEST_F(PopupKeys, EnterRunsTheItemOnceEveryPopupHasClosedAndPopupReturnsAfterIt)
+{
+    int runs = 0;
+    bool allClosed = false;
+    TMenuItem* view = Add("View");
+    Add(view, "Zoom", [&] {
+        ++runs;
+        allClosed = !Engine()->Visible() && Engine()->Levels() == 0;
+    });
+    Add("Quit");
+    std::vector<std::function<void()>> script = {
+        [] { InjectKeyDown(VK_RIGHT); },
+        [] { InjectKeyUp(VK_RIGHT); },
+        [&] { EXPECT_EQ(Engine()->Levels(), 2); },
+        [] { InjectKeyDown(VK_RETURN); },
+        [] { InjectKeyUp(VK_RETURN); },
+    };
+    size_t step = 0;
+    int idles = 0;
+    screen.SetIdleHandler([&] {
+        ++idles;
+        if (step >= script.size())
+            return idles < 200 ? false : (InjectKeyDown(VK_ESCAPE), true);
+        script[step++]();
+        return true;
+    });
+    menu->Popup(300, 200);
+    screen.SetIdleHandler(nullptr);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(allClosed);
+    EXPECT_FALSE(zf->MenuOpen());
+    EXPECT_EQ(menu->PopupPoint(), TPoint(300, 200));
+    ProcessMessages();
+    EXPECT_EQ(runs, 1);
+}
+
+} // namespace
+} // namespace zp::test
