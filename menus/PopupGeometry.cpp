@@ -28,6 +28,9 @@ TzpPopupSize ComputePopupSize(const TzpPopupSizeInput& in)
         out.scroll = true;
         out.scrollByLimit = false;
     }
+    // A description whose margins exceed its picture still gives a window.
+    out.size.cx = std::max(out.size.cx, 1);
+    out.size.cy = std::max(out.size.cy, 1);
     return out;
 }
 

@@ -160,6 +160,8 @@ void TzpSkinMenu::OpenSubMenu(TzpSkinPopupWindow* window, TzpSkinMenuItem* item)
     TzpSkinPopupWindow* w = level.get();
     PopupList.push_back(std::move(level));
     w->Open(item->MenuItem, 0, anchor, false, true);
+    if (w->Count() == 0)
+        CloseFrom(LevelOf(w)); // every sub-item hidden: no level to show
 }
 
 int TzpSkinMenu::LevelOf(const TzpSkinPopupWindow* window) const

@@ -118,5 +118,51 @@ TEST_F(PopupKeys, EnterRunsTheItemOnceEveryPopupHasClosedAndPopupReturnsAfterIt)
     EXPECT_EQ(runs, 1);
 }
 
+// A control that opens a popup (a menu button) hears when the popups close and after the command.
+class Listener : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    std::vector<UINT> heard;
+
+protected:
+    void WndProc(TMessage& m) override
+    {
+        if (m.Msg == WM_CLOSESKINMENUS || m.Msg == WM_AFTERSKINMENUCOMMAND)
+            heard.push_back(m.Msg);
+        TCustomControl::WndProc(m);
+    }
+};
+
+TEST_F(PopupKeys, TheControlThatOpenedThePopupHearsItCloseAndTheCommandRun)
+{
+    auto* button = new Listener(form);
+    button->SetParent(form);
+    button->SetBounds(20, 300, 80, 24);
+    int runs = 0;
+    Add("Only", [&] { ++runs; });
+    const TRect anchor(button->ClientToScreen({0, 0}), button->ClientToScreen({80, 24}));
+    TRect shown;
+    int idles = 0;
+    screen.SetIdleHandler([&] {
+        if (++idles == 1) {
+            shown = WindowRect(Level(0));
+            InjectKeyDown(VK_RETURN);
+            return true;
+        }
+        if (idles > 50) {
+            InjectKeyDown(VK_ESCAPE);
+            return true;
+        }
+        return false;
+    });
+    menu->PopupAt(button, anchor, true);
+    screen.SetIdleHandler(nullptr);
+    EXPECT_EQ(runs, 1);
+    // Upward: above the button, its left edge with the button's.
+    EXPECT_EQ(shown.bottom, anchor.top);
+    EXPECT_EQ(shown.left, anchor.left);
+    EXPECT_EQ(button->heard, (std::vector<UINT> {WM_CLOSESKINMENUS, WM_AFTERSKINMENUCOMMAND}));
+}
+
 } // namespace
 } // namespace zp::test
