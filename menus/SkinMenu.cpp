@@ -70,8 +70,12 @@ void TzpSkinMenu::Notification(TComponent* component, TOperation operation)
         m_doneCtrl = nullptr;
     if (component == m_pendingItem)
         m_pendingItem = nullptr;
-    if (component == static_cast<TComponent*>(SkinData))
+    if (component == static_cast<TComponent*>(SkinData)) {
+        // The levels draw from its pictures: they go with it.
         SkinData = nullptr;
+        if (m_visible)
+            CloseAll();
+    }
 }
 
 void TzpSkinMenu::SetPopupCtrl(TControl* control)

@@ -127,6 +127,33 @@ TEST_F(PopupMouse, APressOnTheFormClosesThePopups)
     EXPECT_TRUE(closed);
 }
 
+// The levels draw from the skin's pictures: a skin change or the skin data going closes them.
+TEST_F(PopupMouse, ASkinChangeOrTheSkinDataGoingClosesThePopups)
+{
+    TMenuItem* more = Add("More");
+    Add(more, "Inner");
+    Open({200, 150});
+    screen.KeyPress(VK_RIGHT);
+    ASSERT_EQ(Engine()->Levels(), 2);
+    auto stored = std::make_unique<TzpCompressedStoredSkin>(nullptr);
+    stored->LoadFromCompressedFile(std::string(ZP_SKINS_DIR) + "/glacier.skn");
+    skinData->LoadFromStoredSkin(*stored);
+    ProcessMessages();
+    EXPECT_FALSE(Engine()->Visible());
+    EXPECT_FALSE(zf->MenuOpen());
+
+    auto* other = new TzpSkinData(form);
+    other->LoadFromStoredSkin(*stored);
+    zf->EnterMenuMode();
+    Engine()->Popup(nullptr, other, false, menu->Items(), TRect(200, 150, 200, 150), 0);
+    ASSERT_TRUE(Engine()->Visible());
+    delete other;
+    EXPECT_FALSE(Engine()->Visible());
+    EXPECT_EQ(Engine()->Levels(), 0);
+    EXPECT_FALSE(zf->MenuOpen());
+    screen.Capture();
+}
+
 TEST_F(PopupMouse, TheFirstLevelFadesInToTheFormsMenuOpacity)
 {
     zf->MenusAlphaBlend = true;
