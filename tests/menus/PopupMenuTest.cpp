@@ -3,6 +3,7 @@
 
 #include "MenusFixture.h"
 
+#include "platform/vcl/Properties.h"
 #include "platform/vcl/UiTree.h"
 
 namespace zp::test {
@@ -72,6 +73,62 @@ TEST_F(MenusFixture, EachFormOwnsTheEngineTheRegisteredFactoryMakes)
     EXPECT_EQ(zf2->SkinMenu(), nullptr);
     RegisterSkinMenus();
     EXPECT_NE(zf2->SkinMenu(), nullptr);
+}
+
+constexpr std::string_view kResource = R"(object MenuForm: TForm
+  Left = 100
+  Top = 100
+  Width = 400
+  Height = 300
+  PopupMenu = Popup1
+  object zpZephraForm1: TzpZephraForm
+    MaxMenuItemsInWindow = 7
+    UseSkinFontInMenu = False
+    UseSkinSizeInMenu = False
+    DefMenuItemHeight = 24
+    DefMenuItemFont.Name = 'Arial'
+  end
+  object Popup1: TzpSkinPopupMenu
+    SkinData = zpSkinData1
+    object CopyItem: TMenuItem
+      Caption = '&Copy'
+    end
+    object PasteItem: TMenuItem
+      Caption = '&Paste'
+    end
+  end
+  object zpSkinData1: TzpSkinData
+  end
+end
+)";
+
+// A designer's form resource: the popup menu, its items, its skin data and the form's menu
+// settings are read, and the form's popup menu is the skinned one.
+TEST(MenusResource, ThePopupMenuAndTheFormsMenuSettingsAreRead)
+{
+    headless::HeadlessScreen screen;
+    TzpSkinMenusRegistration registration;
+    struct FormsGo {
+        ~FormsGo() { Application->Reset(); }
+    } formsGo;
+    RegisterClass<TzpZephraForm>();
+    RegisterClass<TzpSkinData>();
+    TForm* form = Application->CreateForm<TForm>();
+    form->ReadResource(kResource, "MenusResource");
+    auto* popup = dynamic_cast<TzpSkinPopupMenu*>(form->FindComponent("Popup1"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(form->PopupMenu(), popup);
+    EXPECT_EQ(popup->SkinData(), form->FindComponent("zpSkinData1"));
+    ASSERT_EQ(popup->Items()->Count(), 2);
+    EXPECT_EQ(popup->Items()->Items(1)->Caption(), "&Paste");
+    auto* zf = dynamic_cast<TzpZephraForm*>(form->FindComponent("zpZephraForm1"));
+    ASSERT_NE(zf, nullptr);
+    EXPECT_EQ(zf->MaxMenuItemsInWindow, 7);
+    EXPECT_FALSE(zf->UseSkinFontInMenu);
+    EXPECT_FALSE(zf->UseSkinSizeInMenu);
+    EXPECT_EQ(zf->DefMenuItemHeight, 24);
+    EXPECT_EQ(zf->DefMenuItemFont()->Name(), "Arial");
+    EXPECT_EQ(popup->ResolveComponent(), zf);
 }
 
 } // namespace
