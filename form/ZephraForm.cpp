@@ -92,6 +92,7 @@ TzpZephraForm::~TzpZephraForm()
     Destroying();
     // The popups go first: closing them still talks to the form.
     m_skinMenu.reset();
+    GiveBackApplicationMessages();
     for (TTimer* timer : {MorphTimer, AnimateTimer})
         timer->SetEnabled(false);
     FreeObjects();

@@ -416,6 +416,9 @@ public:
     void EnterMenuMode();
     void LeaveMainMenuMode();
     void HandleShortCut(TWMKey& msg, bool& handled);
+    // A key of the menu mode: the innermost popup takes it; an Escape that leaves none open ends
+    // the mode.
+    void MenuModeKey(WORD key);
 
     // =============================================================================================
     // Caption objects (implemented by form/CaptionObjects.cpp)
@@ -583,6 +586,10 @@ private:
     std::unique_ptr<TBitmap> m_logoBitMap;
     std::unique_ptr<TFont> m_defMenuItemFont;
     std::unique_ptr<TzpPopupEngine> m_skinMenu;
+    // The menu mode holds the application's OnMessage (one form at a time); what it replaced.
+    TMessageEvent m_previousOnMessage;
+    void TakeApplicationMessages();
+    void GiveBackApplicationMessages();
 
     // Made by CreateLayers and freed by DestroyLayers (LayeredBorder.cpp).
     std::unique_ptr<TzpFormLayerBorder> m_layerBorder;

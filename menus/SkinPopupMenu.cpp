@@ -155,6 +155,12 @@ void TzpSkinPopupMenu::RunUntilClosed(TzpZephraForm* component)
                 PostQuitMessage(int(msg.wParam)); // for the loop that owns it
                 break;
             }
+            // The application's message hook first, as its own loop does (the menu mode's keys).
+            bool handled = false;
+            if (TMessageEvent hook = Application->OnMessage)
+                hook(msg, handled);
+            if (handled)
+                continue;
             TranslateMessage(msg);
             DispatchMessage(msg);
         }

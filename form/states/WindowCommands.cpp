@@ -9,6 +9,7 @@
 
 #include "form/FormSeams.h"
 
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Windows.h"
@@ -111,9 +112,7 @@ void TzpZephraForm::HandleShortCut(TWMKey& msg, bool& handled)
     if (m_menuOpen && m_skinMenu && m_skinMenu->Visible()) {
         // Menu mode: every key goes to the innermost popup and no further.
         handled = true;
-        m_skinMenu->KeyDown(msg.CharCode);
-        if (m_skinMenu && !m_skinMenu->Visible())
-            CloseSkinMenus();
+        MenuModeKey(msg.CharCode);
         return;
     }
     if (ShortcutLatch) {
@@ -160,8 +159,62 @@ void TzpZephraForm::PopupSystemMenu(int x, int y)
     CloseSkinMenus();
 }
 
+namespace {
+
+// The form whose menu mode holds the application's OnMessage.
+TzpZephraForm* s_messageTaker = nullptr;
+
+// The application's OnMessage during a menu mode. A plain function, not a closure: closing the
+// menu inside it puts the previous handler back while it runs.
+void MenuModeMessage(MSG& msg, bool& handled)
+{
+    TzpZephraForm* form = s_messageTaker;
+    TzpPopupEngine* engine = form ? form->SkinMenuIfMade() : nullptr;
+    if (!engine || !engine->Visible())
+        return;
+    if (msg.message == WM_KEYDOWN) {
+        handled = true;
+        form->MenuModeKey(WORD(msg.wParam));
+    } else if (msg.message == WM_MOUSEWHEEL) {
+        handled = true;
+    }
+}
+
+} // namespace
+
+void TzpZephraForm::MenuModeKey(WORD key)
+{
+    if (!m_skinMenu || !m_skinMenu->Visible())
+        return;
+    m_skinMenu->KeyDown(key);
+    if (m_skinMenu && !m_skinMenu->Visible() && m_menuOpen)
+        CloseSkinMenus();
+}
+
+void TzpZephraForm::TakeApplicationMessages()
+{
+    // Keys anywhere in the application go to the popups (the focus may be in another form, or the
+    // form hidden behind its tray icon); one form at a time, so each gives back what it took.
+    if (s_messageTaker || ComponentState().Contains(csDesigning))
+        return;
+    s_messageTaker = this;
+    m_previousOnMessage = std::move(Application->OnMessage);
+    Application->OnMessage = MenuModeMessage;
+}
+
+void TzpZephraForm::GiveBackApplicationMessages()
+{
+    if (s_messageTaker != this)
+        return;
+    s_messageTaker = nullptr;
+    Application->OnMessage = std::move(m_previousOnMessage);
+    m_previousOnMessage = nullptr;
+}
+
 void TzpZephraForm::EnterMenuMode()
 {
+    if (!MainMenuMode)
+        TakeApplicationMessages();
     if (!m_menuOpen) {
         m_menuOpen = true;
         if (OnSkinMenuOpen)
@@ -193,6 +246,7 @@ void TzpZephraForm::CloseSkinMenus()
         m_skinMenu->CloseAll();
     if (MenuLayerManager())
         HideLayerManagers();
+    GiveBackApplicationMessages();
     if (wasOpen && OnSkinMenuClose)
         OnSkinMenuClose(this);
     if (MainMenuMode) {
@@ -206,6 +260,7 @@ void TzpZephraForm::LeaveMainMenuMode()
 {
     MainMenuMode = false;
     CloseSkinMenus();
+    GiveBackApplicationMessages();
     if (OnMainMenuExit)
         OnMainMenuExit(this);
 }

@@ -118,6 +118,35 @@ TEST_F(PopupKeys, EnterRunsTheItemOnceEveryPopupHasClosedAndPopupReturnsAfterIt)
     EXPECT_EQ(runs, 1);
 }
 
+// In the application's own loop the menu mode holds its message hook: keys go to the popups
+// before any window sees them, and the hook that was there comes back when the menu closes.
+TEST_F(PopupKeys, TheMenuModeHoldsTheApplicationsMessageHookWhileOpen)
+{
+    int hooked = 0, formKeys = 0;
+    Application->OnMessage = [&](MSG& msg, bool&) {
+        if (msg.message == WM_KEYDOWN)
+            ++hooked;
+    };
+    form->SetKeyPreview(true);
+    form->OnKeyDown = [&](TObject*, WORD&, TShiftState) { ++formKeys; };
+    Add("One");
+    Add("Two");
+    Open({200, 150});
+    InjectKeyDown(VK_DOWN);
+    Application->ProcessMessages();
+    EXPECT_EQ(Level(0)->ActiveItem, 1);
+    EXPECT_EQ(hooked, 0);
+    EXPECT_EQ(formKeys, 0);
+    InjectKeyDown(VK_ESCAPE);
+    Application->ProcessMessages();
+    EXPECT_FALSE(Engine()->Visible());
+    EXPECT_FALSE(zf->MenuOpen());
+    InjectKeyDown(VK_DOWN);
+    Application->ProcessMessages();
+    EXPECT_EQ(hooked, 1);
+    Application->OnMessage = nullptr;
+}
+
 // A control that opens a popup (a menu button) hears when the popups close and after the command.
 class Listener : public TCustomControl {
 public:
