@@ -9,8 +9,6 @@
 
 #include "form/ZephraForm.h"
 
-#include "form/FormSeams.h"
-
 #include "form/ClientInActiveCover.h"
 #include "form/FormSeams.h"
 #include "form/SkinComponent.h"
