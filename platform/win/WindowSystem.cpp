@@ -78,6 +78,8 @@ std::vector<Window*>& SiblingList(Window* w) { return w->parent ? w->parent->chi
 
 void RemoveFromSiblings(Window* w)
 {
+    if (w->parent)
+        w->parent->childIndex.Invalidate();
     auto& list = SiblingList(w);
     list.erase(std::remove(list.begin(), list.end(), w), list.end());
 }
@@ -94,6 +96,8 @@ size_t FirstNonTopMost(const std::vector<Window*>& list)
 
 void InsertInSiblings(Window* w, HWND insertAfter)
 {
+    if (w->parent)
+        w->parent->childIndex.Invalidate();
     auto& list = SiblingList(w);
     const bool topLevel = w->parent == nullptr;
     if (insertAfter == HWND_TOPMOST) {

@@ -14,6 +14,7 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Region.h"
 #include "platform/win/Backend.h"
+#include "platform/win/ChildIndex.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Input.h"
 #include "platform/win/Menus.h"
@@ -57,6 +58,8 @@ struct Window {
     Window* parent = nullptr;
     Window* owner = nullptr;
     std::vector<Window*> children; // front (top of the z-order) first
+    // Where the children lie; told when the list or a child's rectangle changes.
+    ChildIndex childIndex;
 
     bool destroying = false;
     bool destroyed = false;
