@@ -1,14 +1,16 @@
 #pragma once
 // Which children of a window reach into a rectangle, without looking at every child: a grid over
-// the children's rectangles (the parent's client coordinates), built when first asked after the
-// children changed. A form of a few hundred controls asks once per painted control, and a pass
-// over all siblings each time would make painting the form quadratic in its controls.
-// Private to platform/win.
+// the children's rectangles (the parent's client coordinates). A form of a few hundred controls
+// asks once per painted control and once per placed window, and a pass over all siblings each
+// time would make painting and arranging the form quadratic in its controls.
+//
+// The grid is built when first asked and then kept in step with the children: one that joins,
+// leaves or moves changes only its own cells, and restacking changes nothing, since the z-order is
+// read from the children's stacking keys. Private to platform/win.
 
 #include "platform/base/Geometry.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace zp::detail {
@@ -17,36 +19,43 @@ struct Window;
 
 class ChildIndex {
 public:
-    // Fewer children than this are scanned in a line: building a grid would cost more.
+    // Fewer children than this are scanned in a line: keeping a grid would cost more.
     static constexpr size_t kMinChildren = 24;
 
-    // The children list changed (a child added, removed or restacked) or a child's rectangle did.
+    // Forgets the grid; it is built again when next asked.
     void Invalidate() { m_built = false; }
+    // child joined the children list (its stacking key given), left it, or took a new rectangle.
+    void Added(Window* child);
+    void Removed(Window* child);
+    void Moved(Window* child, const TRect& oldRect);
 
-    // The positions in children (front first) of the children before limit whose rectangle
-    // intersects area, ascending. Visibility and window regions are left to the caller.
-    const std::vector<uint32_t>& Query(const std::vector<Window*>& children, const TRect& area, size_t limit);
-    // The position of child in children, or children.size() when it is not there.
-    size_t PositionOf(const std::vector<Window*>& children, const Window* child);
+    // The children whose stacking key is below aboveKey (those in front of the child holding that
+    // key; INT64_MAX for all of them) and whose rectangle intersects area, in no particular
+    // order. Visibility and window regions are left to the caller.
+    const std::vector<Window*>& Query(
+        const std::vector<Window*>& children, const TRect& area, int64_t aboveKey);
 
 private:
+    struct Span {
+        int64_t left = 0, top = 0, right = 0, bottom = 0; // cells, right and bottom exclusive
+        bool wide = false; // kept aside, not in the cells
+    };
     void Build(const std::vector<Window*>& children);
-    void Take(const std::vector<Window*>& children, uint32_t position, const TRect& area);
+    Span SpanOf(const TRect& r) const;
+    void Enter(Window* child, const TRect& r);
+    void Leave(Window* child, const TRect& r);
+    void Take(Window* child, const TRect& area, int64_t aboveKey);
 
     bool m_built = false;
-    TRect m_area; // the children's rectangles together
+    TRect m_area; // the children's rectangles together when built
     int32_t m_cell = 1; // cell size in pixels
     int32_t m_columns = 0, m_rows = 0;
-    // Cell c holds m_entries[m_cellStart[c] .. m_cellStart[c + 1]), positions ascending.
-    std::vector<uint32_t> m_cellStart;
-    std::vector<uint32_t> m_entries;
-    // Children spanning too many cells to be entered in each: looked at on every query.
-    std::vector<uint32_t> m_wide;
-    std::unordered_map<const Window*, uint32_t> m_position;
-    // The query's answer, and the query a position was last taken by (so no child comes twice).
-    std::vector<uint32_t> m_found;
-    std::vector<uint32_t> m_takenBy;
-    uint32_t m_query = 0;
+    size_t m_builtCount = 0, m_count = 0; // children in the grid when built, and now
+    std::vector<std::vector<Window*>> m_cells; // row by row
+    // Children spanning too many cells, or reaching outside the built area: looked at on every
+    // query. Too many of them and the grid is built again.
+    std::vector<Window*> m_wide;
+    std::vector<Window*> m_found; // the last query's answer
 };
 
 } // namespace zp::detail

@@ -21,16 +21,15 @@ TRect SurfaceRect(const Window* w)
     return TRect::FromSize(o.x, o.y, w->rect.Width(), w->rect.Height());
 }
 
-// Takes from r what the visible children of parent before limit (those above a window at that
-// place in the z-order, or all of them) cover: their rectangles, narrowed by their regions and
-// the parent's client area. Only children reaching into r's bounds are looked at (through the
-// parent's index when it has many), and plain rectangles go in one union: a form of a few
-// hundred controls paints each of them, and a subtraction per sibling per paint would cost more
-// than the painting.
-void SubtractCovers(Region& r, Window* parent, size_t limit)
+// Takes from r what the visible children of parent in front of the given one (all of them
+// without one) cover: their rectangles, narrowed by their regions and the parent's client area.
+// Only children reaching into r's bounds are looked at (through the parent's index when it has
+// many), and plain rectangles go in one union: a form of a few hundred controls paints each of
+// them, and a subtraction per sibling per paint would cost more than the painting.
+void SubtractCovers(Region& r, Window* parent, const Window* below = nullptr)
 {
     const TRect bounds = r.Bounds();
-    if (bounds.IsEmpty() || limit == 0)
+    if (bounds.IsEmpty())
         return;
     // The children share the parent: their place on the surface is their rectangle moved by it.
     const TPoint origin = OffsetInTopLevel(parent) + parent->client.TopLeft();
@@ -55,26 +54,21 @@ void SubtractCovers(Region& r, Window* parent, size_t limit)
     };
     const std::vector<Window*>& children = parent->children;
     if (children.size() >= ChildIndex::kMinChildren) {
-        for (uint32_t p : parent->childIndex.Query(children, local, limit))
-            take(children[p]);
+        const int64_t above = below ? below->stackKey : INT64_MAX;
+        for (const Window* c : parent->childIndex.Query(children, local, above))
+            take(c);
     } else {
-        for (size_t i = 0; i < limit && i < children.size(); ++i)
-            if (children[i]->rect.Intersects(local))
-                take(children[i]);
+        for (const Window* c : children) {
+            if (c == below)
+                break;
+            if (c->rect.Intersects(local))
+                take(c);
+        }
     }
     if (plain.size() == 1)
         r.Subtract(Region(plain[0]));
     else if (!plain.empty())
         r.Subtract(Region::FromRects(plain));
-}
-
-// The place of child among the children of parent (front first).
-size_t PlaceAmongSiblings(Window* parent, const Window* child)
-{
-    const std::vector<Window*>& children = parent->children;
-    if (children.size() >= ChildIndex::kMinChildren)
-        return parent->childIndex.PositionOf(children, child);
-    return size_t(std::find(children.cbegin(), children.cend(), child) - children.cbegin());
 }
 
 bool HasFrame(const Window* w) { return w->client != TRect(0, 0, w->rect.Width(), w->rect.Height()); }
@@ -299,10 +293,10 @@ Region VisibleRegion(Window* w, bool wholeWindow, bool clipChildren)
         if (a->windowRegion)
             r.Intersect(a->windowRegion->Offsetted(ar.left, ar.top));
         // The siblings above the child (those before it).
-        SubtractCovers(r, a, PlaceAmongSiblings(a, child));
+        SubtractCovers(r, a, child);
     }
     if (clipChildren)
-        SubtractCovers(r, w, w->children.size());
+        SubtractCovers(r, w);
     const Window* top = TopLevelOf(w);
     r.Intersect(Region(TRect(0, 0, top->rect.Width(), top->rect.Height())));
     return r;

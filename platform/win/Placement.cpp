@@ -136,7 +136,7 @@ bool SetWindowPosEx(Window* win, HWND insertAfter, int32_t x, int32_t y, int32_t
         flags &= ~UINT(SWP_NOSIZE);
     w->rect = newRect;
     if (w->parent && (moved || sized))
-        w->parent->childIndex.Invalidate();
+        w->parent->childIndex.Moved(w, oldRect);
 
     if (sized || (flags & SWP_FRAMECHANGED)) {
         NCCALCSIZE_PARAMS p;

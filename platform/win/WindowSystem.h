@@ -60,6 +60,8 @@ struct Window {
     std::vector<Window*> children; // front (top of the z-order) first
     // Where the children lie; told when the list or a child's rectangle changes.
     ChildIndex childIndex;
+    int64_t stackKey = 0; // place among the siblings: smaller in front (InsertInSiblings)
+    uint64_t indexMark = 0; // the last ChildIndex query that took this window
 
     bool destroying = false;
     bool destroyed = false;
