@@ -281,10 +281,13 @@ WindowDC::~WindowDC()
 
 namespace detail {
 
-Region VisibleRegion(Window* w, bool wholeWindow, bool clipChildren)
+Region VisibleRegion(Window* w, bool wholeWindow, bool clipChildren, const TRect* within)
 {
     TRect wr = SurfaceRect(w);
-    Region r(wholeWindow ? wr : w->client.Translated(wr.left, wr.top));
+    TRect start = wholeWindow ? wr : w->client.Translated(wr.left, wr.top);
+    if (within)
+        start.Intersect(*within);
+    Region r(start);
     if (w->windowRegion)
         r.Intersect(w->windowRegion->Offsetted(wr.left, wr.top));
     for (Window *child = w, *a = w->parent; a; child = a, a = a->parent) {
@@ -328,7 +331,7 @@ void InvalidateSurfaceArea(Window* top, const Region& surfaceArea)
         const TRect wr = TRect::FromSize(origin.x, origin.y, w->rect.Width(), w->rect.Height());
         const TRect cr = w->client.Translated(wr.left, wr.top);
         if (wr.Intersects(bounds)) {
-            Region whole = VisibleRegion(w, true).Intersected(surfaceArea);
+            Region whole = VisibleRegion(w, true, true, &bounds).Intersected(surfaceArea);
             if (!whole.IsEmpty()) {
                 Region client = whole.Intersected(Region(cr));
                 if (!client.IsEmpty()) {

@@ -237,8 +237,9 @@ Window* FindWindowNeedingPaint();
 // of windows that were left unpainted under others become invalid again.
 void NoteArrangementChanged();
 // Visible part of a window on its top-level surface (surface coordinates): client area only or
-// the whole window, children always clipped, higher siblings clipped.
-Region VisibleRegion(Window* w, bool wholeWindow, bool clipChildren = true);
+// the whole window, children always clipped, higher siblings clipped; only what lies within the
+// given surface rectangle, when there is one (cheaper than clipping the whole afterwards).
+Region VisibleRegion(Window* w, bool wholeWindow, bool clipChildren = true, const TRect* within = nullptr);
 
 // Activation services (Activation.cpp).
 void ActivateWindow(HWND hwnd, WPARAM how);
