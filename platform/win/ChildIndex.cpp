@@ -34,7 +34,7 @@ ChildIndex::Span ChildIndex::SpanOf(const TRect& r) const
 {
     Span s;
     if (!m_area.Contains(r)) {
-        s.wide = true;
+        s.wide = s.outside = true;
         return s;
     }
     s.left = (int64_t(r.left) - m_area.left) / m_cell;
@@ -53,8 +53,10 @@ void ChildIndex::Enter(Window* child, const TRect& r)
     const Span s = SpanOf(r);
     if (s.wide) {
         m_wide.push_back(child);
-        if (m_wide.size() > 8 + m_builtCount / 4)
-            m_built = false; // most of them lie outside the grid now
+        // Children placed one by one beyond the grid (a form being filled): each query would
+        // look at them all. A grid over where they are now is cheaper.
+        if (s.outside && ++m_outside > 4 + m_builtCount / 16)
+            m_built = false;
         return;
     }
     for (int64_t y = s.top; y < s.bottom; ++y)
@@ -73,6 +75,7 @@ void ChildIndex::Leave(Window* child, const TRect& r)
     bool found = true;
     if (s.wide) {
         found = Drop(m_wide, child);
+        m_outside -= s.outside && found;
     } else {
         for (int64_t y = s.top; y < s.bottom; ++y)
             for (int64_t x = s.left; x < s.right; ++x)
@@ -111,7 +114,7 @@ void ChildIndex::Build(const std::vector<Window*>& children)
     m_wide.clear();
     m_cells.clear();
     m_area = TRect();
-    m_count = 0;
+    m_count = m_outside = 0;
     m_builtCount = children.size();
     for (const Window* c : children)
         m_area = m_area.United(c->rect);

@@ -39,6 +39,7 @@ private:
     struct Span {
         int64_t left = 0, top = 0, right = 0, bottom = 0; // cells, right and bottom exclusive
         bool wide = false; // kept aside, not in the cells
+        bool outside = false; // wide because it reaches outside the built area
     };
     void Build(const std::vector<Window*>& children);
     Span SpanOf(const TRect& r) const;
@@ -51,9 +52,10 @@ private:
     int32_t m_cell = 1; // cell size in pixels
     int32_t m_columns = 0, m_rows = 0;
     size_t m_builtCount = 0, m_count = 0; // children in the grid when built, and now
+    size_t m_outside = 0; // children reaching outside the built area
     std::vector<std::vector<Window*>> m_cells; // row by row
     // Children spanning too many cells, or reaching outside the built area: looked at on every
-    // query. Too many of them and the grid is built again.
+    // query. Too many of the latter and the grid is built again.
     std::vector<Window*> m_wide;
     std::vector<Window*> m_found; // the last query's answer
 };
