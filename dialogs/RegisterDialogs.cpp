@@ -1,7 +1,12 @@
 #include "dialogs/zpDialogs.h"
+#include "dialogs/zpTrayIcon.h"
 
 namespace zp {
 
-void RegisterDialogs() { RegisterClass<TzpSelectSkinDialog>(); }
+void RegisterDialogs()
+{
+    RegisterClass<TzpSelectSkinDialog>();
+    RegisterClass<TzpTrayIcon>();
+}
 
 } // namespace zp
