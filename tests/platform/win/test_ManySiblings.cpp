@@ -98,11 +98,16 @@ TEST_F(ManySiblingsTest, ChildrenStayClippedByTheSiblingsAboveThemAfterEveryChan
             [](auto& t) { SetWindowPos(t.kids[30], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }},
         {"a sibling placed behind another",
             [](auto& t) { SetWindowPos(t.kids[45], t.kids[5], 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }},
-        {"many siblings placed one by one right behind the same one",
+        {"siblings raised, then placed one by one right behind a sibling in front of them all",
             [](auto& t) {
-                for (int i = 15; i < 40; ++i)
-                    SetWindowPos(t.kids[i], t.kids[4], 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+                HWND lid = t.Add(TRect(60, 40, 300, 240), t.panel, clNavy);
+                for (int i = 15; i < 40; ++i) {
+                    SetWindowPos(t.kids[i], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+                    SetWindowPos(t.kids[i], lid, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+                }
+                t.kids.push_back(lid);
             }},
+        {"the sibling in front destroyed", [](auto& t) { DestroyWindow(t.kids.back()); }},
         {"a sibling destroyed", [](auto& t) { DestroyWindow(t.kids[12]); }},
         {"a sibling shaped by a region",
             [](auto& t) { SetWindowRgn(t.kids[25], Region(TRect(0, 0, 30, 50)), true); }},
