@@ -1,4 +1,5 @@
 #include "dialogs/zpDialogs.h"
+#include "dialogs/zpMessages.h"
 #include "dialogs/zpTrayIcon.h"
 
 namespace zp {
@@ -6,6 +7,7 @@ namespace zp {
 void RegisterDialogs()
 {
     RegisterClass<TzpSelectSkinDialog>();
+    RegisterClass<TzpSkinMessage>();
     RegisterClass<TzpTrayIcon>();
 }
 
