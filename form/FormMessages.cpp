@@ -313,8 +313,7 @@ void TzpZephraForm::HandleSize(TMessage& m)
 void TzpZephraForm::HandleActivate(TMessage& m)
 {
     CallPrevious(m);
-    if (m_form->HandleAllocated())
-        SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
+    InvalidateFrame();
     if (IsMaximizedMDIChild())
         UpdateCaptionActive(false);
     else {
@@ -335,8 +334,7 @@ void TzpZephraForm::HandleNCActivate(TMessage& m)
     if (m_form->BorderStyle() == bsNone)
         UpdateCaptionActive(false);
     else {
-        if (m_form->HandleAllocated())
-            SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
+        InvalidateFrame();
         UpdateCaptionActive(true);
     }
     const bool visible = m_form->Visible();

@@ -517,6 +517,15 @@ void TzpZephraForm::RepaintFrame()
         SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
 }
 
+void TzpZephraForm::InvalidateFrame()
+{
+    if (!m_form->HandleAllocated())
+        return;
+    // An empty region: the client area stays valid, only the frame is due.
+    const Region none;
+    RedrawWindow(m_form->Handle(), nullptr, &none, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+}
+
 void TzpZephraForm::SaveBounds()
 {
     // Bounds are saved at the before-change message, when the skin data already reads Empty but

@@ -370,6 +370,10 @@ public:
     void RepaintClient();
     void ApplySkinnableForm(bool value);
     void RepaintFrame();
+    // Marks the frame for repainting: the window system paints it once, when the queue is empty
+    // (or with the client's next paint). An activation change asks for the frame at
+    // WM_NCACTIVATE, WM_ACTIVATE and the caption's update; marked, it is painted once.
+    void InvalidateFrame();
     void SaveBounds();
     void RestoreSavedBounds();
     // Relay of a skin change to the skinned controls and skin components of the form. changing:

@@ -610,8 +610,7 @@ void TzpZephraForm::UpdateCaptionActive(bool animate)
                 if (AnimateTimer)
                     AnimateTimer->SetEnabled(true);
             }
-            if (Form()->HandleAllocated())
-                SendMessage(Form()->Handle(), WM_NCPAINT, 1, 0);
+            InvalidateFrame();
             if (c->MorphAllowed() && MorphTimer)
                 MorphTimer->SetEnabled(true);
         } else if (c->MorphAllowed()) {
