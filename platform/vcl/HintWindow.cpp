@@ -1,0 +1,119 @@
+#include "platform/vcl/HintWindow.h"
+
+#include "platform/gdi/Bitmap.h"
+#include "platform/vcl/Canvas.h"
+
+namespace zp {
+
+namespace {
+
+constexpr uint32_t kTextFlags = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX;
+
+} // namespace
+
+THintWindow::THintWindow(TComponent* owner)
+    : TCustomControl(owner)
+{
+    StoreVisible(false);
+    SetColor(clInfoBk);
+    Font()->SetColor(clInfoText);
+}
+
+THintWindow::~THintWindow() = default;
+
+void THintWindow::CreateParams(TCreateParams& params)
+{
+    TCustomControl::CreateParams(params);
+    // A top-level popup that the window manager leaves alone and that stays above the forms.
+    params.style = WS_POPUP | WS_BORDER;
+    params.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+    params.wndParent = nullptr;
+    params.windowClassBackground = clNone;
+}
+
+void THintWindow::WndProc(TMessage& m)
+{
+    switch (m.Msg) {
+    case WM_NCHITTEST:
+        // The pointer goes through to what lies below, so a hint never hides its own control.
+        m.Result = HTTRANSPARENT;
+        return;
+    case WM_MOUSEACTIVATE:
+        m.Result = MA_NOACTIVATE;
+        return;
+    default:
+        break;
+    }
+    TCustomControl::WndProc(m);
+}
+
+TRect THintWindow::CalcHintRect(int maxWidth, const std::string& hint, void*)
+{
+    Bitmap scratch(1, 1, PixelFormat::Bgr24);
+    TMemoryCanvas canvas(&scratch);
+    canvas.SetFont(*Font());
+    TRect r(0, 0, maxWidth > 0 ? maxWidth : 0x7FFF, 0);
+    canvas.TextRect(r, hint, kTextFlags | DT_CALCRECT);
+    // Room for the border and the 2-pixel margin the paint leaves.
+    r.right += 6;
+    r.bottom += 2;
+    return r;
+}
+
+void THintWindow::ActivateHintData(const TRect& rect, const std::string& hint, void*) { ActivateHint(rect, hint); }
+
+void THintWindow::ActivateHint(const TRect& rect, const std::string& hint)
+{
+    SetCaption(hint);
+    TRect r = rect;
+    const TRect work = [&] {
+        MONITORINFO info {};
+        if (GetMonitorInfo(MonitorFromPoint(r.TopLeft(), MONITOR_DEFAULTTONEAREST), info))
+            return info.rcWork;
+        return TRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    }();
+    if (r.right > work.right)
+        r.Translate(work.right - r.right, 0);
+    if (r.bottom > work.bottom)
+        r.Translate(0, work.bottom - r.bottom);
+    if (r.left < work.left)
+        r.Translate(work.left - r.left, 0);
+    if (r.top < work.top)
+        r.Translate(0, work.top - r.top);
+    HWND h = Handle();
+    SetWindowPos(h, HWND_TOPMOST, r.left, r.top, r.Width(), r.Height(), SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    Invalidate();
+    Update();
+}
+
+void THintWindow::HideHintWindow()
+{
+    if (HandleAllocated() && IsWindow(Handle()) && IsWindowVisible(Handle()))
+        ShowWindow(Handle(), SW_HIDE);
+}
+
+bool THintWindow::IsHintShowing() const
+{
+    return HandleAllocated() && IsWindowVisible(const_cast<THintWindow*>(this)->Handle());
+}
+
+void THintWindow::Paint()
+{
+    TCanvas* c = Canvas();
+    c->Brush()->SetColor(Color());
+    c->FillRect(ClientRect());
+    c->Font()->Assign(*Font());
+    c->Brush()->SetStyle(bsClear);
+    TRect r = ClientRect();
+    r.left += 2;
+    r.top += 2;
+    c->TextRect(r, Caption(), kTextFlags);
+}
+
+int GetCursorHeightMargin()
+{
+    // The platform's pointers have no pictures to scan; their cell height stands in.
+    return GetSystemMetrics(SM_CYCURSOR);
+}
+
+} // namespace zp
