@@ -1,13 +1,16 @@
 #pragma once
 // What the skinned form asks of parts that are built beside it: the skinned popups and menu bar,
-// the tray icon and the MDI client. Each is an interface the form calls when one is set
+// the tray icon, the MDI client and the skinned hints. Each is an interface the form calls when one is set
 // (TzpZephraForm::SetMenuHost, SetTrayHost, SetMdiHost) and does without otherwise, so the form
 // needs no knowledge of them and they plug in without touching it.
 
 #include "platform/base/Geometry.h"
 
+#include <string>
+
 namespace zp {
 
+class TComponent;
 class TzpZephraForm;
 struct TWMKey;
 
@@ -37,6 +40,18 @@ public:
     virtual TRect ChildArea(TzpZephraForm& child) = 0;
     // A skin change ended: maximized children fit the main form's new client area.
     virtual void RefitMaximizedChildren(TzpZephraForm& mainForm) = 0;
+};
+
+// The hint component (TzpSkinHint) that shows the hints of the caption objects and quick buttons.
+class TzpObjectHintHost {
+public:
+    virtual ~TzpObjectHintHost() = default;
+    // The component itself, for free notification and the form resource.
+    virtual TComponent* HintComponent() = 0;
+    // Shows text at the pointer after the application's hint pause.
+    virtual void ActivateHintDelayed(const std::string& text) = 0;
+    // Hides it (a pending one never shows).
+    virtual void HideHint() = 0;
 };
 
 } // namespace zp
