@@ -149,7 +149,10 @@ void TzpZephraForm::SetSkinHint(TzpObjectHintHost* value)
         m_skinHint->HintComponent()->FreeNotification(this);
 }
 
-TComponent* TzpZephraForm::SkinHintComponent() const { return m_skinHint ? m_skinHint->HintComponent() : nullptr; }
+TComponent* TzpZephraForm::SkinHintComponent() const
+{
+    return m_skinHint ? m_skinHint->HintComponent() : nullptr;
+}
 
 void TzpZephraForm::SetSkinHintComponent(TComponent* value)
 {

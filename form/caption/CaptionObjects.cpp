@@ -472,7 +472,8 @@ void TzpZephraForm::ApplyObjectChanges(const TPressBehavior::Changes& c)
         && ActiveObjects[size_t(c.entered)]->Usable()) {
         // The enter picks the hint (a maximize button reads "Restore" on a maximized form).
         ActiveObjects[size_t(c.entered)]->MouseEnter();
-        if (hints && size_t(c.entered) < ActiveObjects.size() && !ActiveObjects[size_t(c.entered)]->Hint.empty())
+        if (hints && size_t(c.entered) < ActiveObjects.size()
+            && !ActiveObjects[size_t(c.entered)]->Hint.empty())
             m_skinHint->ActivateHintDelayed(ActiveObjects[size_t(c.entered)]->Hint);
     }
 }

@@ -24,8 +24,9 @@ THintWindow::~THintWindow() = default;
 void THintWindow::CreateParams(TCreateParams& params)
 {
     TCustomControl::CreateParams(params);
-    // A top-level popup that the window manager leaves alone and that stays above the forms.
-    params.style = WS_POPUP | WS_BORDER;
+    // A top-level popup that the window manager leaves alone and that stays above the forms; it
+    // draws its one-pixel frame itself.
+    params.style = WS_POPUP;
     params.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
     params.wndParent = nullptr;
     params.windowClassBackground = clNone;
@@ -54,13 +55,16 @@ TRect THintWindow::CalcHintRect(int maxWidth, const std::string& hint, void*)
     canvas.SetFont(*Font());
     TRect r(0, 0, maxWidth > 0 ? maxWidth : 0x7FFF, 0);
     canvas.TextRect(r, hint, kTextFlags | DT_CALCRECT);
-    // Room for the border and the 2-pixel margin the paint leaves.
-    r.right += 6;
-    r.bottom += 2;
+    // Room for the frame and the margins the paint leaves around the text.
+    r.right += 8;
+    r.bottom += 4;
     return r;
 }
 
-void THintWindow::ActivateHintData(const TRect& rect, const std::string& hint, void*) { ActivateHint(rect, hint); }
+void THintWindow::ActivateHintData(const TRect& rect, const std::string& hint, void*)
+{
+    ActivateHint(rect, hint);
+}
 
 void THintWindow::ActivateHint(const TRect& rect, const std::string& hint)
 {
@@ -102,11 +106,13 @@ void THintWindow::Paint()
     TCanvas* c = Canvas();
     c->Brush()->SetColor(Color());
     c->FillRect(ClientRect());
+    c->Brush()->SetColor(SystemColor(COLOR_WINDOWFRAME));
+    c->FrameRect(ClientRect());
     c->Font()->Assign(*Font());
     c->Brush()->SetStyle(bsClear);
     TRect r = ClientRect();
-    r.left += 2;
-    r.top += 2;
+    r.left += 3;
+    r.top += 3;
     c->TextRect(r, Caption(), kTextFlags);
 }
 
