@@ -30,7 +30,7 @@ const Bitmap* HintPicture(const TzpSkinData& skin)
     const int32_t index = skin.HintWindow().windowpictureindex;
     const auto& pictures = skin.ActivePictures();
     if (index < 0 || size_t(index) >= pictures.size() || !pictures[size_t(index)]
-        || pictures[size_t(index)]->Empty())
+        || pictures[size_t(index)]->IsEmpty())
         return nullptr;
     return pictures[size_t(index)].get();
 }
@@ -40,7 +40,7 @@ const Bitmap* HintMask(const TzpSkinData& skin)
     const int32_t index = skin.HintWindow().maskpictureindex;
     const auto& pictures = skin.ActivePictures();
     if (index < 0 || size_t(index) >= pictures.size() || !pictures[size_t(index)]
-        || pictures[size_t(index)]->Empty())
+        || pictures[size_t(index)]->IsEmpty())
         return nullptr;
     return pictures[size_t(index)].get();
 }

@@ -24,10 +24,11 @@ THintWindow::~THintWindow() = default;
 void THintWindow::CreateParams(TCreateParams& params)
 {
     TCustomControl::CreateParams(params);
-    // A top-level popup that the window manager leaves alone and that stays above the forms; it
-    // draws its one-pixel frame itself.
+    // A top-level popup that the window manager leaves alone, stays above the forms and lets the
+    // pointer through to what lies below it (so a hint never hides its own control); it draws
+    // its one-pixel frame itself.
     params.style = WS_POPUP;
-    params.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+    params.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT;
     params.wndParent = nullptr;
     params.windowClassBackground = clNone;
 }
@@ -36,7 +37,6 @@ void THintWindow::WndProc(TMessage& m)
 {
     switch (m.Msg) {
     case WM_NCHITTEST:
-        // The pointer goes through to what lies below, so a hint never hides its own control.
         m.Result = HTTRANSPARENT;
         return;
     case WM_MOUSEACTIVATE:

@@ -58,7 +58,7 @@ TEST_F(CaptionHintTest, APressHidesItAndAMaximizedFormsButtonReadsRestore)
     EXPECT_EQ(hint->HintWindow()->Caption(), "Maximize");
     screen.Click(ButtonCentre(zpcmMaximize));
     EXPECT_FALSE(Shown());
-    ASSERT_EQ(form->WindowState(), wsMaximized);
+    ASSERT_EQ(zf->WindowState(), wsMaximized);
     screen.MoveTo(Screen({form->Width() / 2, form->Height() / 2}));
     screen.MoveTo(ButtonCentre(zpcmMaximize));
     PumpFor(501);

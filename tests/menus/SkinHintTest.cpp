@@ -138,10 +138,10 @@ TEST_F(SkinHintTest, AButtonsHintShowsItsBoldTitleAboveTheTextAndItsImageAfterTh
     b->SetHintImageList(Images());
     screen.MoveTo(Centre(b));
     PumpFor(499);
-    ASSERT_NE(AppWindow(), nullptr) << "the application's hint window is the skinned one";
-    EXPECT_FALSE(AppWindow()->IsHintShowing());
+    EXPECT_FALSE(Application->HintWindow() && Application->HintWindow()->IsHintShowing());
     PumpFor(2);
     TzpSkinHintWindow* w = AppWindow();
+    ASSERT_NE(w, nullptr) << "the application's hint window is the skinned one";
     ASSERT_TRUE(w->IsHintShowing());
     EXPECT_TRUE(w->Titled());
     EXPECT_EQ(w->UsableSkin(), skinData);
@@ -207,7 +207,8 @@ TEST_F(SkinHintTest, TheFrameIsTheSkinsPictureCutInNinePartsAndShapedByItsMask)
     Skin("glacier");
     const TzpDataSkinHintWindow& d = skinData->HintWindow();
     ASSERT_NE(d.maskpictureindex, -1) << "the sample skin shapes its hints";
-    hint->HintWindow()->ActivateHint(TRect(300, 300, 300, 300), "A hint with some width to it");
+    // Away from the form, so the desktop shows where the mask cuts.
+    hint->HintWindow()->ActivateHint(TRect(700, 500, 700, 500), "A hint with some width to it");
     TzpSkinHintWindow* w = hint->HintWindow();
     ASSERT_TRUE(w->IsHintShowing());
     const Bitmap shot = ShotOf(w);
@@ -219,7 +220,10 @@ TEST_F(SkinHintTest, TheFrameIsTheSkinsPictureCutInNinePartsAndShapedByItsMask)
     // The corners come from the picture's corners unchanged where the mask keeps them, and the
     // desktop shows where it cuts them away.
     int kept = 0, cut = 0, wrong = 0;
+    // Corner pixels outside the client rectangle, where the text may reach.
     auto check = [&](int x, int y, int px, int py) {
+        if (w->Layout().D.Contains({x, y}))
+            return;
         const bool in = mask.GetPixel(px, py) == clBlack;
         const TColor expected = in ? pic.GetPixel(px, py) : desktop;
         (in ? kept : cut)++;

@@ -96,20 +96,20 @@ TEST_F(HintTest, LeavingClickingOrTypingHidesIt)
 {
     struct Case {
         const char* name;
-        std::function<void(HintTest&)> act;
+        std::function<void()> act;
     };
     const Case cases[] = {
-        {"move onto a control without hints", [](HintTest& t) { t.screen.MoveTo(t.Centre(t.plain)); }},
+        {"move onto a control without hints", [this] { screen.MoveTo(Centre(plain)); }},
         {"move onto the bare form",
-            [](HintTest& t) {
-                t.screen.MoveTo(t.form->ClientToScreen({380, 280}));
+            [this] {
+                screen.MoveTo(form->ClientToScreen({300, 200}));
             }},
-        {"click", [](HintTest& t) { t.screen.Click(t.Centre(t.a)); }},
-        {"right click", [](HintTest& t) { t.screen.Click(t.Centre(t.a), MouseButton::Right); }},
+        {"click", [this] { screen.Click(Centre(a)); }},
+        {"right click", [this] { screen.Click(Centre(a), MouseButton::Right); }},
         {"key",
-            [](HintTest& t) {
-                t.a->SetFocus();
-                t.screen.KeyPress(VK_DOWN);
+            [this] {
+                a->SetFocus();
+                screen.KeyPress(VK_DOWN);
             }},
     };
     for (const Case& c : cases) {
@@ -119,7 +119,7 @@ TEST_F(HintTest, LeavingClickingOrTypingHidesIt)
         screen.MoveTo(Centre(a));
         PumpFor(600);
         ASSERT_TRUE(HintShown());
-        c.act(*this);
+        c.act();
         EXPECT_FALSE(HintShown());
         // What hid it also forgot the control: the next hint waits the full pause.
         screen.MoveTo(Centre(b));
@@ -216,7 +216,7 @@ TEST_F(HintTest, StaysOnTheWorkAreaAtTheScreenEdge)
 {
     // The default screen: 1280 x 800, work area 1280 x 760.
     form->SetBounds(1280 - 300, 760 - 200, 300, 200);
-    a->SetBounds(150, 100, 150, 100);
+    a->SetBounds(150, 60, 120, 60);
     a->SetHint("A hint that is rather long for the edge of the screen");
     ProcessMessages();
     const TPoint p = a->ClientToScreen({a->Width() - 2, a->Height() - 2});
@@ -244,8 +244,10 @@ TEST_F(HintTest, ThePlainWindowIsABorderedInfoColouredBoxWithTheText)
         for (int x = r.left + 1; x < r.right - 1; ++x)
             text += shot.GetPixel(x, y) != ColorToRGB(clInfoBk);
     EXPECT_GT(text, 20);
-    // The pointer goes through the hint to what lies below it.
-    EXPECT_EQ(WindowFromPoint({r.left + 3, r.top + 3}), form->Handle());
+    // The pointer goes through the hint to what lies below it: moving onto it keeps it.
+    screen.MoveTo({r.left + 3, r.top + 3});
+    EXPECT_NE(WindowFromPoint({r.left + 3, r.top + 3}), Application->HintWindow()->Handle());
+    EXPECT_TRUE(HintShown());
 }
 
 TEST_F(HintTest, TheHintWindowClassIsTheApplications)
