@@ -99,7 +99,41 @@ TzpSkinHintWindow::TzpSkinHintWindow(TComponent* owner)
 {
 }
 
-TzpSkinHintWindow::~TzpSkinHintWindow() = default;
+TzpSkinHintWindow::~TzpSkinHintWindow() { Serve(nullptr, nullptr); }
+
+// The component and the skin are looked up at every activation and may be freed before the next
+// paint: free notification forgets them.
+void TzpSkinHintWindow::Serve(TzpSkinHint* hint, TzpSkinData* skin)
+{
+    if (m_hint != hint) {
+        if (m_hint)
+            m_hint->RemoveFreeNotification(this);
+        m_hint = hint;
+        if (m_hint)
+            m_hint->FreeNotification(this);
+    }
+    if (m_skin != skin) {
+        if (m_skin)
+            m_skin->RemoveFreeNotification(this);
+        m_skin = skin;
+        if (m_skin)
+            m_skin->FreeNotification(this);
+    }
+    m_skinGeneration = m_skin ? m_skin->SkinGeneration() : 0;
+}
+
+void TzpSkinHintWindow::Notification(TComponent* component, TOperation operation)
+{
+    THintWindow::Notification(component, operation);
+    if (operation != opRemove)
+        return;
+    if (component == m_hint) {
+        m_hint = nullptr;
+        HideHintWindow();
+    }
+    if (component == m_skin)
+        m_skin = nullptr;
+}
 
 void TzpSkinHintWindow::CreateParams(TCreateParams& params)
 {
@@ -136,13 +170,14 @@ FontSpec TzpSkinHintWindow::TextFont() const
 
 void TzpSkinHintWindow::ActivateHint(const TRect& rect, const std::string& hint)
 {
-    m_hint = FindActiveSkinHint();
-    if (!m_hint) {
+    TzpSkinHint* hintComponent = FindActiveSkinHint();
+    if (!hintComponent) {
+        Serve(nullptr, nullptr);
         HideHintWindow();
         return;
     }
+    Serve(hintComponent, UsableHintSkin(hintComponent->SkinData()));
     m_titled = !m_hint->HintTitle().empty() || m_hint->HintImageList();
-    m_skin = UsableHintSkin(m_hint->SkinData());
 
     // The separator becomes a CR LF pair, the one line break the text drawing takes as one.
     const std::string text = ReplaceAll(hint, m_hint->LineSeparator(), "\r\n");
@@ -254,7 +289,9 @@ void TzpSkinHintWindow::DrawHint(Bitmap& bitmap)
         return;
     TzpSkinHint& hint = *m_hint;
     const std::string text = Caption();
-    const Bitmap* picture = m_skin ? HintPicture(*m_skin) : nullptr;
+    // A skin loaded since the activation does not fit the layout: the plain look until the next.
+    const bool skinCurrent = m_skin && m_skin->SkinGeneration() == m_skinGeneration && UsableHintSkin(m_skin);
+    const Bitmap* picture = skinCurrent ? HintPicture(*m_skin) : nullptr;
     DC dc(&bitmap);
     if (picture) {
         const TzpDataSkinHintWindow& d = m_skin->HintWindow();

@@ -36,6 +36,7 @@ public:
     void DrawHint(Bitmap& bitmap);
 
 protected:
+    void Notification(TComponent* component, TOperation operation) override;
     void CreateParams(TCreateParams& params) override;
     void WndProc(TMessage& message) override;
     void Paint() override;
@@ -44,9 +45,11 @@ private:
     FontSpec TextFont() const;
     void PlaceAndShape(TRect r);
     void Fade();
+    void Serve(TzpSkinHint* hint, TzpSkinData* skin);
 
     TzpSkinHint* m_hint = nullptr;
     TzpSkinData* m_skin = nullptr;
+    uint64_t m_skinGeneration = 0; // the skin's load the layout was made for
     bool m_titled = false;
     TzpHintLayout m_layout;
     bool m_translucent = false; // the window is layered for translucency now

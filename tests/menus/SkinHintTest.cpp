@@ -343,6 +343,32 @@ TEST_F(SkinHintTest, OneActiveComponentServesAndWithoutOneNothingShows)
     EXPECT_EQ(Application->HintShortPause, 50);
 }
 
+TEST_F(SkinHintTest, FreeingTheServingComponentOrTheSkinLeavesTheWindowSafe)
+{
+    // Guards against the window painting through a component or skin freed since it was shown.
+    Skin("glacier");
+    auto* second = new TzpSkinHint(form);
+    second->SetActive(false);
+    hint->SetActive(true);
+    TzpSkinButton* b = Button("Shown");
+    screen.MoveTo(Centre(b));
+    PumpFor(600);
+    TzpSkinHintWindow* w = AppWindow();
+    ASSERT_TRUE(w && w->IsHintShowing());
+    delete skinData;
+    skinData = nullptr;
+    InvalidateRect(w->Handle(), nullptr, true);
+    ProcessMessages();
+    EXPECT_EQ(w->UsableSkin(), nullptr);
+    delete hint;
+    hint = nullptr;
+    EXPECT_EQ(AppWindow(), w) << "another component still serves";
+    EXPECT_EQ(w->HintComponent(), nullptr);
+    EXPECT_FALSE(w->IsHintShowing());
+    InvalidateRect(w->Handle(), nullptr, true);
+    ProcessMessages();
+}
+
 TEST_F(SkinHintTest, DelayedHintsAtThePointerFollowThePauseAndTheHidePause)
 {
     Skin("glacier");

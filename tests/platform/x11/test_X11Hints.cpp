@@ -1,11 +1,12 @@
 // The application's hints on a real X server: the pointer moved onto a button by xdotool rests
 // there, and after the hint pause the hint window is mapped below it as an X window of its own.
 
-#include "X11TestSupport.h"
-
+// The framework's headers before Xlib's macros (KeyPress, None).
 #include "platform/stdctrls/StdCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/HintWindow.h"
+
+#include "X11TestSupport.h"
 
 namespace zp::test {
 namespace {
