@@ -1,8 +1,8 @@
 #pragma once
 // What the skinned form asks of parts that are built beside it: the skinned popups and menu bar,
-// the tray icon, the MDI client and the skinned hints. Each is an interface the form calls when one is set
-// (TzpZephraForm::SetMenuHost, SetTrayHost, SetMdiHost) and does without otherwise, so the form
-// needs no knowledge of them and they plug in without touching it.
+// the tray icon, the MDI client and the skinned hints. Each is an interface the form calls when
+// one is set (TzpZephraForm::SetMenuHost, SetTrayHost, SetMdiHost, SetSkinHint) and does without
+// otherwise, so the form needs no knowledge of them and they plug in without touching it.
 
 #include "platform/base/Geometry.h"
 
