@@ -11,6 +11,7 @@ void RegisterSkinControls()
     RegisterClass<TzpSkinCheckRadioBox>();
     RegisterClass<TzpSkinStdLabel>();
     RegisterClass<TzpSkinListBox>();
+    RegisterClass<TzpSkinUpDown>();
     RegisterSkinUiDescribers();
 }
 

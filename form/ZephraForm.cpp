@@ -62,6 +62,9 @@ TzpZephraForm::TzpZephraForm(TComponent* owner)
     m_defCaptionFont = MakeCaptionFont(clBtnText);
     m_defInActiveCaptionFont = MakeCaptionFont(clBtnShadow);
     m_logoBitMap = std::make_unique<TBitmap>();
+    m_defMenuItemFont = std::make_unique<TFont>();
+    m_defMenuItemFont->SetName("Tahoma");
+    m_defMenuItemFont->SetHeight(13);
     MorphTimer = MakeTimer(this, 25, [this] { MorphTimerTick(); });
     AnimateTimer = MakeTimer(this, 25, [this] { AnimateTimerTick(); });
 
@@ -87,6 +90,9 @@ TzpZephraForm::TzpZephraForm(TComponent* owner)
 TzpZephraForm::~TzpZephraForm()
 {
     Destroying();
+    // The popups go first: closing them still talks to the form.
+    m_skinMenu.reset();
+    GiveBackApplicationMessages();
     for (TTimer* timer : {MorphTimer, AnimateTimer})
         timer->SetEnabled(false);
     FreeObjects();
@@ -316,12 +322,32 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     ZP_FIELD_BOOL(QuickButtonsShowHint, false);
     ZP_FIELD_BOOL(QuickButtonsShowDivider, true);
     ZP_FIELD_BOOL(UseDefaultSysMenu, true);
+    // The tray icon is built above the form: the form knows it as its tray seam, and the icon
+    // does the rest of the taking (its menu, its double click) when told.
+    p.Reference<TComponent>(
+        "TrayIcon", [](const T& c) { return dynamic_cast<TComponent*>(c.m_trayHost); },
+        [](T& c, TComponent* v) {
+            TzpTrayHost* host = dynamic_cast<TzpTrayHost*>(v);
+            if (host == c.m_trayHost)
+                return;
+            if (TzpTrayHost* old = c.m_trayHost) {
+                c.m_trayHost = nullptr;
+                old->TakenByForm(c, false);
+            }
+            c.m_trayHost = host;
+            if (host)
+                host->TakenByForm(c, true);
+        });
     ZP_FIELD_BOOL(AlwaysShowInTray, false);
     ZP_FIELD_BOOL(AlwaysMinimizeToTray, false);
     ZP_FIELD_BOOL(MenusAlphaBlend, false);
     ZP_FIELD_BOOL(MenusAlphaBlendAnimation, false);
     ZP_FIELD_INT(MenusAlphaBlendValue, 200);
     ZP_FIELD_INT(MaxMenuItemsInWindow, 0);
+    ZP_FIELD_BOOL(UseSkinFontInMenu, true);
+    ZP_FIELD_BOOL(UseSkinSizeInMenu, true);
+    ZP_FIELD_INT(DefMenuItemHeight, 20);
+    p.Object("DefMenuItemFont", &T::DefMenuItemFont);
 #undef ZP_FIELD_BOOL
 #undef ZP_FIELD_INT
 }
