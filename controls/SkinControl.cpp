@@ -10,6 +10,7 @@
 #include "form/ZephraForm.h"
 #include "graphics/zpUtils.h"
 #include "platform/vcl/Form.h"
+#include "platform/vcl/ImgList.h"
 #include "platform/win/WindowShape.h"
 #include "skin/zpSkinData.h"
 
@@ -24,6 +25,7 @@ void TzpSkinControl::DefineClassProperties(TPropertyTable<TzpSkinControl>& p)
     p.String("SkinDataName", &T::SkinDataName, &T::SetSkinDataName);
     p.String("HintTitle", &T::HintTitle, &T::SetHintTitle);
     p.Integer("HintImageIndex", &T::HintImageIndex, &T::SetHintImageIndex, 0);
+    p.Reference<TCustomImageList>("HintImageList", &T::HintImageList, &T::SetHintImageList);
 }
 
 TzpSkinControl::TzpSkinControl(TComponent* owner)
@@ -37,6 +39,18 @@ TzpSkinControl::~TzpSkinControl()
 {
     if (m_skinData)
         m_skinData->RemoveFreeNotification(this);
+    SetHintImageList(nullptr);
+}
+
+void TzpSkinControl::SetHintImageList(TCustomImageList* value)
+{
+    if (m_hintImageList == value)
+        return;
+    if (m_hintImageList)
+        m_hintImageList->RemoveFreeNotification(this);
+    m_hintImageList = value;
+    if (m_hintImageList)
+        m_hintImageList->FreeNotification(this);
 }
 
 bool TzpSkinControl::IsLoadingOrDesigning() const
@@ -96,6 +110,8 @@ void TzpSkinControl::Notification(TComponent* component, TOperation operation)
     TCustomControl::Notification(component, operation);
     if (operation == opRemove && component == m_skinData)
         m_skinData = nullptr; // the present look stays until the next paint
+    if (operation == opRemove && component == m_hintImageList)
+        m_hintImageList = nullptr;
 }
 
 TzpSkinControl::RetainedKey TzpSkinControl::CurrentKey() const

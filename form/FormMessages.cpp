@@ -11,7 +11,6 @@
 #include "form/ZephraForm.h"
 
 #include "form/FormSeams.h"
-
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Windows.h"
@@ -51,6 +50,9 @@ bool IsPressMessage(UINT msg)
 
 void TzpZephraForm::WindowProcHook(TMessage& m)
 {
+    // Any press or move of the form hides the caption-object hint.
+    if (IsPressMessage(m.Msg) && ShowObjectHint && m_skinHint)
+        m_skinHint->HideHint();
     // Any press or move of the form closes the skinned popups first.
     if (IsPressMessage(m.Msg) && m_menuOpen)
         CloseSkinMenus();

@@ -104,6 +104,7 @@ TzpZephraForm::~TzpZephraForm()
         m_skinData->RemoveFreeNotification(this);
     if (m_menusSkinData)
         m_menusSkinData->RemoveFreeNotification(this);
+    SetSkinHint(nullptr);
     DestroyLayers();
     // The window region belongs to the window: nothing to free here.
 }
@@ -131,6 +132,8 @@ void TzpZephraForm::Notification(TComponent* component, TOperation operation)
     }
     if (component == m_menusSkinData)
         m_menusSkinData = nullptr;
+    if (m_skinHint && component == m_skinHint->HintComponent())
+        m_skinHint = nullptr;
 }
 
 void TzpZephraForm::CallPrevious(TMessage& message)
@@ -140,6 +143,27 @@ void TzpZephraForm::CallPrevious(TMessage& message)
 }
 
 // ---- 2. Properties ---------------------------------------------------------------------------
+
+void TzpZephraForm::SetSkinHint(TzpObjectHintHost* value)
+{
+    if (m_skinHint == value)
+        return;
+    if (m_skinHint)
+        m_skinHint->HintComponent()->RemoveFreeNotification(this);
+    m_skinHint = value;
+    if (m_skinHint)
+        m_skinHint->HintComponent()->FreeNotification(this);
+}
+
+TComponent* TzpZephraForm::SkinHintComponent() const
+{
+    return m_skinHint ? m_skinHint->HintComponent() : nullptr;
+}
+
+void TzpZephraForm::SetSkinHintComponent(TComponent* value)
+{
+    SetSkinHint(dynamic_cast<TzpObjectHintHost*>(value));
+}
 
 void TzpZephraForm::SetSkinData(TzpSkinData* value)
 {
@@ -246,6 +270,7 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     using T = TzpZephraForm;
     p.Reference<TzpSkinData>("SkinData", &T::SkinData, &T::SetSkinData);
     p.Reference<TzpSkinData>("MenusSkinData", &T::MenusSkinData, &T::SetMenusSkinData);
+    p.Reference<TComponent>("SkinHint", &T::SkinHintComponent, &T::SetSkinHintComponent);
     p.Enumeration("WindowState", {"wsNormal", "wsMinimized", "wsMaximized"}, &T::WindowState,
         &T::SetWindowState, wsNormal);
     p.Set("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biRollUp", "biMinimizeToTray"},

@@ -65,7 +65,7 @@ class TzpPopupEngine;
 class TzpTrayHost;
 class TzpMdiHost;
 class TzpLayerManager;
-class TzpSkinHint;
+class TzpObjectHintHost;
 
 // --- messages of the skinned form ------------------------------------------------------------
 constexpr UINT WM_CLOSESKINMENUS = WM_USER + 204; // 1228
@@ -165,7 +165,12 @@ public:
     int AlphaBlendValue() const { return m_alphaBlendValue; }
     void SetAlphaBlendValue(int value);
     TBitmap* LogoBitMap() const { return m_logoBitMap.get(); }
-    TzpSkinHint* SkinHint = nullptr; // the skinned hints come later
+    // The hint component (a TzpSkinHint of menus/) the caption objects show their hints through.
+    TzpObjectHintHost* SkinHint() const { return m_skinHint; }
+    void SetSkinHint(TzpObjectHintHost* value);
+    // The same as a component, for the form resource (anything but a hint component is refused).
+    TComponent* SkinHintComponent() const;
+    void SetSkinHintComponent(TComponent* value);
 
     bool UseSkinFontInCaption = true;
     bool AlphaBlendAnimation = false;
@@ -601,6 +606,7 @@ private:
     TPressBehavior m_press; // the caption objects' hover and hold
     TzpMenuHost* m_menuHost = nullptr;
     TzpTrayHost* m_trayHost = nullptr;
+    TzpObjectHintHost* m_skinHint = nullptr;
     TzpMdiHost* m_mdiHost = nullptr;
     std::unique_ptr<TzpLayerManager> m_glowLayerManager;
     std::unique_ptr<TzpLayerManager> m_menuLayerManager;
