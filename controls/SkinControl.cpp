@@ -5,6 +5,7 @@
 
 #include "controls/SkinControl.h"
 
+#include "controls/SkinToolBar.h"
 #include "controls/looks/FaceCache.h"
 #include "controls/zpSkinCtrls.h"
 #include "form/ZephraForm.h"
@@ -467,6 +468,11 @@ void TzpSkinCustomControl::SetBounds(int left, int top, int width, int height)
         AdjustSkinSize(width, height);
         if (m_geometry.kind == 0)
             m_target.D = m_geometry.C;
+    }
+    // On a tool bar that adjusts its controls, a skinned control sits in the middle of its row.
+    if (auto* bar = dynamic_cast<TzpSkinToolBar*>(Parent()); bar && bar->AdjustControls()) {
+        const TRect area = bar->ControlsArea();
+        top = area.top + area.Height() / 2 - height / 2;
     }
     TzpSkinControl::SetBounds(left, top, width, height);
     if (sizeChanged) {

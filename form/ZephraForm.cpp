@@ -97,6 +97,8 @@ TzpZephraForm::~TzpZephraForm()
         m_skinData->RemoveFreeNotification(this);
     if (m_menusSkinData)
         m_menusSkinData->RemoveFreeNotification(this);
+    if (m_statusBar)
+        m_statusBar->RemoveFreeNotification(this);
     DestroyLayers();
     // The window region belongs to the window: nothing to free here.
 }
@@ -124,6 +126,8 @@ void TzpZephraForm::Notification(TComponent* component, TOperation operation)
     }
     if (component == m_menusSkinData)
         m_menusSkinData = nullptr;
+    if (component == m_statusBar)
+        m_statusBar = nullptr;
 }
 
 void TzpZephraForm::CallPrevious(TMessage& message)
@@ -159,6 +163,17 @@ void TzpZephraForm::SetMenusSkinData(TzpSkinData* value)
     m_menusSkinData = value;
     if (m_menusSkinData)
         m_menusSkinData->FreeNotification(this);
+}
+
+void TzpZephraForm::SetStatusBar(TWinControl* value)
+{
+    if (m_statusBar == value)
+        return;
+    if (m_statusBar)
+        m_statusBar->RemoveFreeNotification(this);
+    m_statusBar = value;
+    if (m_statusBar)
+        m_statusBar->FreeNotification(this);
 }
 
 void TzpZephraForm::SetBorderIcons(TzpBorderIcons value)
@@ -250,6 +265,7 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     p.Object("DefCaptionFont", &T::DefCaptionFont);
     p.Object("DefInActiveCaptionFont", &T::DefInActiveCaptionFont);
     p.Object("LogoBitMap", &T::LogoBitMap);
+    p.Reference<TWinControl>("StatusBar", &T::StatusBar, &T::SetStatusBar);
     p.Boolean("AlphaBlend", &T::AlphaBlend, &T::SetAlphaBlend, false);
     p.Integer("AlphaBlendValue", &T::AlphaBlendValue, &T::SetAlphaBlendValue, 200);
 #define ZP_FIELD_BOOL(name, def)                                                                             \

@@ -164,6 +164,9 @@ public:
     int AlphaBlendValue() const { return m_alphaBlendValue; }
     void SetAlphaBlendValue(int value);
     TBitmap* LogoBitMap() const { return m_logoBitMap.get(); }
+    // The status bar whose size grip follows the window state (form/SizeGripBar.h); not owned.
+    TWinControl* StatusBar() const { return m_statusBar; }
+    void SetStatusBar(TWinControl* value);
     TzpSkinHint* SkinHint = nullptr; // the skinned hints come later
 
     bool UseSkinFontInCaption = true;
@@ -579,6 +582,7 @@ private:
     TzpMenuHost* m_menuHost = nullptr;
     TzpTrayHost* m_trayHost = nullptr;
     TzpMdiHost* m_mdiHost = nullptr;
+    TWinControl* m_statusBar = nullptr;
     std::unique_ptr<TzpLayerManager> m_glowLayerManager;
     std::unique_ptr<TzpLayerManager> m_menuLayerManager;
     // The cover over the client area while the form is inactive (ClientInActiveEffect).
