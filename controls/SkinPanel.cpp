@@ -284,7 +284,6 @@ int TzpSkinPanel::RolledHeight()
 
 void TzpSkinPanel::ApplyRollUp(bool rolled)
 {
-    m_rollingUp = true;
     if (rolled && !m_alignHeld) {
         if (m_realHeight == -1)
             m_realHeight = Height();
@@ -316,7 +315,6 @@ void TzpSkinPanel::ApplyRollUp(bool rolled)
         m_alignHeld = false;
         EnableAlign();
     }
-    m_rollingUp = false;
     Invalidate();
 }
 

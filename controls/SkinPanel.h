@@ -130,7 +130,6 @@ private:
     int m_numGlyphs = 1;
     int m_spacing = 2;
 
-    bool m_rollingUp = false;
     TRect m_captionRect; // recorded at the last skinned paint
     bool m_alignHeld = false; // rolled up: the children's alignment waits
     // The children already hidden when the panel rolled up; unrolling leaves them hidden.

@@ -161,6 +161,31 @@ TEST_F(PanelTest, SkinnedRollUpKeepsTheFrameOnly)
     EXPECT_EQ(child->BoundsRect(), TRect(C.left, C.top, 160 - right, 120 - bottom));
 }
 
+TEST_F(PanelTest, SkinnedCaptionSitsOnItsPlateAndTakesTheClicks)
+{
+    // The sample skins' "groupbox" is a panel description with a caption rectangle and a plate.
+    TzpSkinData* skin = Skin("obsidian");
+    auto makeGroup = [&](int left, const char* caption) {
+        auto* p = MakePanel(TRect::FromSize(left, 20, 160, 100), skin);
+        p->SetSkinDataName("groupbox");
+        p->SetCaptionMode(true);
+        p->SetCheckedMode(true);
+        p->SetCaption(caption);
+        return p;
+    };
+    auto* plain = makeGroup(20, "");
+    auto* titled = makeGroup(200, "Settings");
+    const Bitmap a = Shot(plain), b = Shot(titled);
+    const TRect band = titled->CaptionHitRect();
+    ASSERT_FALSE(band.IsEmpty());
+    EXPECT_GT(Differences(a, b, band), 20) << "the caption on its plate";
+    EXPECT_EQ(Differences(a, b, {0, band.bottom, 160, 100}), 0) << "nothing below the caption";
+    screen.Click(ScreenPt(titled, {band.left + 4, band.top + band.Height() / 2}));
+    EXPECT_TRUE(titled->Checked());
+    screen.Click(ScreenPt(titled, {band.left + 4, band.bottom + 10}));
+    EXPECT_TRUE(titled->Checked()) << "a click below the caption";
+}
+
 TEST_F(PanelTest, TransparentCaptionDrawsTheGroupBoxFrame)
 {
     TzpSkinData* skin = Skin("obsidian");
