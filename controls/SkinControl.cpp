@@ -500,8 +500,12 @@ void PaintParentBackground(TControl* control, DC& dc)
     dc.IntersectClipRect(parent->ClientRect());
     // Only what lies behind the control is needed.
     dc.FillRect(control->BoundsRect().Intersected(parent->ClientRect()), parent->Color());
+    // A skinned container (a panel, a bar) shows its own picture there.
+    auto* skinnedParent = dynamic_cast<TzpSkinControl*>(parent);
+    if (skinnedParent)
+        skinnedParent->PaintAsBackground(dc);
     dc.RestoreDC(-1);
-    bool plainFill = true;
+    bool plainFill = skinnedParent == nullptr;
     // The graphic controls below this one, each at its place relative to this control.
     for (int i = 0; i < parent->ControlCount(); ++i) {
         TControl* c = parent->Controls(i);

@@ -417,6 +417,14 @@ void TzpSkinPanel::Paint()
     PaintInto(*out);
 }
 
+void TzpSkinPanel::PaintAsBackground(DC& dc)
+{
+    if (m_emptyDrawing && !Designing())
+        PaintParentBackground(this, dc);
+    else
+        PaintInto(dc);
+}
+
 void TzpSkinPanel::DrawDefaultImage(Bitmap& bitmap)
 {
     DC dc(&bitmap);

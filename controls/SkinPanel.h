@@ -78,6 +78,7 @@ public:
     void ChangeSkinData() override;
     void SetBounds(int left, int top, int width, int height) override;
     void Loaded() override;
+    void PaintAsBackground(DC& dc) override;
 
     static void DefineClassProperties(TPropertyTable<TzpSkinPanel>& p);
 

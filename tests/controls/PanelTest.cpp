@@ -223,6 +223,19 @@ TEST_F(PanelTest, TransparentCaptionDrawsTheGroupBoxFrame)
     EXPECT_EQ(Pixel(p, {100, 60}), behind);
 }
 
+TEST_F(PanelTest, TransparentChildrenShowThePanelsSkin)
+{
+    // Regression: a flat check box on a skinned panel showed the form's colour around its text.
+    auto* p = MakePanel(TRect::FromSize(20, 20, 200, 100), Skin("obsidian"));
+    const Bitmap before = Shot(p);
+    auto* box = new TzpSkinCheckRadioBox(form);
+    box->SetParent(p);
+    box->SetBounds(100, 40, 90, 25);
+    const Bitmap after = Shot(p);
+    EXPECT_EQ(Differences(before, after, {160, 42, 190, 63}), 0) << "the panel shows beside the check";
+    EXPECT_GT(Differences(before, after, {100, 40, 120, 65}), 0) << "the check itself is drawn";
+}
+
 TEST_F(PanelTest, EmptyDrawingShowsWhatLiesBehind)
 {
     form->SetColor(RGB(10, 120, 200));
