@@ -15,6 +15,7 @@ void RegisterSkinControls()
     RegisterClass<TzpSkinPaintPanel>();
     RegisterClass<TzpSkinStatusBar>();
     RegisterClass<TzpSkinToolBar>();
+    RegisterClass<TzpSkinUpDown>();
     RegisterSkinUiDescribers();
 }
 

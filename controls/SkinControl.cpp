@@ -499,13 +499,21 @@ void PaintParentBackground(TControl* control, DC& dc)
     dc.SetWindowOrg(dc.WindowOrg() + control->BoundsRect().TopLeft());
     dc.IntersectClipRect(parent->ClientRect());
     // Only what lies behind the control is needed.
-    dc.FillRect(control->BoundsRect().Intersected(parent->ClientRect()), parent->Color());
+    dc.IntersectClipRect(control->BoundsRect());
+    // A skinned form's client area shows the skin's background, not the form's colour.
+    auto* form = dynamic_cast<TCustomForm*>(parent);
+    TzpZephraForm* skinned = form && form->FormStyle() != fsMDIForm ? FindSkinFormComponent(form) : nullptr;
+    const bool skinBackground = skinned && skinned->SkinData() && !skinned->SkinData()->Empty();
+    if (skinBackground)
+        skinned->PaintClientBackground(&dc);
+    else
+        dc.FillRect(control->BoundsRect().Intersected(parent->ClientRect()), parent->Color());
     // A skinned container (a panel, a bar) shows its own picture there.
     auto* skinnedParent = dynamic_cast<TzpSkinControl*>(parent);
     if (skinnedParent)
         skinnedParent->PaintAsBackground(dc);
     dc.RestoreDC(-1);
-    bool plainFill = skinnedParent == nullptr;
+    bool plainFill = !skinBackground && !skinnedParent;
     // The graphic controls below this one, each at its place relative to this control.
     for (int i = 0; i < parent->ControlCount(); ++i) {
         TControl* c = parent->Controls(i);

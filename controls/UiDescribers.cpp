@@ -26,6 +26,11 @@ void DescribeEngineControl(const TControl& c, TUiNode& node)
         }
     } else if (const auto* button = dynamic_cast<const TzpSkinButton*>(&c)) {
         node.Set("down", button->Down());
+    } else if (const auto* upDown = dynamic_cast<const TzpSkinUpDown*>(&c)) {
+        node.Set("position", upDown->Position());
+        node.Set("min", upDown->Min());
+        node.Set("max", upDown->Max());
+        node.Set("orientation", upDown->Orientation() == udVertical ? "vertical" : "horizontal");
     } else if (const auto* box = dynamic_cast<const TzpSkinCheckRadioBox*>(&c)) {
         static const char* const kStates[] = {"unchecked", "checked", "grayed"};
         node.Set("checked", box->Checked());

@@ -1,5 +1,6 @@
 #pragma once
-// The engine's list box (and, later, the up-down and the edit).
+// The engine's list box and up-down (and, later, the edit).
 
 #include "controls/SkinControl.h"
 #include "controls/SkinListBox.h"
+#include "controls/SkinUpDown.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The pack's dialogs: the skin selection dialog (the skinned message box and the tray icon join
-// here later).
+// The pack's dialogs: the skin selection dialog (the skinned message box is in zpMessages.h, the
+// tray icon in zpTrayIcon.h).
 
 #include "dialogs/SelectSkinDialog.h"
 #include "dialogs/SelectSkinDlgForm.h"

@@ -28,6 +28,9 @@ public:
     // The form goes to the notification area (hidden, an icon shown) and comes back.
     virtual void MinimizeToTray(TzpZephraForm& form) = 0;
     virtual void RestoreFromTray(TzpZephraForm& form) = 0;
+    // The form's TrayIcon property took this host (taken) or let it go. A host that can go
+    // before the form unsets itself (SetTrayHost(nullptr)) when it does.
+    virtual void TakenByForm(TzpZephraForm& /*form*/, bool /*taken*/) { }
 };
 
 class TzpMdiHost {

@@ -9,6 +9,8 @@
 
 #include "form/ZephraForm.h"
 
+#include "form/FormSeams.h"
+
 #include "form/ClientInActiveCover.h"
 #include "form/SkinComponent.h"
 #include "form/caption/CaptionObjects.h"
@@ -306,6 +308,22 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     ZP_FIELD_BOOL(QuickButtonsShowHint, false);
     ZP_FIELD_BOOL(QuickButtonsShowDivider, true);
     ZP_FIELD_BOOL(UseDefaultSysMenu, true);
+    // The tray icon is built above the form: the form knows it as its tray seam, and the icon
+    // does the rest of the taking (its menu, its double click) when told.
+    p.Reference<TComponent>(
+        "TrayIcon", [](const T& c) { return dynamic_cast<TComponent*>(c.m_trayHost); },
+        [](T& c, TComponent* v) {
+            TzpTrayHost* host = dynamic_cast<TzpTrayHost*>(v);
+            if (host == c.m_trayHost)
+                return;
+            if (TzpTrayHost* old = c.m_trayHost) {
+                c.m_trayHost = nullptr;
+                old->TakenByForm(c, false);
+            }
+            c.m_trayHost = host;
+            if (host)
+                host->TakenByForm(c, true);
+        });
     ZP_FIELD_BOOL(AlwaysShowInTray, false);
     ZP_FIELD_BOOL(AlwaysMinimizeToTray, false);
     ZP_FIELD_BOOL(MenusAlphaBlend, false);

@@ -119,14 +119,20 @@ void TzpZephraForm::HandleShortCut(TWMKey& msg, bool& handled)
 void TzpZephraForm::MinimizeToTray()
 {
     // Without a tray icon the command does nothing.
-    if (m_trayHost)
-        m_trayHost->MinimizeToTray(*this);
+    if (!m_trayHost)
+        return;
+    m_trayHost->MinimizeToTray(*this);
+    if (OnMinimizeToTray)
+        OnMinimizeToTray(this);
 }
 
 void TzpZephraForm::RestoreFromTray()
 {
-    if (m_trayHost)
-        m_trayHost->RestoreFromTray(*this);
+    if (!m_trayHost)
+        return;
+    m_trayHost->RestoreFromTray(*this);
+    if (OnRestoreFromTray)
+        OnRestoreFromTray(this);
 }
 
 void TzpZephraForm::PopupSystemMenu(int x, int y)

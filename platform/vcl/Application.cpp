@@ -20,6 +20,14 @@ constexpr const char* kUtilClass = "TPUtilWindow";
 
 LRESULT UtilClassProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
 
+// The application's window stands for the whole program: whoever watches it (a tray icon) hears
+// the program minimize and come back as the window's own size messages.
+void TellApplicationWindow(HWND handle, bool minimized)
+{
+    if (handle && IsWindow(handle))
+        SendMessage(handle, WM_SIZE, minimized ? SIZE_MINIMIZED : SIZE_RESTORED, 0);
+}
+
 } // namespace
 
 HWND AllocateHWnd(WNDPROC proc)
@@ -186,6 +194,7 @@ void TApplication::Minimize()
     }
     if (m_mainForm && m_mainForm->HandleAllocated())
         ShowWindow(m_mainForm->Handle(), SW_MINIMIZE);
+    TellApplicationWindow(m_handle, true);
     if (OnMinimize)
         OnMinimize(this);
 }
@@ -201,6 +210,7 @@ void TApplication::Restore()
         if (IsWindow(h))
             ShowWindow(h, SW_SHOWNA);
     m_hiddenByMinimize.clear();
+    TellApplicationWindow(m_handle, false);
     if (OnRestore)
         OnRestore(this);
 }
@@ -209,6 +219,7 @@ void TApplication::MainFormStateChanged(bool minimized)
 {
     if (minimized && !m_minimized) {
         m_minimized = true;
+        TellApplicationWindow(m_handle, true);
         if (OnMinimize)
             OnMinimize(this);
     } else if (!minimized && m_minimized) {
@@ -217,6 +228,7 @@ void TApplication::MainFormStateChanged(bool minimized)
             if (IsWindow(h))
                 ShowWindow(h, SW_SHOWNA);
         m_hiddenByMinimize.clear();
+        TellApplicationWindow(m_handle, false);
         if (OnRestore)
             OnRestore(this);
     }

@@ -10,6 +10,7 @@
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Monitors.h"
+#include "platform/win/NotifyIcon.h"
 #include "platform/win/WindowSystem.h"
 
 #include <algorithm>
@@ -239,6 +240,7 @@ bool DestroyWindow(HWND hwnd)
     if (!w || w->destroying)
         return false;
     w->destroying = true;
+    RemoveNotifyIconsOf(hwnd); // an icon never outlives its window
     if (Sys().tracker.hwnd == hwnd)
         TrackerEnd(true);
     if (w->style & WS_VISIBLE)

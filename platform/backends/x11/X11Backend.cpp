@@ -15,6 +15,7 @@
 #include "platform/backends/x11/ShapeRects.h"
 #include "platform/backends/x11/X11Clipboard.h"
 #include "platform/backends/x11/X11Errors.h"
+#include "platform/backends/x11/X11TrayClient.h"
 #include "platform/base/Exceptions.h"
 #include "platform/win/Windows.h"
 
@@ -189,6 +190,7 @@ struct X11Backend::Impl {
     std::vector<MonitorDesc> monitors;
 
     std::unique_ptr<X11Clipboard> clipboard;
+    std::unique_ptr<X11TrayClient> tray; // the notification area's client side
 
     std::unordered_map<HWND, XWin> windows;
     std::unordered_map<XID_t, HWND> byX;
@@ -284,6 +286,7 @@ void X11Backend::Impl::Open(const X11Options& options)
             dpy, root, vi.visual, 32, XCreateColormap(dpy, root, vi.visual, AllocNone), true, options.useShm);
 
     XSelectInput(dpy, root, PropertyChangeMask | StructureNotifyMask);
+    tray = std::make_unique<X11TrayClient>(dpy, screen);
     WatchCompositor(options.useXFixes);
     DetectWindowManager();
     RefreshMonitors();
@@ -825,6 +828,10 @@ bool X11Backend::Impl::Handle(XEvent& ev)
         clipboard->Handle(ev);
         return false;
     }
+    if (tray && tray->Handles(ev)) {
+        tray->Handle(ev);
+        return true; // icon input or the area's coming and going reach the window system
+    }
     if (ev.xany.window == root) {
 #ifdef ZP_HAVE_XFIXES
         if (xfixesEventBase >= 0 && ev.type == xfixesEventBase + XFixesSelectionNotify) {
@@ -1008,6 +1015,7 @@ X11Backend::~X11Backend()
         XDestroyWindow(d.dpy, w.xid);
     d.windows.clear();
     d.clipboard.reset();
+    d.tray.reset();
     FreeSurfaceKind(d.dpy, d.plain);
     FreeSurfaceKind(d.dpy, d.alpha);
     XCloseDisplay(d.dpy);

@@ -3,19 +3,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace zp::x11 {
 
 namespace {
 
-// The serial of the latest failed request; ErrorTrap compares against its own start.
-unsigned long s_lastErrorSerial = 0;
-bool s_anyError = false;
+// The serial of the latest failed request of each connection; ErrorTrap compares against its own
+// start. Serials count per connection, so another connection's errors (a second one of the same
+// process) never count as ours.
+std::unordered_map<Display*, unsigned long>& LastErrorSerials()
+{
+    static std::unordered_map<Display*, unsigned long> serials;
+    return serials;
+}
 
 int OnError(Display* display, XErrorEvent* e)
 {
-    s_lastErrorSerial = e->serial;
-    s_anyError = true;
+    LastErrorSerials()[display] = e->serial;
     if (std::getenv("ZEPHRA_X11_DEBUG")) {
         char text[256] = {};
         XGetErrorText(display, e->error_code, text, sizeof text);
@@ -45,13 +50,16 @@ void InstallErrorHandlers()
 ErrorTrap::ErrorTrap(Display* display)
     : m_display(display)
     , m_start(NextRequest(display))
+    , m_before(LastErrorSerials().contains(display) ? LastErrorSerials()[display] : 0)
 {
 }
 
 bool ErrorTrap::Failed()
 {
     XSync(m_display, False);
-    return s_anyError && s_lastErrorSerial >= m_start;
+    const auto& serials = LastErrorSerials();
+    const auto it = serials.find(m_display);
+    return it != serials.end() && it->second >= m_start && it->second != m_before;
 }
 
 } // namespace zp::x11

@@ -20,6 +20,9 @@ public:
 private:
     Display* m_display;
     unsigned long m_start;
+    // The connection's last failed serial when the trap began: an entry left by a closed
+    // connection whose Display the new one reuses stays as it was and does not count.
+    unsigned long m_before;
 };
 
 } // namespace zp::x11
