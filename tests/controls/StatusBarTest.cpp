@@ -30,31 +30,52 @@ protected:
 
 TEST_F(StatusBarTest, GripAnswersTheSizingCornerOnlyInsideIt)
 {
+    int top = 0;
     for (const char* skinName : {"", "obsidian", "classic"}) {
         SCOPED_TRACE(skinName);
         TzpSkinData* skin = *skinName ? Skin(skinName) : nullptr;
+        // Two bars, one without its grip, one above the other.
+        auto* plain = MakeBar(form, skin);
+        plain->SetSizeGrip(false);
+        plain->SetAlign(alNone);
+        plain->SetBounds(0, top, 300, 21);
         auto* bar = MakeBar(form, skin);
-        ASSERT_EQ(bar->Align(), alBottom);
+        bar->SetAlign(alNone);
+        bar->SetBounds(0, top + 30, 300, 21);
+        top += 60;
         const int w = bar->Width(), h = bar->Height();
-        // The sample skins draw the grip with strokes: a square of the bar's height at its right.
+        // The description's grip picture in the bottom-right corner, else strokes in a square.
+        const auto* d = skin ? dynamic_cast<const TzpDataSkinPanelControl*>(
+                            skin->SkinControls()[size_t(skin->FindSkinControl("statusbar"))].get())
+                             : nullptr;
+        const TRect gripper = d ? d->gripperrect : TRect();
         const TRect grip = bar->GripRect();
-        EXPECT_EQ(grip, TRect(w - h + 2, 0, w, h - 2));
-        EXPECT_EQ(HitAt(bar, {grip.left + 5, grip.top + 5}), LRESULT(HTBOTTOMRIGHT));
-        EXPECT_EQ(HitAt(bar, {grip.right, grip.bottom}), LRESULT(HTBOTTOMRIGHT)) << "edges included";
-        EXPECT_EQ(HitAt(bar, {grip.left - 1, 5}), LRESULT(HTCLIENT));
+        if (!gripper.IsEmpty())
+            EXPECT_EQ(grip, TRect(w - gripper.Width(), h - gripper.Height(), w, h));
+        else
+            EXPECT_EQ(grip, TRect(w - h + 2, 0, w, h - 2));
+        EXPECT_EQ(HitAt(bar, {grip.left + 2, grip.top + 2}), LRESULT(HTBOTTOMRIGHT));
+        EXPECT_EQ(HitAt(bar, {grip.right - 1, grip.bottom - 1}), LRESULT(HTBOTTOMRIGHT));
+        if (grip.bottom < h) {
+            EXPECT_EQ(HitAt(bar, {grip.left, grip.bottom}), LRESULT(HTBOTTOMRIGHT)) << "edges included";
+        }
+        EXPECT_EQ(HitAt(bar, {grip.left - 1, grip.top + 2}), LRESULT(HTCLIENT));
         EXPECT_EQ(HitAt(bar, {w / 2, h / 2}), LRESULT(HTCLIENT));
+        EXPECT_EQ(HitAt(plain, {grip.left + 2, grip.top + 2}), LRESULT(HTCLIENT)) << "no grip, no sizing";
 
-        // The first stroke of each pair in the shadow colour, the second beside it.
-        const TColor first = skin ? skin->SkinColors().cbtnshadow : ColorToRGB(clBtnShadow);
-        const TColor second = skin ? skin->SkinColors().cbtnhighlight : ColorToRGB(clBtnFace);
-        const TRect inner = grip.Inflated(-2, -2);
-        EXPECT_EQ(Pixel(bar, {inner.left + 4, inner.bottom}), first);
-        EXPECT_EQ(Pixel(bar, {inner.left + 5, inner.bottom}), second);
-
+        // The grip is drawn in its rectangle and nowhere else.
+        const Bitmap with = Shot(bar), without = Shot(plain);
+        EXPECT_GT(Differences(with, without, grip), 0);
+        EXPECT_EQ(Differences(with, without, {0, 0, grip.left, h}), 0);
+        if (!skin) {
+            // The first stroke of each pair in the shadow colour, the second beside it.
+            const TRect inner = grip.Inflated(-2, -2);
+            EXPECT_EQ(Pixel(bar, {inner.left + 4, inner.bottom}), ColorToRGB(clBtnShadow));
+            EXPECT_EQ(Pixel(bar, {inner.left + 5, inner.bottom}), ColorToRGB(clBtnFace));
+        }
         bar->SetSizeGrip(false);
         EXPECT_TRUE(bar->GripRect().IsEmpty());
-        EXPECT_EQ(HitAt(bar, {grip.left + 5, grip.top + 5}), LRESULT(HTCLIENT));
-        delete bar;
+        EXPECT_EQ(HitAt(bar, {grip.left + 2, grip.top + 2}), LRESULT(HTCLIENT));
     }
 }
 
@@ -66,7 +87,7 @@ TEST_F(StatusBarTest, DraggingTheGripSizesTheForm)
     part->SetAlign(alClient);
     const TRect before = form->BoundsRect();
     const TRect grip = bar->GripRect();
-    const TPoint from = bar->ClientToScreen({grip.left + 6, grip.top + 6});
+    const TPoint from = bar->ClientToScreen({grip.left + 3, grip.top + 3});
     screen.Press(from);
     screen.MoveTo(from + TPoint(30, 20));
     screen.MoveTo(from + TPoint(60, 40));
@@ -98,7 +119,7 @@ TEST_F(StatusBarTest, MaximizedSkinnedFormHidesTheGrip)
     part->SetAlign(alClient);
     ProcessMessages();
     ASSERT_TRUE(bar->GripInUse());
-    EXPECT_EQ(part->Width(), bar->Width() - bar->Height()) << "the grip's corner is kept free";
+    EXPECT_EQ(part->Width(), bar->GripRect().left) << "the grip's corner is kept free";
 
     zf->SetWindowState(wsMaximized);
     ProcessMessages();
@@ -109,7 +130,7 @@ TEST_F(StatusBarTest, MaximizedSkinnedFormHidesTheGrip)
     zf->SetWindowState(wsNormal);
     ProcessMessages();
     EXPECT_TRUE(bar->GripInUse());
-    EXPECT_EQ(part->Width(), bar->Width() - bar->Height());
+    EXPECT_EQ(part->Width(), bar->GripRect().left);
 
     // The form forgets a status bar that goes.
     delete bar;
