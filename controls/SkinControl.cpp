@@ -5,6 +5,7 @@
 
 #include "controls/SkinControl.h"
 
+#include "controls/SkinToolBar.h"
 #include "controls/looks/FaceCache.h"
 #include "controls/zpSkinCtrls.h"
 #include "form/ZephraForm.h"
@@ -484,6 +485,11 @@ void TzpSkinCustomControl::SetBounds(int left, int top, int width, int height)
         if (m_geometry.kind == 0)
             m_target.D = m_geometry.C;
     }
+    // On a tool bar that adjusts its controls, a skinned control sits in the middle of its row.
+    if (auto* bar = dynamic_cast<TzpSkinToolBar*>(Parent()); bar && bar->AdjustControls()) {
+        const TRect area = bar->ControlsArea();
+        top = area.top + area.Height() / 2 - height / 2;
+    }
     TzpSkinControl::SetBounds(left, top, width, height);
     if (sizeChanged) {
         UpdateRegion();
@@ -518,8 +524,12 @@ void PaintParentBackground(TControl* control, DC& dc)
         skinned->PaintClientBackground(&dc);
     else
         dc.FillRect(control->BoundsRect().Intersected(parent->ClientRect()), parent->Color());
+    // A skinned container (a panel, a bar) shows its own picture there.
+    auto* skinnedParent = dynamic_cast<TzpSkinControl*>(parent);
+    if (skinnedParent)
+        skinnedParent->PaintAsBackground(dc);
     dc.RestoreDC(-1);
-    bool plainFill = !skinBackground;
+    bool plainFill = !skinBackground && !skinnedParent;
     // The graphic controls below this one, each at its place relative to this control.
     for (int i = 0; i < parent->ControlCount(); ++i) {
         TControl* c = parent->Controls(i);

@@ -64,6 +64,9 @@ public:
     // of the parent's colour (the kept image may follow it), or other controls' pixels (the image
     // is not kept).
     void NoteParentBackground(bool plainFill);
+    // Paints what the control shows behind its children into dc at (0, 0): a skinned container
+    // is the background of the transparent controls on it.
+    virtual void PaintAsBackground(DC& dc) { PaintInto(dc); }
 
     static void DefineClassProperties(TPropertyTable<TzpSkinControl>& p);
 

@@ -105,6 +105,8 @@ TzpZephraForm::~TzpZephraForm()
     if (m_menusSkinData)
         m_menusSkinData->RemoveFreeNotification(this);
     SetSkinHint(nullptr);
+    if (m_statusBar)
+        m_statusBar->RemoveFreeNotification(this);
     DestroyLayers();
     // The window region belongs to the window: nothing to free here.
 }
@@ -134,6 +136,8 @@ void TzpZephraForm::Notification(TComponent* component, TOperation operation)
         m_menusSkinData = nullptr;
     if (m_skinHint && component == m_skinHint->HintComponent())
         m_skinHint = nullptr;
+    if (component == m_statusBar)
+        m_statusBar = nullptr;
 }
 
 void TzpZephraForm::CallPrevious(TMessage& message)
@@ -190,6 +194,17 @@ void TzpZephraForm::SetMenusSkinData(TzpSkinData* value)
     m_menusSkinData = value;
     if (m_menusSkinData)
         m_menusSkinData->FreeNotification(this);
+}
+
+void TzpZephraForm::SetStatusBar(TWinControl* value)
+{
+    if (m_statusBar == value)
+        return;
+    if (m_statusBar)
+        m_statusBar->RemoveFreeNotification(this);
+    m_statusBar = value;
+    if (m_statusBar)
+        m_statusBar->FreeNotification(this);
 }
 
 void TzpZephraForm::SetBorderIcons(TzpBorderIcons value)
@@ -282,6 +297,7 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     p.Object("DefCaptionFont", &T::DefCaptionFont);
     p.Object("DefInActiveCaptionFont", &T::DefInActiveCaptionFont);
     p.Object("LogoBitMap", &T::LogoBitMap);
+    p.Reference<TWinControl>("StatusBar", &T::StatusBar, &T::SetStatusBar);
     p.Boolean("AlphaBlend", &T::AlphaBlend, &T::SetAlphaBlend, false);
     p.Integer("AlphaBlendValue", &T::AlphaBlendValue, &T::SetAlphaBlendValue, 200);
 #define ZP_FIELD_BOOL(name, def)                                                                             \

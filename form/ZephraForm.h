@@ -171,6 +171,9 @@ public:
     // The same as a component, for the form resource (anything but a hint component is refused).
     TComponent* SkinHintComponent() const;
     void SetSkinHintComponent(TComponent* value);
+    // The status bar whose size grip follows the window state (form/SizeGripBar.h); not owned.
+    TWinControl* StatusBar() const { return m_statusBar; }
+    void SetStatusBar(TWinControl* value);
 
     bool UseSkinFontInCaption = true;
     bool AlphaBlendAnimation = false;
@@ -608,6 +611,7 @@ private:
     TzpTrayHost* m_trayHost = nullptr;
     TzpObjectHintHost* m_skinHint = nullptr;
     TzpMdiHost* m_mdiHost = nullptr;
+    TWinControl* m_statusBar = nullptr;
     std::unique_ptr<TzpLayerManager> m_glowLayerManager;
     std::unique_ptr<TzpLayerManager> m_menuLayerManager;
     // The cover over the client area while the form is inactive (ClientInActiveEffect).
