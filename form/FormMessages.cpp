@@ -423,6 +423,9 @@ void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
 {
     switch (m.Msg) {
     case WM_SKINDATA_BEFORECHANGE:
+        // Open popups draw from the pictures and descriptions about to go: they close first.
+        if (m_skinMenu && m_skinMenu->Visible())
+            CloseSkinMenus();
         if (SkinOf(m.WParam) == m_skinData && m_skinData) {
             SaveBounds();
             m_skinChangeInProgress = true;

@@ -9,9 +9,8 @@
 
 #include "form/ZephraForm.h"
 
-#include "form/FormSeams.h"
-
 #include "form/ClientInActiveCover.h"
+#include "form/FormSeams.h"
 #include "form/SkinComponent.h"
 #include "form/caption/CaptionObjects.h"
 #include "form/layered/LayeredBorder.h"
@@ -63,6 +62,9 @@ TzpZephraForm::TzpZephraForm(TComponent* owner)
     m_defCaptionFont = MakeCaptionFont(clBtnText);
     m_defInActiveCaptionFont = MakeCaptionFont(clBtnShadow);
     m_logoBitMap = std::make_unique<TBitmap>();
+    m_defMenuItemFont = std::make_unique<TFont>();
+    m_defMenuItemFont->SetName("Tahoma");
+    m_defMenuItemFont->SetHeight(13);
     MorphTimer = MakeTimer(this, 25, [this] { MorphTimerTick(); });
     AnimateTimer = MakeTimer(this, 25, [this] { AnimateTimerTick(); });
 
@@ -88,6 +90,9 @@ TzpZephraForm::TzpZephraForm(TComponent* owner)
 TzpZephraForm::~TzpZephraForm()
 {
     Destroying();
+    // The popups go first: closing them still talks to the form.
+    m_skinMenu.reset();
+    GiveBackApplicationMessages();
     for (TTimer* timer : {MorphTimer, AnimateTimer})
         timer->SetEnabled(false);
     FreeObjects();
@@ -314,6 +319,10 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     ZP_FIELD_BOOL(MenusAlphaBlendAnimation, false);
     ZP_FIELD_INT(MenusAlphaBlendValue, 200);
     ZP_FIELD_INT(MaxMenuItemsInWindow, 0);
+    ZP_FIELD_BOOL(UseSkinFontInMenu, true);
+    ZP_FIELD_BOOL(UseSkinSizeInMenu, true);
+    ZP_FIELD_INT(DefMenuItemHeight, 20);
+    p.Object("DefMenuItemFont", &T::DefMenuItemFont);
 #undef ZP_FIELD_BOOL
 #undef ZP_FIELD_INT
 }

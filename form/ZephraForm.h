@@ -61,6 +61,7 @@ class TzpFormLayerBorder;
 struct TzpFrameMask;
 class TzpClientInActivePanel;
 class TzpMenuHost;
+class TzpPopupEngine;
 class TzpTrayHost;
 class TzpMdiHost;
 class TzpLayerManager;
@@ -194,6 +195,10 @@ public:
     bool MenusAlphaBlendAnimation = false;
     int MenusAlphaBlendValue = 200;
     int MaxMenuItemsInWindow = 0;
+    bool UseSkinFontInMenu = true;
+    bool UseSkinSizeInMenu = true;
+    int DefMenuItemHeight = 20;
+    TFont* DefMenuItemFont() const { return m_defMenuItemFont.get(); }
 
     // Events.
     TzpCaptionPaintEvent OnCaptionPaint;
@@ -402,10 +407,18 @@ public:
     void SetMenuHost(TzpMenuHost* host) { m_menuHost = host; }
     void SetTrayHost(TzpTrayHost* host) { m_trayHost = host; }
     void SetMdiHost(TzpMdiHost* host) { m_mdiHost = host; }
+    // The popup engine that shows every skinned popup of the form (the system menu, the tray menu,
+    // TzpSkinPopupMenu, the main menu bar); made on first use by the installed factory and owned
+    // by the form. Null while no factory is installed (the menus are not registered).
+    TzpPopupEngine* SkinMenu();
+    TzpPopupEngine* SkinMenuIfMade() const { return m_skinMenu.get(); }
     void CloseSkinMenus();
     void EnterMenuMode();
     void LeaveMainMenuMode();
     void HandleShortCut(TWMKey& msg, bool& handled);
+    // A key of the menu mode: the innermost popup takes it; an Escape that leaves none open ends
+    // the mode.
+    void MenuModeKey(WORD key);
 
     // =============================================================================================
     // Caption objects (implemented by form/CaptionObjects.cpp)
@@ -571,6 +584,12 @@ private:
     std::unique_ptr<TFont> m_defCaptionFont;
     std::unique_ptr<TFont> m_defInActiveCaptionFont;
     std::unique_ptr<TBitmap> m_logoBitMap;
+    std::unique_ptr<TFont> m_defMenuItemFont;
+    std::unique_ptr<TzpPopupEngine> m_skinMenu;
+    // The menu mode holds the application's OnMessage (one form at a time); what it replaced.
+    TMessageEvent m_previousOnMessage;
+    void TakeApplicationMessages();
+    void GiveBackApplicationMessages();
 
     // Made by CreateLayers and freed by DestroyLayers (LayeredBorder.cpp).
     std::unique_ptr<TzpFormLayerBorder> m_layerBorder;
