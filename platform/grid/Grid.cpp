@@ -1,5 +1,7 @@
 #include "platform/grid/Grid.h"
 
+#include "platform/grid/GridUiDescriber.h"
+
 #include "platform/data/Table.h"
 
 #include <algorithm>
@@ -70,6 +72,7 @@ TcxGrid::TcxGrid(TComponent* owner)
     // The first child, so that the site lies below every child added later.
     m_site = std::make_unique<TcxGridSite>(*this);
     m_lookAndFeel->OnChanged = [this] { LayoutChanged(); };
+    RegisterGridUiDescriber();
 }
 
 TcxGrid::~TcxGrid()

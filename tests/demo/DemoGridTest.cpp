@@ -9,6 +9,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/stdctrls/StdCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/UiTree.h"
 #include "skin/zpSkinData.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,25 @@ TEST_F(DemoGridTest, ListsTheVendorsTableBesideTheExecutableInItsTenColumns)
     form->SetBounds(form->Left(), form->Top(), form->Width() + 40, form->Height() + 30);
     EXPECT_EQ(grid->Width(), before.Width() + 40);
     EXPECT_EQ(grid->Height(), before.Height() + 30);
+}
+
+// The automation tree shows the grid's columns and the rows in view as the cells show them, and
+// follows the focus and the scrolling.
+TEST_F(DemoGridTest, TheAutomationTreeShowsTheRowsInView)
+{
+    Start();
+    ASSERT_TRUE(form->Table1->Active());
+    std::string tree = UiTreeJson();
+    EXPECT_NE(tree.find("\"columns\": [\"VENDORNO\", \"VENDORNAME\""), std::string::npos) << tree;
+    EXPECT_NE(tree.find("\"rowCount\": " + std::to_string(view->RowCount())), std::string::npos);
+    EXPECT_NE(tree.find("\"rows\": [[\"2000\", \""), std::string::npos) << tree;
+    // Scrolled down: the first row in view is another vendor; the focus moves with it.
+    view->SetTopRow(5);
+    view->SetFocusedRow(6);
+    tree = UiTreeJson();
+    EXPECT_NE(tree.find("\"topRow\": 5"), std::string::npos);
+    EXPECT_NE(tree.find("\"focusedRow\": 6"), std::string::npos);
+    EXPECT_EQ(tree.find("\"rows\": [[\"2000\""), std::string::npos) << tree;
 }
 
 // The grid's view lies in a window over its client area: the two labels of the resource are
