@@ -12,6 +12,7 @@ void RegisterSkinControls()
     RegisterClass<TzpSkinStdLabel>();
     RegisterClass<TzpSkinListBox>();
     RegisterClass<TzpSkinUpDown>();
+    RegisterClass<TzpSkinEdit>();
     RegisterSkinUiDescribers();
 }
 
