@@ -282,9 +282,9 @@ TzpSkinCustomEdit::~TzpSkinCustomEdit()
 void TzpSkinCustomEdit::Loaded()
 {
     TzpCustomEdit::Loaded();
-    for (auto [name, event] : {std::pair {"OnButtonClick", &OnButtonClick}, {"OnLeftButtonClick", &OnLeftButtonClick},
-             {"OnRightButtonClick", &OnRightButtonClick}, {"OnMouseEnter", &OnMouseEnter},
-             {"OnMouseLeave", &OnMouseLeave}})
+    for (auto [name, event] : {std::pair {"OnButtonClick", &OnButtonClick},
+             {"OnLeftButtonClick", &OnLeftButtonClick}, {"OnRightButtonClick", &OnRightButtonClick},
+             {"OnMouseEnter", &OnMouseEnter}, {"OnMouseLeave", &OnMouseLeave}})
         EventNames().Bind(this, name, *event);
     if (m_skinData && !m_skinData->Empty())
         ChangeSkinData();
@@ -416,7 +416,8 @@ void TzpSkinCustomEdit::LookUp()
     if (index < 0 || size_t(index) >= m_skinData->SkinControls().size())
         return;
     // A description of another kind is no edit: the built-in look.
-    const auto* d = dynamic_cast<const TzpDataSkinEditControl*>(m_skinData->SkinControls()[size_t(index)].get());
+    const auto* d
+        = dynamic_cast<const TzpDataSkinEditControl*>(m_skinData->SkinControls()[size_t(index)].get());
     if (!d)
         return;
     m_index = index;
@@ -425,7 +426,8 @@ void TzpSkinCustomEdit::LookUp()
 
 const TzpDataSkinEditControl* TzpSkinCustomEdit::Description() const
 {
-    if (m_index < 0 || !m_skinData || m_skinData->Empty() || size_t(m_index) >= m_skinData->SkinControls().size())
+    if (m_index < 0 || !m_skinData || m_skinData->Empty()
+        || size_t(m_index) >= m_skinData->SkinControls().size())
         return nullptr;
     return dynamic_cast<const TzpDataSkinEditControl*>(m_skinData->SkinControls()[size_t(m_index)].get());
 }
@@ -488,7 +490,7 @@ void TzpSkinCustomEdit::CreateWnd()
 
 // ---- 3. Frame, background and image buttons ----------------------------------------------------
 
-bool TzpSkinCustomEdit::Active() const { return m_mouseIn || Focused(); }
+bool TzpSkinCustomEdit::Active() const { return m_mouseIn || m_focused; }
 
 void TzpSkinCustomEdit::LayoutImages()
 {
@@ -534,8 +536,8 @@ void TzpSkinCustomEdit::PaintClientBackground(DC& dc)
 {
     LookUp();
     const TRect client = GetClientRect(Handle());
-    DrawEditBackground(
-        dc, m_skin ? &*m_skin : nullptr, {client.Width(), client.Height()}, Active(), m_useSkinFont, m_defaultColor);
+    DrawEditBackground(dc, m_skin ? &*m_skin : nullptr, {client.Width(), client.Height()}, Active(),
+        m_useSkinFont, m_defaultColor);
     DrawImageButton(dc, m_leftImage);
     DrawImageButton(dc, m_rightImage);
 }
@@ -545,7 +547,10 @@ TColor TzpSkinCustomEdit::DisabledTextColor() const
     return m_skin ? m_skin->disabledFontColor : TColor(clGrayText);
 }
 
-TFont* TzpSkinCustomEdit::DisabledFont() const { return m_skin && m_useSkinFont ? Font() : m_defaultFont.get(); }
+TFont* TzpSkinCustomEdit::DisabledFont() const
+{
+    return m_skin && m_useSkinFont ? Font() : m_defaultFont.get();
+}
 
 void TzpSkinCustomEdit::PaintFrame(DC& dc)
 {
@@ -570,7 +575,8 @@ void TzpSkinCustomEdit::PaintFrame(DC& dc)
             const int i = m_skinData->FindSkinControl(name);
             if (i < 0)
                 continue;
-            separate = dynamic_cast<const TzpDataSkinCustomControl*>(m_skinData->SkinControls()[size_t(i)].get());
+            separate
+                = dynamic_cast<const TzpDataSkinCustomControl*>(m_skinData->SkinControls()[size_t(i)].get());
             const auto& pictures = m_skinData->ActivePictures();
             if (separate && separate->pictureindex >= 0 && size_t(separate->pictureindex) < pictures.size())
                 separatePicture = pictures[size_t(separate->pictureindex)].get();
@@ -624,7 +630,7 @@ void TzpSkinCustomEdit::TrackLeave(bool nonClient)
 void TzpSkinCustomEdit::MouseEnter()
 {
     m_mouseIn = true;
-    if (!Focused() && m_skin)
+    if (!m_focused && m_skin)
         SetTextColor(m_skin->activeFontColor);
     LayoutImages();
     RepaintFrame();
@@ -635,7 +641,7 @@ void TzpSkinCustomEdit::MouseEnter()
 void TzpSkinCustomEdit::MouseLeave()
 {
     m_mouseIn = false;
-    if (!Focused() && m_skin)
+    if (!m_focused && m_skin)
         SetTextColor(m_skin->fontColor);
     LayoutImages();
     m_buttonHot = m_buttonPressed = false;
@@ -694,9 +700,10 @@ void TzpSkinCustomEdit::WndProc(TMessage& m)
         if (!r)
             break;
         LookUp();
-        const TzpEditLayout l
-            = ComputeEditLayout(m_skin ? &*m_skin : nullptr, {r->Width(), r->Height()}, m_buttonMode, m_useSkinFont);
-        *r = TRect(r->left + l.client.left, r->top + l.client.top, r->left + l.client.right, r->top + l.client.bottom);
+        const TzpEditLayout l = ComputeEditLayout(
+            m_skin ? &*m_skin : nullptr, {r->Width(), r->Height()}, m_buttonMode, m_useSkinFont);
+        *r = TRect(r->left + l.client.left, r->top + l.client.top, r->left + l.client.right,
+            r->top + l.client.bottom);
         m.Result = 0;
         return;
     }
@@ -802,6 +809,7 @@ void TzpSkinCustomEdit::WndProc(TMessage& m)
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
         const bool gaining = m.Msg == WM_SETFOCUS;
+        m_focused = gaining;
         auto alive = AliveToken();
         TzpCustomEdit::WndProc(m);
         if (!*alive || !HandleAllocated())
@@ -831,7 +839,7 @@ void TzpSkinCustomEdit::WndProc(TMessage& m)
             ApplyNaturalHeight();
         return;
     case WM_DESTROY:
-        m_mouseIn = false;
+        m_mouseIn = m_focused = false;
         break;
     default:
         break;
@@ -861,12 +869,12 @@ void TzpSkinCustomEdit::ChangeSkinData()
     } else if (m_useSkinFont) {
         m_settingColor = true; // the height follows the description, not the font
         font->SetSpec(m_skin->font);
-        font->SetColor(Focused() ? m_skin->activeFontColor : m_skin->fontColor);
+        font->SetColor(m_focused ? m_skin->activeFontColor : m_skin->fontColor);
         m_settingColor = false;
         SetHeight(m_skin->S.Height());
     } else {
         font->Assign(*m_defaultFont);
-        SetTextColor(Focused() ? m_skin->activeFontColor : m_skin->fontColor);
+        SetTextColor(m_focused ? m_skin->activeFontColor : m_skin->fontColor);
     }
     // The frame's size may have changed: the window computes its client area again.
     if (HandleAllocated())
@@ -875,7 +883,7 @@ void TzpSkinCustomEdit::ChangeSkinData()
     if (!m_skin)
         SetTextColor(m_defaultFont->Color());
     else
-        SetTextColor(Focused() || m_mouseIn ? m_skin->activeFontColor : m_skin->fontColor);
+        SetTextColor(m_focused || m_mouseIn ? m_skin->activeFontColor : m_skin->fontColor);
     if (!m_useSkinFont)
         ApplyNaturalHeight();
     LayoutImages();
@@ -895,8 +903,8 @@ void TzpSkinEdit::DefineClassProperties(TPropertyTable<TzpSkinEdit>& p)
     p.Color("DefaultColor", &T::DefaultColor, &T::SetDefaultColor, clWindow);
     p.Integer("DefaultWidth", &T::DefaultWidth, &T::SetDefaultWidth, 0);
     p.Integer("DefaultHeight", &T::DefaultHeight, &T::SetDefaultHeight, 0);
-    p.Enumeration("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"}, &T::Alignment, &T::SetAlignment,
-        taLeftJustify);
+    p.Enumeration("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"}, &T::Alignment,
+        &T::SetAlignment, taLeftJustify);
     p.Boolean("ButtonMode", &T::ButtonMode, &T::SetButtonMode, false);
     p.Reference<TCustomImageList>("Images", &T::Images, &T::SetImages);
     p.Integer("ButtonImageIndex", &T::ButtonImageIndex, &T::SetButtonImageIndex, -1);
@@ -906,7 +914,8 @@ void TzpSkinEdit::DefineClassProperties(TPropertyTable<TzpSkinEdit>& p)
     p.Integer("RightImageIndex", &T::RightImageIndex, &T::SetRightImageIndex, -1);
     p.Integer("RightImageHotIndex", &T::RightImageHotIndex, &T::SetRightImageHotIndex, -1);
     p.Integer("RightImageDownIndex", &T::RightImageDownIndex, &T::SetRightImageDownIndex, -1);
-    for (const char* e : {"OnButtonClick", "OnLeftButtonClick", "OnRightButtonClick", "OnMouseEnter", "OnMouseLeave"})
+    for (const char* e :
+        {"OnButtonClick", "OnLeftButtonClick", "OnRightButtonClick", "OnMouseEnter", "OnMouseLeave"})
         p.Event(
             e, [e](const T& c) { return c.EventNames().Get(e); },
             [e](T& c, const std::string& v) { c.EventNames().Set(e, v); });

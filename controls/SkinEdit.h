@@ -143,7 +143,6 @@ public:
 
     void SetBounds(int left, int top, int width, int height) override;
     void Loaded() override;
-    static void DefineClassProperties(TPropertyTable<TzpSkinCustomEdit>& p);
 
 protected:
     void CreateParams(TCreateParams& params) override;
@@ -190,6 +189,7 @@ private:
     std::optional<TzpEditSkin> m_skin;
     bool m_buttonHot = false, m_buttonPressed = false;
     bool m_mouseIn = false;
+    bool m_focused = false; // between WM_SETFOCUS and WM_KILLFOCUS
     bool m_settingColor = false;
 };
 

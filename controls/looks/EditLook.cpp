@@ -121,7 +121,7 @@ void DrawEditFrame(Bitmap& target, const TzpEditSkin* skin, const TzpEditLayout&
     const auto* b = dynamic_cast<const TzpDataSkinButtonControl*>(separate);
     TRect from = separate->skinrect;
     if (b && state.button == TzpEditButtonState::Pressed)
-        from = !b->downskinrect.IsEmpty() ? b->downskinrect
+        from = !b->downskinrect.IsEmpty()  ? b->downskinrect
             : !b->activeskinrect.IsEmpty() ? b->activeskinrect
                                            : b->skinrect;
     else if (b && state.button == TzpEditButtonState::Hot && !b->activeskinrect.IsEmpty())
@@ -143,8 +143,8 @@ void DrawEditBackground(
     const TRect& C = skin->C;
     const TRect src = TRect::FromSize(frame.left + C.left, frame.top + C.top, C.Width(), C.Height());
     Bitmap bg(0, 0, PixelFormat::Bgra32);
-    ComposeHorzSkinImage(std::max(0, skin->L - C.left), std::max(0, C.right - skin->rightTopX), bg, skin->stretch,
-        textArea.cx, *skin->picture, src);
+    ComposeHorzSkinImage(std::max(0, skin->L - C.left), std::max(0, C.right - skin->rightTopX), bg,
+        skin->stretch, textArea.cx, *skin->picture, src);
     if (useSkinFont)
         dc.DrawBitmap({0, 0}, bg);
     else
