@@ -247,6 +247,17 @@ void TzpCustomEdit::WndProc(TMessage& m)
     TCustomEdit::WndProc(m);
 }
 
+namespace {
+
+// WM_NCCALCSIZE again at the present size: the frame around the text changed.
+void FrameChanged(HWND h)
+{
+    SetWindowPos(
+        h, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace
+
 // ---- 2. TzpSkinCustomEdit: properties, lookup and sizing ---------------------------------------
 
 TzpSkinCustomEdit::TzpSkinCustomEdit(TComponent* owner)
@@ -366,7 +377,7 @@ void TzpSkinCustomEdit::SetButtonMode(bool value)
     if (ComponentState().Contains(csDesigning) && !ComponentState().Contains(csLoading))
         m_skinDataName = value ? "buttonedit" : "edit";
     if (HandleAllocated())
-        RecreateWnd();
+        FrameChanged(Handle());
 }
 
 void TzpSkinCustomEdit::SetImages(TCustomImageList* value)
@@ -876,9 +887,10 @@ void TzpSkinCustomEdit::ChangeSkinData()
         font->Assign(*m_defaultFont);
         SetTextColor(m_focused ? m_skin->activeFontColor : m_skin->fontColor);
     }
-    // The frame's size may have changed: the window computes its client area again.
+    // The frame's size may have changed: the window computes its client area again (keeping
+    // the focus, the caret and the undo step that a new window would lose).
     if (HandleAllocated())
-        RecreateWnd();
+        FrameChanged(Handle());
     LookUp();
     if (!m_skin)
         SetTextColor(m_defaultFont->Color());

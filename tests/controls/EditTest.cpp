@@ -115,6 +115,31 @@ TEST_F(EditTest, SizeAndTextAreaFollowTheDescriptionOrTheBuiltInLook)
     EXPECT_EQ(Pixel(skinned, {-2, 5}), ColorToRGB(clBtnShadow)) << "the built-in frame's outer ring";
 }
 
+TEST_F(EditTest, SkinChangeKeepsTheTextAndFocusAndTakesTheNewLook)
+{
+    auto* e = Edit(TRect::FromSize(10, 10, 150, 20), Skin("glacier"));
+    Focus(e);
+    screen.TypeText("kept");
+    const Bitmap glacier = Shot(e);
+    Skin("obsidian");
+    e->ChangeSkinData();
+    ProcessMessages();
+    EXPECT_EQ(e->Text(), "kept");
+    EXPECT_TRUE(e->Focused());
+    ASSERT_NE(e->Description(), nullptr);
+    EXPECT_EQ(e->Height(), e->Description()->skinrect.Height());
+    EXPECT_GT(Differences(glacier, Shot(e), TRect(0, 0, e->Width(), 2)), 0) << "the new frame";
+    // The skin data going leaves the built-in look at the next change, the text still there.
+    delete skinData;
+    skinData = nullptr;
+    EXPECT_EQ(e->SkinData(), nullptr);
+    e->ChangeSkinData();
+    ProcessMessages();
+    EXPECT_EQ(e->Description(), nullptr);
+    EXPECT_EQ(e->Text(), "kept");
+    EXPECT_EQ(Pixel(e, {-2, 5}), ColorToRGB(clBtnShadow));
+}
+
 // ---- typing and selecting ----------------------------------------------------------------------
 
 TEST_F(EditTest, TypedTextShowsOverTheSkinAndSelectsByMouseAndKeys)

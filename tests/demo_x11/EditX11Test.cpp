@@ -76,7 +76,7 @@ TEST_F(EditX11Test, TypesSelectsCopiesAndPastesWithOtherPrograms)
 
     // Another program owns the clipboard: its text is pasted at the end.
     ASSERT_EQ(
-        std::system("printf 'from xclip \\xe2\\x9c\\x93' | xclip -selection clipboard -i >/dev/null 2>&1"),
+        std::system("printf 'from xclip \\342\\234\\223' | xclip -selection clipboard -i >/dev/null 2>&1"),
         0);
     Settle(200);
     Xdotool("key End");
