@@ -4,8 +4,41 @@
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/Control.h"
 #include "platform/vcl/Properties.h"
+#include "skin/SkinControls.h"
+#include "skin/zpSkinData.h"
 
 namespace zp {
+
+const TzpDataSkinButtonControl* FindButtonDescription(const TzpSkinData* skin, const std::string& name)
+{
+    if (!skin || skin->Empty())
+        return nullptr;
+    const int index = skin->FindSkinControl(name);
+    if (index < 0)
+        return nullptr;
+    return dynamic_cast<const TzpDataSkinButtonControl*>(skin->SkinControls()[size_t(index)].get());
+}
+
+void TakeSkinHeight(TControl* control, const TzpDataSkinButtonControl& d, bool useSkinSize)
+{
+    if (control && useSkinSize && d.rightbottompoint == TPoint {0, 0}
+        && control->Height() != d.skinrect.Height())
+        control->SetHeight(d.skinrect.Height());
+}
+
+TzpaButtonState ChooseButtonState(
+    const TzpDataSkinButtonControl& d, bool down, bool focused, bool hot, bool enabled)
+{
+    if (down && enabled && !d.downskinrect.IsEmpty())
+        return {d.downskinrect, d.downfontcolor};
+    if (focused && !d.focusedskinrect.IsEmpty())
+        return {d.focusedskinrect, d.activefontcolor};
+    if (hot && enabled && !d.activeskinrect.IsEmpty())
+        return {d.activeskinrect, d.activefontcolor};
+    if (enabled)
+        return {d.skinrect, d.fontcolor};
+    return {d.disabledskinrect.IsEmpty() ? d.skinrect : d.disabledskinrect, d.disabledfontcolor};
+}
 
 void ComposeStateImage(const TzpPartGeometry& g, bool useSkinSize, int width, int height, const TRect& S,
     const Bitmap& picture, Bitmap& target)

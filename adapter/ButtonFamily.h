@@ -12,6 +12,8 @@ namespace zp {
 
 class TCanvas;
 class TControl;
+class TzpDataSkinButtonControl;
+class TzpSkinData;
 
 // A published integer (or Boolean) of the control's class, read by name (a bitmap button's
 // Margin, Layout, NumGlyphs; a speed button's Down), or fallback when its class has none.
@@ -29,6 +31,24 @@ void ComposeStateImage(const TzpPartGeometry& g, bool useSkinSize, int width, in
 // drawn with the canvas's font, transparently; glyphStrip may be null (no glyph).
 void DrawGlyphAndCaption(TCanvas& canvas, const TRect& r, int margin, bool pushed, int glyphFrame,
     int glyphCount, const Bitmap* glyphStrip, const std::string& text, int layout, int spacing);
+
+// The button description named name in skin (a loaded one), or nullptr.
+const TzpDataSkinButtonControl* FindButtonDescription(const TzpSkinData* skin, const std::string& name);
+
+// With the adapter's use-skin-size setting, a description that sizes only the width (no
+// right-bottom point) gives the control the height of its "skinrect".
+void TakeSkinHeight(TControl* control, const TzpDataSkinButtonControl& d, bool useSkinSize);
+
+// The state rectangle of a button description and its text colour, first match wins: held down
+// ("downskinrect"), focused (its own "focusedskinrect"), hot ("activeskinrect"), enabled
+// ("skinrect"), disabled ("disabledskinrect", else "skinrect"). Down and hot need the control
+// enabled and the rectangle given.
+struct TzpaButtonState {
+    TRect rect;
+    TColor textColor;
+};
+TzpaButtonState ChooseButtonState(
+    const TzpDataSkinButtonControl& d, bool down, bool focused, bool hot, bool enabled);
 
 // 3 pressed with the mouse in (3 or more frames), 4 hot (4 or more), 1 enabled or a strip of one
 // frame, 2 disabled.

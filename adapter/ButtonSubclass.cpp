@@ -29,14 +29,14 @@ const TzpaMessageTable& TzpaButtonSubclass::Messages() const
 {
     static const TzpaMessageTable table = [] {
         TzpaMessageTable t = BaseMessages();
-        t.On(CM_MOUSEENTER, &TzpaButtonSubclass::CMMouseEnter)
-            .On(CM_MOUSELEAVE, &TzpaButtonSubclass::CMMouseLeave)
+        t.On(CM_MOUSEENTER, &TzpaButtonSubclass::CMMouseEnterShown)
+            .On(CM_MOUSELEAVE, &TzpaButtonSubclass::CMMouseLeaveShown)
             .On(WM_KEYDOWN, &TzpaButtonSubclass::WMKeyDown)
             .On(WM_KEYUP, &TzpaButtonSubclass::WMKeyUp)
             .On(WM_LBUTTONDOWN, &TzpaButtonSubclass::WMLButtonDown)
             .On(WM_LBUTTONDBLCLK, &TzpaButtonSubclass::WMLButtonDblClk)
             .On(WM_LBUTTONUP, &TzpaButtonSubclass::WMLButtonUp)
-            .On(WM_MOUSEMOVE, &TzpaButtonSubclass::WMMouseMove);
+            .On(WM_MOUSEMOVE, &TzpaButtonSubclass::WMMouseMoveWhilePressed);
         return t;
     }();
     return table;
@@ -44,22 +44,8 @@ const TzpaMessageTable& TzpaButtonSubclass::Messages() const
 
 const TzpDataSkinButtonControl* TzpaButtonSubclass::Description() const
 {
-    const TzpSkinData* skin = SkinData();
     const TzpaMantler* adapter = Adapter();
-    if (!skin || !adapter || skin->Empty())
-        return nullptr;
-    const int index = skin->FindSkinControl(adapter->ButtonSkinDataName());
-    if (index < 0)
-        return nullptr;
-    return dynamic_cast<const TzpDataSkinButtonControl*>(skin->SkinControls()[size_t(index)].get());
-}
-
-void TzpaButtonSubclass::TakeSkinHeight(const TzpDataSkinButtonControl& d)
-{
-    TControl* control = Control();
-    if (control && Adapter()->ButtonUseSkinSize() && d.rightbottompoint == TPoint {0, 0}
-        && control->Height() != d.skinrect.Height())
-        control->SetHeight(d.skinrect.Height());
+    return adapter ? FindButtonDescription(SkinData(), adapter->ButtonSkinDataName()) : nullptr;
 }
 
 void TzpaButtonSubclass::Paint(TCanvas& canvas)
@@ -73,31 +59,15 @@ void TzpaButtonSubclass::Paint(TCanvas& canvas)
     const Bitmap* picture = d->pictureindex >= 0 && size_t(d->pictureindex) < skin->ActivePictures().size()
         ? skin->ActivePictures()[size_t(d->pictureindex)].get()
         : nullptr;
-    TakeSkinHeight(*d);
+    TakeSkinHeight(Control(), *d, Adapter()->ButtonUseSkinSize());
     const int width = ControlWidth(), height = ControlHeight();
     if (width <= 0 || height <= 0)
         return;
 
     const bool enabled = IsEnabled();
     const bool pressed = GetBoolState("pressed"), mouseIn = IsMouseIn(), focused = IsFocused();
-    TRect S;
-    TColor textColor;
-    if (pressed && mouseIn && !d->downskinrect.IsEmpty() && enabled) {
-        S = d->downskinrect;
-        textColor = d->downfontcolor;
-    } else if (focused && !d->focusedskinrect.IsEmpty()) {
-        S = d->focusedskinrect;
-        textColor = d->activefontcolor;
-    } else if ((mouseIn || focused) && !d->activeskinrect.IsEmpty() && enabled) {
-        S = d->activeskinrect;
-        textColor = d->activefontcolor;
-    } else if (enabled) {
-        S = d->skinrect;
-        textColor = d->fontcolor;
-    } else {
-        S = d->disabledskinrect.IsEmpty() ? d->skinrect : d->disabledskinrect;
-        textColor = d->disabledfontcolor;
-    }
+    const auto [S, textColor]
+        = ChooseButtonState(*d, pressed && mouseIn, focused, mouseIn || focused, enabled);
 
     Bitmap face(width, height, PixelFormat::Bgr24);
     if (picture)
@@ -136,50 +106,28 @@ void TzpaButtonSubclass::ChangeSkinData()
     if (!SkinActive())
         return;
     if (const TzpDataSkinButtonControl* d = Description())
-        TakeSkinHeight(*d);
+        TakeSkinHeight(Control(), *d, Adapter()->ButtonUseSkinSize());
 }
 
 // --- messages: the control's own painting stays hidden ---------------------------------------
 
-void TzpaButtonSubclass::CMMouseEnter(TMessage& message)
-{
-    CallPreviousQuietly(message);
-    SetBoolState("mouseincontrol", true);
-    Repaint();
-    SetHandled(true);
-}
-
-void TzpaButtonSubclass::CMMouseLeave(TMessage& message)
-{
-    CallPreviousQuietly(message);
-    SetBoolState("mouseincontrol", false);
-    Repaint();
-    SetHandled(true);
-}
-
 void TzpaButtonSubclass::WMKeyDown(TMessage& message)
 {
     if (message.WParam == VK_SPACE) {
-        CallPreviousQuietly(message);
-        SetBoolState("mouseincontrol", true);
-        SetBoolState("pressed", true);
-        Repaint();
-    } else {
-        CallPrevious(message);
+        PassOnQuietlyAndShow(message, {{"mouseincontrol", true}, {"pressed", true}});
+        return;
     }
+    CallPrevious(message);
     SetHandled(true);
 }
 
 void TzpaButtonSubclass::WMKeyUp(TMessage& message)
 {
     if (message.WParam == VK_SPACE) {
-        CallPreviousQuietly(message);
-        SetBoolState("mouseincontrol", false);
-        SetBoolState("pressed", false);
-        Repaint();
-    } else {
-        CallPrevious(message);
+        PassOnQuietlyAndShow(message, {{"mouseincontrol", false}, {"pressed", false}});
+        return;
     }
+    CallPrevious(message);
     SetHandled(true);
 }
 
@@ -187,49 +135,24 @@ void TzpaButtonSubclass::WMLButtonDown(TMessage& message)
 {
     SetBoolState("pressed", false);
     Repaint();
-    CallPreviousQuietly(message);
-    SetBoolState("pressed", true);
-    Repaint();
-    SetHandled(true);
+    PassOnQuietlyAndShow(message, {{"pressed", true}});
 }
 
 void TzpaButtonSubclass::WMLButtonDblClk(TMessage& message)
 {
     SetBoolState("pressed", false);
-    CallPreviousQuietly(message);
-    SetBoolState("pressed", true);
-    Repaint();
-    SetHandled(true);
+    PassOnQuietlyAndShow(message, {{"pressed", true}});
 }
 
 void TzpaButtonSubclass::WMLButtonUp(TMessage& message)
 {
     SetBoolState("pressed", false);
-    const HWND wnd = Window();
-    if (wnd)
-        SendMessage(wnd, WM_SETREDRAW, 0, 0);
-    try {
-        CallPrevious(message);
-    } catch (...) {
-        if (wnd && IsWindow(wnd))
-            SendMessage(wnd, WM_SETREDRAW, 1, 0);
-        throw;
-    }
-    ReleaseCapture();
-    // The click may have freed the control (and this object with it): only the window is asked.
-    if (wnd && IsWindow(wnd)) {
-        SendMessage(wnd, WM_SETREDRAW, 1, 0);
+    // The press ends with the control's click: the capture goes before the look comes back. A
+    // click that freed the control (and this object with it) leaves both alone.
+    if (CallPreviousQuietly(message, [] { ReleaseCapture(); })) {
         SetBoolState("pressed", false);
         Repaint();
     }
-    SetHandled(true);
-}
-
-void TzpaButtonSubclass::WMMouseMove(TMessage& message)
-{
-    CallPrevious(message);
-    if (GetBoolState("pressed"))
-        Repaint();
     SetHandled(true);
 }
 

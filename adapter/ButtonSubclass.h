@@ -33,17 +33,12 @@ public:
 private:
     // The adapter's button description in the current skin, or nullptr.
     const TzpDataSkinButtonControl* Description() const;
-    // With ButtonUseSkinSize, a description that sizes only the width fixes the control's height.
-    void TakeSkinHeight(const TzpDataSkinButtonControl& d);
 
-    void CMMouseEnter(TMessage& message);
-    void CMMouseLeave(TMessage& message);
     void WMKeyDown(TMessage& message);
     void WMKeyUp(TMessage& message);
     void WMLButtonDown(TMessage& message);
     void WMLButtonDblClk(TMessage& message);
     void WMLButtonUp(TMessage& message);
-    void WMMouseMove(TMessage& message);
 };
 
 } // namespace zp

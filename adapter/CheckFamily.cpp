@@ -73,9 +73,9 @@ const TzpaMessageTable& TzpaCheckFamilySubclass::Messages() const
             .On(WM_LBUTTONDOWN, &S::WMLButtonDown)
             .On(WM_LBUTTONUP, &S::WMLButtonUp)
             .On(WM_LBUTTONDBLCLK, &S::WMLButtonDblClk)
-            .On(WM_MOUSEMOVE, &S::WMMouseMove)
-            .On(CM_MOUSEENTER, &S::CMMouseEnter)
-            .On(CM_MOUSELEAVE, &S::CMMouseLeave);
+            .On(WM_MOUSEMOVE, &S::WMMouseMoveWhilePressed)
+            .On(CM_MOUSEENTER, &S::CMMouseEnterShown)
+            .On(CM_MOUSELEAVE, &S::CMMouseLeaveShown);
         return t;
     }();
     return table;
@@ -164,25 +164,6 @@ void TzpaCheckFamilySubclass::Invalidate()
         InvalidateRect(wnd, nullptr, false);
 }
 
-bool TzpaCheckFamilySubclass::CallPreviousQuietlyAndSurvive(TMessage& message)
-{
-    const HWND wnd = Window();
-    if (wnd)
-        SendMessage(wnd, WM_SETREDRAW, 0, 0);
-    try {
-        CallPrevious(message);
-    } catch (...) {
-        if (wnd && IsWindow(wnd))
-            SendMessage(wnd, WM_SETREDRAW, 1, 0);
-        throw;
-    }
-    if (wnd && !IsWindow(wnd))
-        return false;
-    if (wnd)
-        SendMessage(wnd, WM_SETREDRAW, 1, 0);
-    return true;
-}
-
 // --- messages: the control works, the skin paints ---------------------------------------------
 
 // The parent's image behind the control changes with its place.
@@ -203,7 +184,7 @@ void TzpaCheckFamilySubclass::BMSetCheck(TMessage& message)
 {
     const HWND wnd = Window();
     if (wnd && IsWindowVisible(wnd)) {
-        if (!CallPreviousQuietlyAndSurvive(message)) {
+        if (!CallPreviousQuietly(message)) {
             SetHandled(true);
             return;
         }
@@ -217,63 +198,23 @@ void TzpaCheckFamilySubclass::BMSetCheck(TMessage& message)
 void TzpaCheckFamilySubclass::WMKeyDownUp(TMessage& message)
 {
     if (message.WParam == VK_SPACE) {
-        if (CallPreviousQuietlyAndSurvive(message))
-            Repaint();
-    } else {
-        CallPrevious(message);
+        PassOnQuietlyAndShow(message, {});
+        return;
     }
+    CallPrevious(message);
     SetHandled(true);
 }
 
 void TzpaCheckFamilySubclass::WMLButtonDown(TMessage& message)
 {
-    if (CallPreviousQuietlyAndSurvive(message)) {
-        SetBoolState("pressed", true);
-        Repaint();
-    }
-    SetHandled(true);
+    PassOnQuietlyAndShow(message, {{"pressed", true}});
 }
 
 void TzpaCheckFamilySubclass::WMLButtonUp(TMessage& message)
 {
-    if (CallPreviousQuietlyAndSurvive(message)) {
-        SetBoolState("pressed", false);
-        Repaint();
-    }
-    SetHandled(true);
+    PassOnQuietlyAndShow(message, {{"pressed", false}});
 }
 
-void TzpaCheckFamilySubclass::WMLButtonDblClk(TMessage& message)
-{
-    if (CallPreviousQuietlyAndSurvive(message))
-        Repaint();
-    SetHandled(true);
-}
-
-void TzpaCheckFamilySubclass::WMMouseMove(TMessage& message)
-{
-    CallPrevious(message);
-    if (GetBoolState("pressed"))
-        Repaint();
-    SetHandled(true);
-}
-
-void TzpaCheckFamilySubclass::CMMouseEnter(TMessage& message)
-{
-    if (CallPreviousQuietlyAndSurvive(message)) {
-        SetBoolState("mouseincontrol", true);
-        Repaint();
-    }
-    SetHandled(true);
-}
-
-void TzpaCheckFamilySubclass::CMMouseLeave(TMessage& message)
-{
-    if (CallPreviousQuietlyAndSurvive(message)) {
-        SetBoolState("mouseincontrol", false);
-        Repaint();
-    }
-    SetHandled(true);
-}
+void TzpaCheckFamilySubclass::WMLButtonDblClk(TMessage& message) { PassOnQuietlyAndShow(message, {}); }
 
 } // namespace zp

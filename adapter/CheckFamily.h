@@ -45,8 +45,6 @@ private:
     const TzpDataSkinCheckRadioControl* Description() const;
     int CheckState() const;
     void Invalidate();
-    // The click may free the control (and this object): only the window is asked afterwards.
-    bool CallPreviousQuietlyAndSurvive(TMessage& message);
 
     void WMMove(TMessage& message);
     void WMParentBgChanged(TMessage& message);
@@ -55,9 +53,6 @@ private:
     void WMLButtonDown(TMessage& message);
     void WMLButtonUp(TMessage& message);
     void WMLButtonDblClk(TMessage& message);
-    void WMMouseMove(TMessage& message);
-    void CMMouseEnter(TMessage& message);
-    void CMMouseLeave(TMessage& message);
 };
 
 } // namespace zp

@@ -11,6 +11,7 @@
 #include "skin/SkinControls.h"
 #include "skin/zpSkinData.h"
 
+#include <utility>
 #include <vector>
 
 namespace zp {
@@ -157,13 +158,10 @@ void TzpaComboBoxSubclass::CNCommand(TMessage& message)
 
 void TzpaComboBoxSubclass::WMMouseMove(TMessage& message)
 {
-    CallPrevious(message);
-    const bool hot = ButtonHot();
-    if (hot != m_buttonHot) {
-        m_buttonHot = hot;
-        Repaint();
-    }
-    SetHandled(true);
+    PassOnAndShowIf(message, [this] {
+        const bool hot = ButtonHot();
+        return std::exchange(m_buttonHot, hot) != hot;
+    });
 }
 
 void TzpaComboBoxSubclass::PassOn(TMessage& message)

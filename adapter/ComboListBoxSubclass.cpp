@@ -264,19 +264,17 @@ void TzpaComboListBoxSubclass::WMLButtonUp(TMessage& message)
 
 void TzpaComboListBoxSubclass::WMMouseMove(TMessage& message)
 {
-    const TPoint p = WindowPointFromClient(message.LParam);
-    if (m_dragging) {
-        Drag(p);
-    } else {
-        CallPrevious(message);
-        SetHot(p);
-    }
-    SetHandled(true);
+    MouseMoveAt(message, WindowPointFromClient(message.LParam));
 }
 
 void TzpaComboListBoxSubclass::WMNCMouseMove(TMessage& message)
 {
-    const TPoint p = WindowPointFromScreen(message.LParam);
+    MouseMoveAt(message, WindowPointFromScreen(message.LParam));
+}
+
+// A move drags the held thumb, or else goes to the list and lights the bar's part under p.
+void TzpaComboListBoxSubclass::MouseMoveAt(TMessage& message, TPoint p)
+{
     if (m_dragging) {
         Drag(p);
     } else {

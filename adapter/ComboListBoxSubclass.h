@@ -49,6 +49,7 @@ private:
     void WMLButtonUp(TMessage& message);
     void WMMouseMove(TMessage& message);
     void WMNCMouseMove(TMessage& message);
+    void MouseMoveAt(TMessage& message, TPoint p);
     void WMMouseWheel(TMessage& message);
     void PassOnAndRedraw(TMessage& message);
     void WMCaptureChanged(TMessage& message);

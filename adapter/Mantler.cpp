@@ -1,5 +1,6 @@
 #include "adapter/Mantler.h"
 
+#include "adapter/FormWindowWatch.h"
 #include "adapter/SkinManager.h"
 #include "gridpainter/PainterSkinData.h"
 #include "platform/base/Exceptions.h"
@@ -106,6 +107,7 @@ TzpaMantler::TzpaMantler(TComponent* owner)
 
 TzpaMantler::~TzpaMantler()
 {
+    m_formWatch.reset();
     // The manager gives every control its procedure back while the lists still exist.
     m_manager.reset();
 }
@@ -245,6 +247,11 @@ void TzpaMantler::Loaded()
                 // framework's reordering
     CollectForm();
     ChangeSkinData();
+    // A form read from a resource gets its window later: it is collected once the window is there,
+    // as if it had been at Loaded.
+    auto* form = dynamic_cast<TCustomForm*>(Owner());
+    if (m_manager && form && !form->HandleAllocated() && !form->ComponentState().Contains(csDestroying))
+        m_formWatch = std::make_unique<TzpaFormWindowWatch>(form, [this] { ChangeSkinData(); });
 }
 
 void TzpaMantler::Notification(TComponent* component, TOperation operation)

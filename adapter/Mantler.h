@@ -27,6 +27,7 @@
 namespace zp {
 
 class TzpaSkinManager;
+class TzpaFormWindowWatch;
 
 enum TzpaAdapterType { zpaUseNames, zpaUseClasses };
 
@@ -158,6 +159,8 @@ private:
 
     std::array<std::unique_ptr<TStringList>, kListCount> m_lists;
     std::unique_ptr<TzpaSkinManager> m_manager;
+    // Waits for the window of a form that had none at Loaded, to collect it then.
+    std::unique_ptr<TzpaFormWindowWatch> m_formWatch;
     bool m_busy = false;
     TzpaAdapterType m_adapterType = zpaUseNames;
     bool m_tabsBGTransparent = false;

@@ -37,22 +37,8 @@ const TzpaMessageTable& TzpaSpeedButtonSubclass::Messages() const
 
 const TzpDataSkinButtonControl* TzpaSpeedButtonSubclass::Description() const
 {
-    const TzpSkinData* skin = SkinData();
     const TzpaMantler* adapter = Adapter();
-    if (!skin || !adapter || skin->Empty())
-        return nullptr;
-    const int index = skin->FindSkinControl(adapter->SpeedButtonSkinDataName());
-    if (index < 0)
-        return nullptr;
-    return dynamic_cast<const TzpDataSkinButtonControl*>(skin->SkinControls()[size_t(index)].get());
-}
-
-void TzpaSpeedButtonSubclass::TakeSkinHeight(const TzpDataSkinButtonControl& d)
-{
-    TControl* control = Control();
-    if (control && Adapter()->SpeedButtonUseSkinSize() && d.rightbottompoint == TPoint {0, 0}
-        && control->Height() != d.skinrect.Height())
-        control->SetHeight(d.skinrect.Height());
+    return adapter ? FindButtonDescription(SkinData(), adapter->SpeedButtonSkinDataName()) : nullptr;
 }
 
 void TzpaSpeedButtonSubclass::Paint(TCanvas& canvas)
@@ -66,7 +52,7 @@ void TzpaSpeedButtonSubclass::Paint(TCanvas& canvas)
     const Bitmap* picture = d->pictureindex >= 0 && size_t(d->pictureindex) < skin->ActivePictures().size()
         ? skin->ActivePictures()[size_t(d->pictureindex)].get()
         : nullptr;
-    TakeSkinHeight(*d);
+    TakeSkinHeight(Control(), *d, Adapter()->SpeedButtonUseSkinSize());
     const int width = ControlWidth(), height = ControlHeight();
     if (width <= 0 || height <= 0)
         return;
@@ -75,21 +61,8 @@ void TzpaSpeedButtonSubclass::Paint(TCanvas& canvas)
     const bool mouseIn = IsMouseIn();
     const bool held = GetBoolState("pressed") && mouseIn;
     const bool down = OrdinalProperty(*Control(), "Down", 0) != 0;
-    TRect S;
-    TColor textColor;
-    if ((held || down) && enabled && !d->downskinrect.IsEmpty()) {
-        S = d->downskinrect;
-        textColor = d->downfontcolor;
-    } else if (mouseIn && enabled && !d->activeskinrect.IsEmpty()) {
-        S = d->activeskinrect;
-        textColor = d->activefontcolor;
-    } else if (enabled) {
-        S = d->skinrect;
-        textColor = d->fontcolor;
-    } else {
-        S = d->disabledskinrect.IsEmpty() ? d->skinrect : d->disabledskinrect;
-        textColor = d->disabledfontcolor;
-    }
+    // A speed button takes no focus: no focused look.
+    const auto [S, textColor] = ChooseButtonState(*d, held || down, false, mouseIn, enabled);
 
     Bitmap face(width, height, PixelFormat::Bgr24);
     if (picture)
@@ -115,7 +88,7 @@ void TzpaSpeedButtonSubclass::ChangeSkinData()
     if (!SkinActive())
         return;
     if (const TzpDataSkinButtonControl* d = Description())
-        TakeSkinHeight(*d);
+        TakeSkinHeight(Control(), *d, Adapter()->SpeedButtonUseSkinSize());
 }
 
 void TzpaSpeedButtonSubclass::WMLButtonDown(TMessage& message)

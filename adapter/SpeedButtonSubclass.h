@@ -28,7 +28,6 @@ public:
 
 private:
     const TzpDataSkinButtonControl* Description() const;
-    void TakeSkinHeight(const TzpDataSkinButtonControl& d);
 
     // The held look: the control keeps its own press tracking, the skin only shows it.
     void WMLButtonDown(TMessage& message);

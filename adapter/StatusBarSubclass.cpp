@@ -30,6 +30,15 @@ std::string PartText(HWND wnd, int index)
 
 TzpaStatusBarSubclass::TzpaStatusBarSubclass() { m_paintOwn = true; }
 
+TzpaStatusBarSubclass::~TzpaStatusBarSubclass()
+{
+    TControl* control = Control();
+    if (!control || control->ComponentState().Contains(csDestroying) || m_ownHeight <= 0)
+        return;
+    if (control->Height() == m_skinHeight)
+        control->SetHeight(m_ownHeight);
+}
+
 const TzpaSubclassClass& TzpaStatusBarSubclass::Class()
 {
     return SubclassClassFor<TzpaStatusBarSubclass>("TzpaStatusBarSubclass");
@@ -52,6 +61,9 @@ bool TzpaStatusBarSubclass::TakeSkinHeight(const TzpDataSkinPanelControl& d)
     const int height = d.skinrect.Height();
     if (!control || height <= 0 || control->Height() == height)
         return false;
+    if (m_ownHeight <= 0 || control->Height() != m_skinHeight)
+        m_ownHeight = control->Height();
+    m_skinHeight = height;
     control->SetHeight(height);
     Repaint();
     return true;

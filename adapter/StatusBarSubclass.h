@@ -16,6 +16,7 @@ class TzpDataSkinPanelControl;
 class TzpaStatusBarSubclass : public TzpaSubclass {
 public:
     TzpaStatusBarSubclass();
+    ~TzpaStatusBarSubclass() override;
     static const TzpaSubclassClass& Class();
     const TzpaSubclassClass& ClassRef() const override { return Class(); }
     const TzpaMessageTable& Messages() const override;
@@ -38,6 +39,11 @@ private:
     // Not owned: found among the form's components at the first skin change, and looked up
     // there again before each use, so a component freed meanwhile is never touched.
     const TzpZephraForm* m_formComponent = nullptr;
+    // The control's own height, before the skin gave it the picture's (0: never changed), and
+    // the height given: the own one comes back when this object goes, unless someone sized the
+    // bar since.
+    int m_ownHeight = 0;
+    int m_skinHeight = 0;
 };
 
 } // namespace zp

@@ -273,7 +273,7 @@ void TzpaSubclass::PaintMemoFrame(TCanvas& canvas)
     dc->DrawBitmap({0, h - bottom.Height()}, bottom);
 }
 
-void TzpaSubclass::CallPreviousQuietly(TMessage& message)
+bool TzpaSubclass::CallPreviousQuietly(TMessage& message, const std::function<void()>& whileQuiet)
 {
     const HWND wnd = Window();
     if (wnd)
@@ -281,12 +281,35 @@ void TzpaSubclass::CallPreviousQuietly(TMessage& message)
     try {
         CallPrevious(message);
     } catch (...) {
-        if (wnd)
+        if (wnd && IsWindow(wnd))
             SendMessage(wnd, WM_SETREDRAW, 1, 0);
         throw;
     }
+    if (wnd && !IsWindow(wnd))
+        return false;
+    if (whileQuiet)
+        whileQuiet();
     if (wnd)
         SendMessage(wnd, WM_SETREDRAW, 1, 0);
+    return true;
+}
+
+void TzpaSubclass::PassOnQuietlyAndShow(TMessage& message, std::initializer_list<StateValue> states)
+{
+    if (CallPreviousQuietly(message)) {
+        for (const StateValue& s : states)
+            SetBoolState(s.name, s.value);
+        Repaint();
+    }
+    SetHandled(true);
+}
+
+void TzpaSubclass::PassOnAndShowIf(TMessage& message, const std::function<bool()>& changed)
+{
+    CallPrevious(message);
+    if (changed())
+        Repaint();
+    SetHandled(true);
 }
 
 // --- base message handlers ------------------------------------------------------------------

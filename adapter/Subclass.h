@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -166,8 +167,31 @@ public:
 
 protected:
     // Calls the previous procedure with the window's redrawing switched off around it, so that
-    // the control's own painting does not show.
-    void CallPreviousQuietly(TMessage& message);
+    // the control's own painting does not show. False when the message ended the control's window
+    // (a click that freed it): then nothing of this object may be touched any more. whileQuiet
+    // runs after the control, before redrawing comes back, if the window is still there.
+    bool CallPreviousQuietly(TMessage& message, const std::function<void()>& whileQuiet = {});
+
+    // The hot and pressed bookkeeping of the members: the control takes the message unseen, then
+    // each named state takes its value and the skin shows the result. A message that ended the
+    // control leaves the states alone. The message counts as handled.
+    struct StateValue {
+        const char* name;
+        bool value;
+    };
+    void PassOnQuietlyAndShow(TMessage& message, std::initializer_list<StateValue> states);
+    // The control takes the message; the skin shows again when changed() says the look changed
+    // with it (asked after the control ran). Handled.
+    void PassOnAndShowIf(TMessage& message, const std::function<bool()>& changed);
+
+    // Shared handlers of the members with hot and pressed looks.
+    void CMMouseEnterShown(TMessage& message) { PassOnQuietlyAndShow(message, {{"mouseincontrol", true}}); }
+    void CMMouseLeaveShown(TMessage& message) { PassOnQuietlyAndShow(message, {{"mouseincontrol", false}}); }
+    // A held press shows again at every move: the pointer may have left the control or come back.
+    void WMMouseMoveWhilePressed(TMessage& message)
+    {
+        PassOnAndShowIf(message, [this] { return GetBoolState("pressed"); });
+    }
 
     // Base message handlers.
     void WMPaint(TMessage& message);

@@ -40,13 +40,6 @@ TForm1::TForm1(TComponent* owner)
     cxGrid1DBTableView1 = dynamic_cast<TcxGridDBTableView*>(FindComponent("cxGrid1DBTableView1"));
     DataSource1 = dynamic_cast<TDataSource*>(FindComponent("DataSource1"));
     Table1 = dynamic_cast<TTable*>(FindComponent("Table1"));
-    // The adapter looked at the form while it was read, before the form had its window, and left
-    // it alone then; with the window made it takes the form's controls (the grid's labels) now
-    // rather than at the first skin change, so the form looks the same before and after one.
-    if (zpaMantler1) {
-        HandleNeeded();
-        zpaMantler1->ChangeSkinData();
-    }
     // Until the control adapter points the grid painter at the skin data, the form does: now, and
     // after every skin load, with a repaint of the grid at the next paint.
     if (zpSkinData1) {

@@ -9,9 +9,8 @@
 
 #include "form/ZephraForm.h"
 
-#include "form/FormSeams.h"
-
 #include "form/ClientInActiveCover.h"
+#include "form/FormSeams.h"
 #include "form/SkinComponent.h"
 #include "form/caption/CaptionObjects.h"
 #include "form/layered/LayeredBorder.h"
@@ -63,6 +62,9 @@ TzpZephraForm::TzpZephraForm(TComponent* owner)
     m_defCaptionFont = MakeCaptionFont(clBtnText);
     m_defInActiveCaptionFont = MakeCaptionFont(clBtnShadow);
     m_logoBitMap = std::make_unique<TBitmap>();
+    m_defMenuItemFont = std::make_unique<TFont>();
+    m_defMenuItemFont->SetName("Tahoma");
+    m_defMenuItemFont->SetHeight(13);
     MorphTimer = MakeTimer(this, 25, [this] { MorphTimerTick(); });
     AnimateTimer = MakeTimer(this, 25, [this] { AnimateTimerTick(); });
 
@@ -88,6 +90,9 @@ TzpZephraForm::TzpZephraForm(TComponent* owner)
 TzpZephraForm::~TzpZephraForm()
 {
     Destroying();
+    // The popups go first: closing them still talks to the form.
+    m_skinMenu.reset();
+    GiveBackApplicationMessages();
     for (TTimer* timer : {MorphTimer, AnimateTimer})
         timer->SetEnabled(false);
     FreeObjects();
@@ -99,6 +104,9 @@ TzpZephraForm::~TzpZephraForm()
         m_skinData->RemoveFreeNotification(this);
     if (m_menusSkinData)
         m_menusSkinData->RemoveFreeNotification(this);
+    SetSkinHint(nullptr);
+    if (m_statusBar)
+        m_statusBar->RemoveFreeNotification(this);
     DestroyLayers();
     // The window region belongs to the window: nothing to free here.
 }
@@ -126,6 +134,10 @@ void TzpZephraForm::Notification(TComponent* component, TOperation operation)
     }
     if (component == m_menusSkinData)
         m_menusSkinData = nullptr;
+    if (m_skinHint && component == m_skinHint->HintComponent())
+        m_skinHint = nullptr;
+    if (component == m_statusBar)
+        m_statusBar = nullptr;
 }
 
 void TzpZephraForm::CallPrevious(TMessage& message)
@@ -135,6 +147,27 @@ void TzpZephraForm::CallPrevious(TMessage& message)
 }
 
 // ---- 2. Properties ---------------------------------------------------------------------------
+
+void TzpZephraForm::SetSkinHint(TzpObjectHintHost* value)
+{
+    if (m_skinHint == value)
+        return;
+    if (m_skinHint)
+        m_skinHint->HintComponent()->RemoveFreeNotification(this);
+    m_skinHint = value;
+    if (m_skinHint)
+        m_skinHint->HintComponent()->FreeNotification(this);
+}
+
+TComponent* TzpZephraForm::SkinHintComponent() const
+{
+    return m_skinHint ? m_skinHint->HintComponent() : nullptr;
+}
+
+void TzpZephraForm::SetSkinHintComponent(TComponent* value)
+{
+    SetSkinHint(dynamic_cast<TzpObjectHintHost*>(value));
+}
 
 void TzpZephraForm::SetSkinData(TzpSkinData* value)
 {
@@ -161,6 +194,17 @@ void TzpZephraForm::SetMenusSkinData(TzpSkinData* value)
     m_menusSkinData = value;
     if (m_menusSkinData)
         m_menusSkinData->FreeNotification(this);
+}
+
+void TzpZephraForm::SetStatusBar(TWinControl* value)
+{
+    if (m_statusBar == value)
+        return;
+    if (m_statusBar)
+        m_statusBar->RemoveFreeNotification(this);
+    m_statusBar = value;
+    if (m_statusBar)
+        m_statusBar->FreeNotification(this);
 }
 
 void TzpZephraForm::SetBorderIcons(TzpBorderIcons value)
@@ -241,6 +285,7 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     using T = TzpZephraForm;
     p.Reference<TzpSkinData>("SkinData", &T::SkinData, &T::SetSkinData);
     p.Reference<TzpSkinData>("MenusSkinData", &T::MenusSkinData, &T::SetMenusSkinData);
+    p.Reference<TComponent>("SkinHint", &T::SkinHintComponent, &T::SetSkinHintComponent);
     p.Enumeration("WindowState", {"wsNormal", "wsMinimized", "wsMaximized"}, &T::WindowState,
         &T::SetWindowState, wsNormal);
     p.Set("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biRollUp", "biMinimizeToTray"},
@@ -252,6 +297,7 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     p.Object("DefCaptionFont", &T::DefCaptionFont);
     p.Object("DefInActiveCaptionFont", &T::DefInActiveCaptionFont);
     p.Object("LogoBitMap", &T::LogoBitMap);
+    p.Reference<TWinControl>("StatusBar", &T::StatusBar, &T::SetStatusBar);
     p.Boolean("AlphaBlend", &T::AlphaBlend, &T::SetAlphaBlend, false);
     p.Integer("AlphaBlendValue", &T::AlphaBlendValue, &T::SetAlphaBlendValue, 200);
 #define ZP_FIELD_BOOL(name, def)                                                                             \
@@ -314,6 +360,10 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     ZP_FIELD_BOOL(MenusAlphaBlendAnimation, false);
     ZP_FIELD_INT(MenusAlphaBlendValue, 200);
     ZP_FIELD_INT(MaxMenuItemsInWindow, 0);
+    ZP_FIELD_BOOL(UseSkinFontInMenu, true);
+    ZP_FIELD_BOOL(UseSkinSizeInMenu, true);
+    ZP_FIELD_INT(DefMenuItemHeight, 20);
+    p.Object("DefMenuItemFont", &T::DefMenuItemFont);
 #undef ZP_FIELD_BOOL
 #undef ZP_FIELD_INT
 }
@@ -506,6 +556,15 @@ void TzpZephraForm::RepaintFrame()
         BorderRepaint();
     else
         SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
+}
+
+void TzpZephraForm::InvalidateFrame()
+{
+    if (!m_form->HandleAllocated())
+        return;
+    // An empty region: the client area stays valid, only the frame is due.
+    const Region none;
+    RedrawWindow(m_form->Handle(), nullptr, &none, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
 }
 
 void TzpZephraForm::SaveBounds()

@@ -61,10 +61,11 @@ class TzpFormLayerBorder;
 struct TzpFrameMask;
 class TzpClientInActivePanel;
 class TzpMenuHost;
+class TzpPopupEngine;
 class TzpTrayHost;
 class TzpMdiHost;
 class TzpLayerManager;
-class TzpSkinHint;
+class TzpObjectHintHost;
 
 // --- messages of the skinned form ------------------------------------------------------------
 constexpr UINT WM_CLOSESKINMENUS = WM_USER + 204; // 1228
@@ -164,7 +165,15 @@ public:
     int AlphaBlendValue() const { return m_alphaBlendValue; }
     void SetAlphaBlendValue(int value);
     TBitmap* LogoBitMap() const { return m_logoBitMap.get(); }
-    TzpSkinHint* SkinHint = nullptr; // the skinned hints come later
+    // The hint component (a TzpSkinHint of menus/) the caption objects show their hints through.
+    TzpObjectHintHost* SkinHint() const { return m_skinHint; }
+    void SetSkinHint(TzpObjectHintHost* value);
+    // The same as a component, for the form resource (anything but a hint component is refused).
+    TComponent* SkinHintComponent() const;
+    void SetSkinHintComponent(TComponent* value);
+    // The status bar whose size grip follows the window state (form/SizeGripBar.h); not owned.
+    TWinControl* StatusBar() const { return m_statusBar; }
+    void SetStatusBar(TWinControl* value);
 
     bool UseSkinFontInCaption = true;
     bool AlphaBlendAnimation = false;
@@ -194,6 +203,10 @@ public:
     bool MenusAlphaBlendAnimation = false;
     int MenusAlphaBlendValue = 200;
     int MaxMenuItemsInWindow = 0;
+    bool UseSkinFontInMenu = true;
+    bool UseSkinSizeInMenu = true;
+    int DefMenuItemHeight = 20;
+    TFont* DefMenuItemFont() const { return m_defMenuItemFont.get(); }
 
     // Events.
     TzpCaptionPaintEvent OnCaptionPaint;
@@ -365,6 +378,10 @@ public:
     void RepaintClient();
     void ApplySkinnableForm(bool value);
     void RepaintFrame();
+    // Marks the frame for repainting: the window system paints it once, when the queue is empty
+    // (or with the client's next paint). An activation change asks for the frame at
+    // WM_NCACTIVATE, WM_ACTIVATE and the caption's update; marked, it is painted once.
+    void InvalidateFrame();
     void SaveBounds();
     void RestoreSavedBounds();
     // Relay of a skin change to the skinned controls and skin components of the form. changing:
@@ -402,10 +419,18 @@ public:
     void SetMenuHost(TzpMenuHost* host) { m_menuHost = host; }
     void SetTrayHost(TzpTrayHost* host) { m_trayHost = host; }
     void SetMdiHost(TzpMdiHost* host) { m_mdiHost = host; }
+    // The popup engine that shows every skinned popup of the form (the system menu, the tray menu,
+    // TzpSkinPopupMenu, the main menu bar); made on first use by the installed factory and owned
+    // by the form. Null while no factory is installed (the menus are not registered).
+    TzpPopupEngine* SkinMenu();
+    TzpPopupEngine* SkinMenuIfMade() const { return m_skinMenu.get(); }
     void CloseSkinMenus();
     void EnterMenuMode();
     void LeaveMainMenuMode();
     void HandleShortCut(TWMKey& msg, bool& handled);
+    // A key of the menu mode: the innermost popup takes it; an Escape that leaves none open ends
+    // the mode.
+    void MenuModeKey(WORD key);
 
     // =============================================================================================
     // Caption objects (implemented by form/CaptionObjects.cpp)
@@ -571,6 +596,12 @@ private:
     std::unique_ptr<TFont> m_defCaptionFont;
     std::unique_ptr<TFont> m_defInActiveCaptionFont;
     std::unique_ptr<TBitmap> m_logoBitMap;
+    std::unique_ptr<TFont> m_defMenuItemFont;
+    std::unique_ptr<TzpPopupEngine> m_skinMenu;
+    // The menu mode holds the application's OnMessage (one form at a time); what it replaced.
+    TMessageEvent m_previousOnMessage;
+    void TakeApplicationMessages();
+    void GiveBackApplicationMessages();
 
     // Made by CreateLayers and freed by DestroyLayers (LayeredBorder.cpp).
     std::unique_ptr<TzpFormLayerBorder> m_layerBorder;
@@ -578,7 +609,9 @@ private:
     TPressBehavior m_press; // the caption objects' hover and hold
     TzpMenuHost* m_menuHost = nullptr;
     TzpTrayHost* m_trayHost = nullptr;
+    TzpObjectHintHost* m_skinHint = nullptr;
     TzpMdiHost* m_mdiHost = nullptr;
+    TWinControl* m_statusBar = nullptr;
     std::unique_ptr<TzpLayerManager> m_glowLayerManager;
     std::unique_ptr<TzpLayerManager> m_menuLayerManager;
     // The cover over the client area while the form is inactive (ClientInActiveEffect).

@@ -9,10 +9,13 @@
 
 #include "form/FormSeams.h"
 
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Windows.h"
 #include "skin/zpSkinData.h"
+
+#include <utility>
 
 namespace zp {
 
@@ -106,6 +109,12 @@ void TzpZephraForm::HandleShortCut(TWMKey& msg, bool& handled)
         handled = true;
         return;
     }
+    if (m_menuOpen && m_skinMenu && m_skinMenu->Visible()) {
+        // Menu mode: every key goes to the innermost popup and no further.
+        handled = true;
+        MenuModeKey(msg.CharCode);
+        return;
+    }
     if (ShortcutLatch) {
         ShortcutLatch = false;
         handled = false;
@@ -115,6 +124,16 @@ void TzpZephraForm::HandleShortCut(TWMKey& msg, bool& handled)
 }
 
 // ---- 3. Seams ------------------------------------------------------------------------------------
+
+namespace {
+
+TzpPopupEngineFactory& PopupEngineFactory()
+{
+    static TzpPopupEngineFactory factory;
+    return factory;
+}
+
+} // namespace
 
 void TzpZephraForm::MinimizeToTray()
 {
@@ -146,8 +165,62 @@ void TzpZephraForm::PopupSystemMenu(int x, int y)
     CloseSkinMenus();
 }
 
+namespace {
+
+// The form whose menu mode holds the application's OnMessage.
+TzpZephraForm* s_messageTaker = nullptr;
+
+// The application's OnMessage during a menu mode. A plain function, not a closure: closing the
+// menu inside it puts the previous handler back while it runs.
+void MenuModeMessage(MSG& msg, bool& handled)
+{
+    TzpZephraForm* form = s_messageTaker;
+    TzpPopupEngine* engine = form ? form->SkinMenuIfMade() : nullptr;
+    if (!engine || !engine->Visible())
+        return;
+    if (msg.message == WM_KEYDOWN) {
+        handled = true;
+        form->MenuModeKey(WORD(msg.wParam));
+    } else if (msg.message == WM_MOUSEWHEEL) {
+        handled = true;
+    }
+}
+
+} // namespace
+
+void TzpZephraForm::MenuModeKey(WORD key)
+{
+    if (!m_skinMenu || !m_skinMenu->Visible())
+        return;
+    m_skinMenu->KeyDown(key);
+    if (m_skinMenu && !m_skinMenu->Visible() && m_menuOpen)
+        CloseSkinMenus();
+}
+
+void TzpZephraForm::TakeApplicationMessages()
+{
+    // Keys anywhere in the application go to the popups (the focus may be in another form, or the
+    // form hidden behind its tray icon); one form at a time, so each gives back what it took.
+    if (s_messageTaker || ComponentState().Contains(csDesigning))
+        return;
+    s_messageTaker = this;
+    m_previousOnMessage = std::move(Application->OnMessage);
+    Application->OnMessage = MenuModeMessage;
+}
+
+void TzpZephraForm::GiveBackApplicationMessages()
+{
+    if (s_messageTaker != this)
+        return;
+    s_messageTaker = nullptr;
+    Application->OnMessage = std::move(m_previousOnMessage);
+    m_previousOnMessage = nullptr;
+}
+
 void TzpZephraForm::EnterMenuMode()
 {
+    if (!MainMenuMode)
+        TakeApplicationMessages();
     if (!m_menuOpen) {
         m_menuOpen = true;
         if (OnSkinMenuOpen)
@@ -155,14 +228,31 @@ void TzpZephraForm::EnterMenuMode()
     }
 }
 
+TzpPopupEngine* TzpZephraForm::SkinMenu()
+{
+    if (!m_skinMenu && !ComponentState().Contains(csDestroying))
+        if (auto& factory = PopupEngineFactory())
+            m_skinMenu = factory(*this);
+    return m_skinMenu.get();
+}
+
+TzpPopupEngineFactory SetPopupEngineFactory(TzpPopupEngineFactory factory)
+{
+    return std::exchange(PopupEngineFactory(), std::move(factory));
+}
+
 void TzpZephraForm::CloseSkinMenus()
 {
-    if (m_menuHost && m_menuOpen)
-        m_menuHost->CloseMenus(*this);
-    if (MenuLayerManager())
-        HideLayerManagers();
+    // Cleared first: the engine's closing tells the form again (WM_CLOSESKINMENUS).
     const bool wasOpen = m_menuOpen;
     m_menuOpen = false;
+    if (m_menuHost && wasOpen)
+        m_menuHost->CloseMenus(*this);
+    if (m_skinMenu && m_skinMenu->Visible())
+        m_skinMenu->CloseAll();
+    if (MenuLayerManager())
+        HideLayerManagers();
+    GiveBackApplicationMessages();
     if (wasOpen && OnSkinMenuClose)
         OnSkinMenuClose(this);
     if (MainMenuMode) {
@@ -176,6 +266,7 @@ void TzpZephraForm::LeaveMainMenuMode()
 {
     MainMenuMode = false;
     CloseSkinMenus();
+    GiveBackApplicationMessages();
     if (OnMainMenuExit)
         OnMainMenuExit(this);
 }

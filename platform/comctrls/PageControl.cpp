@@ -21,7 +21,9 @@ TTabSheet::TTabSheet(TComponent* owner)
     StoreBounds(0, 0, 200, 150);
     SetAlign(alClient); // the page fills the page control's display area
     SetColor(clBtnFace);
-    m_controlStyle = TControlStyle {csAcceptsControls, csSetCaption, csOpaque};
+    // Not opaque: the page's face is its erased background. An opaque page painted nothing and
+    // kept whatever was drawn there last (a skin's fill after the adapter had gone).
+    m_controlStyle = TControlStyle {csAcceptsControls, csSetCaption};
 }
 
 TTabSheet::~TTabSheet()

@@ -266,11 +266,8 @@ void BuildControlAtlas(SkinPictures& skin)
             cr, TRect(r.left, r.bottom - 1, r.right, r.bottom), t.style == Style::Soft ? t.border : t.shadow);
         FillRect(cr, TRect(r.left, r.top, r.right, r.top + 1), t.light, 0.7);
     });
-    a.Place("statusbar", kStatusBar.cx, kStatusBar.cy, [t](cairo_t* cr, const TRect& r) {
-        DrawFace(cr, t, r, Face::ToolPanel, State::Normal);
-        FillRect(cr, TRect(r.left, r.top, r.right, r.top + 1), t.style == Style::Soft ? t.border : t.shadow);
-        FillRect(cr, TRect(r.left, r.top + 1, r.right, r.top + 2), t.light, 0.6);
-    });
+    a.Place("statusbar", kStatusBar.cx, kStatusBar.cy,
+        [t](cairo_t* cr, const TRect& r) { DrawStatusBand(cr, t, r); });
     a.NextShelf();
     a.Place("groupbox", kGroupBox.cx, kGroupBox.cy, [t](cairo_t* cr, const TRect& r) {
         FillRect(cr, r, t.face);

@@ -50,6 +50,9 @@ constexpr TSize kTabStrip {20, 22};
 constexpr int kSmallButton = 11; // tab close and MDI buttons
 
 constexpr TSize kGauge {100, 16};
+constexpr TSize kVGauge {16, 100}; // the gauge turned upright
+constexpr TSize kStatusPanel {60, 18}; // one part of a status bar, sunken into its band
+constexpr int kSizeGrip = 12; // the status bar's size grip, in its bottom-right corner
 constexpr TSize kTrackBar {100, 24};
 constexpr TSize kTrackThumb {11, 20};
 constexpr TSize kVUpDown {15, 22};

@@ -35,6 +35,7 @@ struct Writer {
     TRect Obj(const std::string& e) const { return skin.R(pic::kObjects, e); }
     TRect Ctl(const std::string& e) const { return skin.R(pic::kControls, e); }
     TRect Menu(const std::string& e) const { return skin.R(pic::kMenus, e); }
+    TRect Bar(const std::string& e) const { return skin.R(pic::kBars, e); }
     int Pic(const std::string& f) const { return skin.Index(f); }
 
     void Font(const std::string& prefix = "", bool bold = false)
@@ -448,6 +449,7 @@ void Writer::WriteControls()
 {
     using namespace ctl;
     const int cp = Pic(pic::kControls);
+    const int bp = Pic(pic::kBars);
     const bool soft = t.style == Style::Soft, glass = t.style == Style::Glass,
                bevel = t.style == Style::Bevel;
     const Rgb hotText = soft ? Rgb {1, 1, 1} : t.btnText;
@@ -698,11 +700,11 @@ void Writer::WriteControls()
         ini.Int("bgpictureindex", -1);
     });
 
-    auto panel = [&](const std::string& name, const std::string& element, TSize size, int corner, int inset,
+    auto panel = [&](const std::string& name, int picture, TRect skinRect, TSize size, int corner, int inset,
                      const char* stretchType, std::function<void()> extra = {}) {
         Control(name, "panel", [=, this] {
-            ini.Int("pictureindex", cp);
-            ini.Rect("skinrect", Ctl(element));
+            ini.Int("pictureindex", picture);
+            ini.Rect("skinrect", skinRect);
             Nine(size, corner, inset, true, stretchType);
             ini.Int("bgpictureindex", -1);
             ini.Str("alignment", "tacenter");
@@ -713,11 +715,25 @@ void Writer::WriteControls()
         });
     };
     // Bands with a vertical gradient stretch their middle to the height and repeat it across.
-    panel("panel", "panel.normal", kPanel, 4, 2, glass ? "stvert" : "stfull");
-    panel("toolpanel", "toolpanel.normal", kToolPanel, 4, 2, "sthorz");
-    panel("resizetoolpanel", "resizetoolpanel", kResizeToolPanel, 4, 2, "sthorz");
-    panel("statusbar", "statusbar", kStatusBar, 4, 2, "sthorz");
-    panel("groupbox", "groupbox", kGroupBox, 12, 3, "stfull", [=, this] {
+    panel("panel", cp, Ctl("panel.normal"), kPanel, 4, 2, glass ? "stvert" : "stfull");
+    panel("toolpanel", cp, Ctl("toolpanel.normal"), kToolPanel, 4, 2, "sthorz");
+    panel("resizetoolpanel", cp, Ctl("resizetoolpanel"), kResizeToolPanel, 4, 2, "sthorz");
+    // The status bar's band comes from the bars' picture, which holds its size grip too.
+    panel("statusbar", bp, Bar("statusbar"), kStatusBar, 4, 2, "sthorz", [=, this] {
+        ini.Rect("gripperrect", Bar("statusbar.grip"));
+        ini.Bool("grippertransparent", true);
+        ini.Color("grippertransparentcolor", Rgb::Hex(kKey));
+    });
+    // One part of a status bar: a sunken strip of the band, its text in the face's text colour.
+    Control("statuspanel", "label", [=, this] {
+        ini.Int("pictureindex", bp);
+        ini.Rect("skinrect", Bar("statuspanel"));
+        Horz(kStatusPanel, 4);
+        ini.Rect("clientrect", TRect(4, 1, kStatusPanel.cx - 4, kStatusPanel.cy - 1));
+        Font();
+        ini.Color("fontcolor", t.faceText);
+    });
+    panel("groupbox", cp, Ctl("groupbox"), kGroupBox, 12, 3, "stfull", [=, this] {
         ini.Rect("clientrect", TRect(3, 18, kGroupBox.cx - 3, kGroupBox.cy - 3));
         ini.Point("lefttoppoint", {12, 20});
         ini.Point("righttoppoint", {kGroupBox.cx - 12, 20});
@@ -789,32 +805,42 @@ void Writer::WriteControls()
         ini.Color("mdibuttonstransparentcolor", Rgb::Hex(kKey));
     });
 
-    Control("gauge", "gauge", [=, this] {
-        ini.Int("pictureindex", cp);
-        ini.Rect("skinrect", Ctl("gauge"));
-        Horz(kGauge, 4, 2);
-        ini.Rect("progressarea", TRect(2, 2, kGauge.cx - 2, kGauge.cy - 2));
-        ini.Rect("progressrect", Ctl("gauge.fill"));
-        ini.Int("beginoffset", bevel ? 0 : 3);
-        ini.Int("endoffset", bevel ? 0 : 3);
-        ini.Bool("vertical", false);
-        Font("", true);
-        ini.Color("fontcolor", soft ? Rgb {1, 1, 1} : t.faceText);
-        ini.Bool("progresstransparent", false);
-        // Classic progress is a row of blocks: the fill is tiled, not stretched.
-        ini.Bool("progressstretch", !bevel);
-    });
-    Control("trackbar", "trackbar", [=, this] {
-        ini.Int("pictureindex", cp);
-        ini.Rect("skinrect", Ctl("trackbar.normal"));
-        Horz(kTrackBar, 6, 0);
-        ini.Rect("activeskinrect", Ctl("trackbar.hot"));
-        ini.Rect("trackarea", TRect(6, 0, kTrackBar.cx - 6, kTrackBar.cy));
-        ini.Rect("buttonrect", Ctl("trackbar.thumb.normal"));
-        ini.Rect("activebuttonrect", Ctl("trackbar.thumb.hot"));
-        ini.Bool("vertical", false);
-        ini.Bool("buttontransparent", false);
-    });
+    auto gauge = [&](const std::string& name, bool vertical) {
+        Control(name, "gauge", [=, this] {
+            const TSize size = vertical ? kVGauge : kGauge;
+            ini.Int("pictureindex", vertical ? bp : cp);
+            ini.Rect("skinrect", vertical ? Bar("vgauge") : Ctl("gauge"));
+            if (vertical)
+                Vert(size, 4);
+            else
+                Horz(size, 4, 2);
+            ini.Rect("progressarea", TRect(2, 2, size.cx - 2, size.cy - 2));
+            ini.Rect("progressrect", vertical ? Bar("vgauge.fill") : Ctl("gauge.fill"));
+            ini.Int("beginoffset", bevel ? 0 : 3);
+            ini.Int("endoffset", bevel ? 0 : 3);
+            ini.Bool("vertical", vertical);
+            Font("", true);
+            ini.Color("fontcolor", soft ? Rgb {1, 1, 1} : t.faceText);
+            ini.Bool("progresstransparent", false);
+            // Classic progress is a row of blocks: the fill is tiled, not stretched.
+            ini.Bool("progressstretch", !bevel);
+        });
+    };
+    gauge("gauge", false);
+    gauge("vgauge", true);
+    // "htrackbar" names the horizontal bar's look outright; "trackbar" is the same look.
+    for (const char* name : {"trackbar", "htrackbar"})
+        Control(name, "trackbar", [=, this] {
+            ini.Int("pictureindex", cp);
+            ini.Rect("skinrect", Ctl("trackbar.normal"));
+            Horz(kTrackBar, 6, 0);
+            ini.Rect("activeskinrect", Ctl("trackbar.hot"));
+            ini.Rect("trackarea", TRect(6, 0, kTrackBar.cx - 6, kTrackBar.cy));
+            ini.Rect("buttonrect", Ctl("trackbar.thumb.normal"));
+            ini.Rect("activebuttonrect", Ctl("trackbar.thumb.hot"));
+            ini.Bool("vertical", false);
+            ini.Bool("buttontransparent", false);
+        });
     auto updown = [&](const std::string& name, bool vertical) {
         Control(name, "updown", [=, this] {
             const std::string p = vertical ? "vupdown" : "hupdown";

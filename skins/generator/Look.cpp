@@ -528,6 +528,13 @@ void DrawGrip(cairo_t* cr, const TRect& r, bool vertical, Rgb dark, Rgb light)
     }
 }
 
+void DrawStatusBand(cairo_t* cr, const Theme& t, const TRect& r)
+{
+    DrawFace(cr, t, r, Face::ToolPanel, State::Normal);
+    FillRect(cr, TRect(r.left, r.top, r.right, r.top + 1), t.style == Style::Soft ? t.border : t.shadow);
+    FillRect(cr, TRect(r.left, r.top + 1, r.right, r.top + 2), t.light, 0.6);
+}
+
 void DrawSign(cairo_t* cr, const TRect& r, Sign sign, Rgb c, double k)
 {
     const double cx = r.left + r.Width() / 2.0, cy = r.top + r.Height() / 2.0;

@@ -40,6 +40,8 @@ void DrawCheckBox(cairo_t* cr, const Theme& t, const TRect& r, int check, State 
 void DrawRadio(cairo_t* cr, const Theme& t, const TRect& r, bool checked, State state);
 // Grip dots across a rectangle, pixel aligned (drawn over a transparent colour).
 void DrawGrip(cairo_t* cr, const TRect& r, bool vertical, Rgb dark, Rgb light);
+// The status bar's band: the tool panel's face under a line that parts it from the client.
+void DrawStatusBand(cairo_t* cr, const Theme& t, const TRect& r);
 
 // Caption-button signs centred in r.
 enum class Sign {

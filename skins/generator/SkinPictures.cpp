@@ -40,6 +40,8 @@ SkinPictures BuildPictures(const Theme& theme)
     BuildControlAtlas(skin);
     BuildMenuPictures(skin);
     BuildLayerPictures(skin);
+    // Added after the others so that their picture indexes stay as they were.
+    BuildBarAtlas(skin);
     return skin;
 }
 

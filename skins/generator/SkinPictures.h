@@ -49,6 +49,7 @@ void BuildLayerPictures(SkinPictures& skin);
 void BuildObjectAtlas(SkinPictures& skin);
 void BuildControlAtlas(SkinPictures& skin);
 void BuildMenuPictures(SkinPictures& skin);
+void BuildBarAtlas(SkinPictures& skin);
 
 // The caption background as drawn in the frame, so caption buttons match it row for row.
 void PaintCaptionBackground(
@@ -58,6 +59,7 @@ void PaintCaptionBackground(
 namespace pic {
 inline const std::string kObjects = "objects.bmp";
 inline const std::string kControls = "controls.bmp";
+inline const std::string kBars = "bars.bmp";
 inline const std::string kMenus = "menus.bmp";
 inline const std::string kPopup = "popup.bmp";
 inline const std::string kPopupMask = "popupmask.bmp";

@@ -5,6 +5,12 @@
 
 #include "adapter/ButtonFamily.h"
 #include "controls/looks/SkinPart.h"
+#include "platform/base/Bmp.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace zp::test {
 namespace {
@@ -118,6 +124,63 @@ TEST_F(ButtonSubclassTest, EachStateShowsItsRectangle)
         clicks = 0;
     }
 }
+
+#ifdef ZP_ZPSKIN
+// What `zpskin compose` draws for the description at the size and state, or an empty bitmap.
+Bitmap ZpskinCompose(const std::string& skin, const char* control, int w, int h, const char* state)
+{
+    const std::filesystem::path out
+        = std::filesystem::temp_directory_path() / ("zp-adapter-compose-" + skin + "-" + state + ".bmp");
+    const std::string command = std::string("\"") + ZP_ZPSKIN + "\" compose \"" + ZP_SKINS_DIR + "/" + skin
+        + ".skn\" " + control + " " + std::to_string(w) + "x" + std::to_string(h) + " --state " + state
+        + " -o \"" + out.string() + "\"";
+    if (std::system(command.c_str()) != 0)
+        return Bitmap();
+    std::ifstream in(out, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(out);
+    return Bitmap::FromBmpImage(ReadBmp(bytes, out.string()));
+}
+
+// The packer composes a description the way a control of it is drawn: the skinned button's
+// corners are those of `zpskin compose` at the same size, state by state.
+TEST_F(ButtonSubclassTest, CornersAreThoseZpskinComposes)
+{
+    for (const char* skin : {"classic", "obsidian", "glacier"}) {
+        SCOPED_TRACE(skin);
+        TButton* b = MakeButton();
+        TzpaMantler* a = MakeAdapter({"tbutton"}, Skin(skin));
+        const int w = b->Width(), h = b->Height();
+        const int c = std::min({3, Desc().lefttoppoint.x, Desc().lefttoppoint.y});
+        const auto expectCorners = [&](const char* state) {
+            SCOPED_TRACE(state);
+            const Bitmap composed = ZpskinCompose(skin, "resizebutton", w, h, state);
+            ASSERT_EQ(composed.Width(), w);
+            ASSERT_EQ(composed.Height(), h);
+            const Bitmap shown = Shot(b);
+            for (int y = 0; y < c; ++y)
+                for (int x = 0; x < c; ++x)
+                    for (const TPoint p : {TPoint {x, y}, TPoint {w - 1 - x, y}, TPoint {x, h - 1 - y},
+                             TPoint {w - 1 - x, h - 1 - y}})
+                        EXPECT_EQ(shown.GetPixel(p.x, p.y), composed.GetPixel(p.x, p.y)) << p.x << "," << p.y;
+        };
+        screen.MoveTo({5, 5});
+        PumpFor(100);
+        expectCorners("normal");
+        b->SetEnabled(false);
+        expectCorners("disabled");
+        b->SetEnabled(true);
+        screen.MoveTo(Centre(b));
+        PumpFor(100); // the hot look comes through the tracking timer
+        expectCorners("active");
+        screen.Press(Centre(b));
+        expectCorners("down");
+        screen.Release(Centre(b));
+        delete a;
+        delete b;
+    }
+}
+#endif
 
 // The caption lies over the face in the font colour of the state (anti-aliased: its pixels that
 // differ from the bare face come near that colour).

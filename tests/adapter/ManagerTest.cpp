@@ -3,6 +3,7 @@
 #include "AdapterFixture.h"
 
 #include "adapter/Hook.h"
+#include "adapter/SkinLookup.h"
 #include "platform/vcl/FormResource.h"
 
 namespace zp::test {
@@ -278,6 +279,69 @@ end
     EXPECT_EQ(a->Version(), "Mantler Version 5.25");
     EXPECT_TRUE(a->ButtonUseSkinSize());
     EXPECT_EQ(WriteComponentResource(*f).find("Version"), std::string::npos);
+}
+
+// The form reader makes no window: the adapter collected nothing at Loaded, and once did not
+// collect at all until the first skin change.
+TEST_F(ManagerTest, AFormReadFromAResourceIsCollectedWhenItsWindowComes)
+{
+    RegisterAdapterClasses();
+    RegisterStdControls();
+    TForm* f = Application->CreateForm<TForm>();
+    f->ReadResource(R"(object Form3: TForm
+  Left = 560
+  Top = 100
+  Width = 300
+  Height = 200
+  object Button1: TButton
+    Left = 20
+    Top = 20
+    Width = 90
+    Height = 28
+    Caption = 'Late'
+    TabStop = False
+  end
+  object zpaMantler1: TzpaMantler
+    AdapterType = zpaUseClasses
+    ButtonSubclass = (
+      'tbutton')
+  end
+end
+)",
+        "LateWindow");
+    auto* a = dynamic_cast<TzpaMantler*>(f->FindComponent("zpaMantler1"));
+    auto* button = dynamic_cast<TButton*>(f->FindComponent("Button1"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(f->HandleAllocated());
+    EXPECT_EQ(a->Manager()->Hooks().Count(), 0);
+    a->SetSkinData(Skin("classic"));
+    int collected = 0;
+    a->OnCollectForm = [&](TObject*) { ++collected; };
+
+    f->Show();
+    EXPECT_NE(dynamic_cast<TzpaButtonSubclass*>(SubclassOf(a, button)), nullptr)
+        << "hooked before the first paint";
+    EXPECT_EQ(collected, 1);
+    // Its first paint is the skin's: the corners of the "resizebutton" picture.
+    const auto* d = dynamic_cast<const TzpDataSkinButtonControl*>(skinData->SkinControl("resizebutton"));
+    ASSERT_NE(d, nullptr);
+    screen.MoveTo({0, 0});
+    const Bitmap shown = Shot(button);
+    const Bitmap& picture = *DescriptionPicture(*skinData, *d);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(shown.GetPixel(i, i), picture.GetPixel(d->skinrect.left + i, d->skinrect.top + i));
+        EXPECT_EQ(shown.GetPixel(shown.Width() - 1 - i, shown.Height() - 1 - i),
+            picture.GetPixel(d->skinrect.right - 1 - i, d->skinrect.bottom - 1 - i));
+    }
+
+    // The watch is gone: showing again, or hiding, collects nothing more, and the form's own
+    // procedure is in front again.
+    f->Hide();
+    f->Show();
+    ProcessMessages();
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(THookList::Instance().FindControl(f), nullptr);
 }
 
 } // namespace

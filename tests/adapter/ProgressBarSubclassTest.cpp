@@ -95,8 +95,6 @@ TEST_F(ProgressBarSubclassTest, AVerticalBarFillsFromTheBottom)
 {
     TProgressBar* bar = MakeBar(true);
     Skin("obsidian");
-    // The sample skin has no vertical gauge: its horizontal one serves under that name.
-    skinData->SkinControl("gauge")->SectionName = "vgauge";
     TzpaMantler* a = MakeListAdapter(TzpaList::ProgressBar, "tprogressbar", skinData);
     const auto& d = Desc<TzpDataSkinGaugeControl>("vgauge");
     const TRect A = Area(d, bar);
@@ -109,7 +107,7 @@ TEST_F(ProgressBarSubclassTest, AVerticalBarFillsFromTheBottom)
     EXPECT_FALSE(Same(shown, empty, {A.left, F.top, A.right, F.top + 1})) << "the fill's top row";
 
     // A vertical bar does not take the horizontal description.
-    skinData->SkinControl("vgauge")->SectionName = "gauge";
+    skinData->SkinControl("vgauge")->SectionName = "nogauge";
     bar->Invalidate();
     EXPECT_FALSE(Same(Shot(bar), shown, {0, 0, bar->ClientWidth(), bar->ClientHeight()}));
     delete a;

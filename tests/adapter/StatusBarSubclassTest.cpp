@@ -25,7 +25,6 @@ protected:
         ProcessMessages();
         return bar;
     }
-    // The sample skins have no description for a status panel: the label's serves under its name.
     TzpaMantler* Adapt(TStatusBar* bar, bool formComponent)
     {
         skinData = new TzpSkinData(form);
@@ -45,7 +44,6 @@ protected:
     void Load()
     {
         Skin("obsidian");
-        skinData->SkinControl("label")->SectionName = "statuspanel";
         ProcessMessages();
     }
     TRect PartRect(TStatusBar* bar, int i)
@@ -128,20 +126,26 @@ TEST_F(StatusBarSubclassTest, TheGripFollowsTheForm)
 {
     TStatusBar* bar = MakeBar();
     TzpaMantler* a = Adapt(bar, true);
-    auto& d = Desc<TzpDataSkinPanelControl>("statusbar");
-    // The sample skin has no grip picture: a piece of the same picture stands in.
-    d.gripperrect = TRect::FromSize(d.skinrect.left, d.skinrect.top, 8, 8);
-    // The grip picture shows 2 pixels in from the bottom-right corner.
+    const auto& d = Desc<TzpDataSkinPanelControl>("statusbar");
+    ASSERT_FALSE(d.gripperrect.IsEmpty());
+    ASSERT_TRUE(d.grippertransparent);
+    // The grip picture shows 2 pixels in from the bottom-right corner, seen through its key colour.
     const auto gripShows = [&] {
         const Bitmap shown = Shot(bar);
         const Bitmap& picture = Picture(d);
-        const int x0 = bar->Width() - 10, y0 = bar->Height() - 10;
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                if (shown.GetPixel(x0 + x, y0 + y)
-                    != picture.GetPixel(d.gripperrect.left + x, d.gripperrect.top + y))
+        const TRect g = d.gripperrect;
+        const int x0 = bar->Width() - g.Width() - 2, y0 = bar->Height() - g.Height() - 2;
+        int drawn = 0;
+        for (int y = 0; y < g.Height(); ++y)
+            for (int x = 0; x < g.Width(); ++x) {
+                const TColor p = picture.GetPixel(g.left + x, g.top + y);
+                if (p == d.grippertransparentcolor)
+                    continue;
+                if (shown.GetPixel(x0 + x, y0 + y) != p)
                     return false;
-        return true;
+                ++drawn;
+            }
+        return drawn > 0;
     };
     struct Case {
         TFormBorderStyle border;
@@ -181,7 +185,7 @@ TEST_F(StatusBarSubclassTest, WithoutTheAdapterTheBarIsNative)
     EXPECT_EQ(hit(), HTCLIENT) << "no grip shown (no skinned-form component): the corner does not size";
     EXPECT_FALSE(Same(Shot(bar), native, {0, 0, bar->Width(), std::min(bar->Height(), native.Height())}));
     delete a;
-    bar->SetHeight(30);
+    EXPECT_EQ(bar->Height(), 30) << "its own height back";
     PumpFor(50);
     EXPECT_TRUE(Same(Shot(bar), native, {0, 0, bar->Width(), bar->Height()})) << "native again";
     EXPECT_EQ(hit(), HTBOTTOMRIGHT) << "its own grip sizes the form again";

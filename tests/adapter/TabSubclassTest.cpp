@@ -120,10 +120,9 @@ TEST_F(TabSubclassTest, WithoutTheAdapterThePagesAreNative)
     EXPECT_FALSE(Same(Shot(pages), native, all));
     delete a;
     PumpFor(50);
-    const Bitmap after = Shot(pages);
-    // The tab row is native again. (The page keeps the skin's fill for now: see the report.)
-    const TRect page = pages->Pages(0)->BoundsRect();
-    EXPECT_TRUE(Same(after, native, {0, 0, pages->Width(), page.top})) << "native again";
+    // Tabs, frame and the page itself: exactly what showed before the hook (the page once kept
+    // the skin's fill).
+    EXPECT_EQ(Differences(Shot(pages), native, all), 0) << "native again";
     const TRect t1 = TabRect(pages, 1);
     screen.Click(pages->ClientToScreen({t1.left + t1.Width() / 2, t1.top + t1.Height() / 2}));
     EXPECT_EQ(pages->ActivePageIndex(), 1) << "and its tabs still work";

@@ -23,14 +23,9 @@ protected:
         ProcessMessages();
         return bar;
     }
-    // The sample skins name their track description "trackbar" only, the vertical bar's name: a
-    // horizontal bar finds it under its own name.
-    TzpaMantler* Adapt(const char* skin = "obsidian", bool horizontal = true)
+    TzpaMantler* Adapt(const char* skin = "obsidian")
     {
-        Skin(skin);
-        if (horizontal)
-            skinData->SkinControl("trackbar")->SectionName = "htrackbar";
-        return MakeListAdapter(TzpaList::TrackBar, "ttrackbar", skinData);
+        return MakeListAdapter(TzpaList::TrackBar, "ttrackbar", Skin(skin));
     }
     TButton* other = nullptr;
     static TRect Rect(TTrackBar* bar, UINT msg)
@@ -208,7 +203,7 @@ TEST_F(TrackBarSubclassTest, NoThumbAndTheFocusFrame)
 TEST_F(TrackBarSubclassTest, AVerticalBarUsesTheVerticalParts)
 {
     TTrackBar* bar = MakeBar(trVertical);
-    TzpaMantler* a = Adapt("obsidian", false);
+    TzpaMantler* a = Adapt("obsidian");
     const auto& slider = Desc<TzpDataSkinSlider>("slider");
     const TRect& V = slider.vthumbrect;
     const TRect src {V.left, V.top, V.left + V.Width() / 2, V.bottom};
@@ -239,7 +234,6 @@ TEST_F(TrackBarSubclassTest, WithoutTheAdapterTheBarIsNativeAndWorks)
     EXPECT_FALSE(Same(Shot(bar), native, all));
     const Bitmap obsidian = Shot(bar);
     Skin("glacier");
-    skinData->SkinControl("trackbar")->SectionName = "htrackbar";
     bar->Invalidate();
     EXPECT_FALSE(Same(Shot(bar), obsidian, all)) << "the new skin shows";
     EXPECT_EQ(ThumbMismatches(bar, false), 0);

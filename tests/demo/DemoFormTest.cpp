@@ -8,6 +8,7 @@
 #include "dialogs/zpDialogs.h"
 #include "form/ZephraForm.h"
 #include "platform/backends/headless/HeadlessScreen.h"
+#include "platform/stdctrls/Label.h"
 #include "platform/vcl/Forms.h"
 #include "platform/win/Windows.h"
 #include "skin/zpSkinData.h"
@@ -163,6 +164,14 @@ TEST_F(DemoFormTest, StartsSkinnedAndCentredOnTheDesktop)
     // The fade-in is over: the window is opaque again.
     EXPECT_FALSE(GetWindowLong(form->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
     EXPECT_EQ(form->VendorsTableName(), VendorsTableFile(Application->ExeName()));
+    // The adapter collected the form when its window came: the grid's labels show the skin's
+    // text colour over the grid from the start.
+    for (const char* name : {"Label1", "Label2"}) {
+        auto* label = dynamic_cast<TLabel*>(form->FindComponent(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_TRUE(label->Transparent()) << name;
+        EXPECT_EQ(label->Font()->Color(), form->zpSkinData1->SkinColors().cbtntext) << name;
+    }
 }
 
 TEST_F(DemoFormTest, F2StepsThroughTheSkinsAndRepaintsTheFrame)

@@ -1,15 +1,18 @@
 // The gallery on a real X server, skinned by the adapter, driven with real input (xdotool): a
-// button and a check box clicked, an edit typed into, a list box scrolled by its skinned bar.
+// button and a check box clicked, an edit typed into, a list box scrolled by its skinned bar, a memo
+// typed into and scrolled by keys and the wheel.
 
 #include "demo/GalleryForm.h"
 #include "tests/demo_x11/DemoX11Fixture.h"
 
 #include "adapter/zpaAdapter.h"
+#include "platform/comctl/Edit.h"
 #include "platform/comctrls/PageControl.h"
 #include "platform/stdctrls/Button.h"
 #include "platform/stdctrls/CheckBox.h"
 #include "platform/stdctrls/Edit.h"
 #include "platform/stdctrls/ListBox.h"
+#include "platform/stdctrls/Memo.h"
 
 namespace zp::test {
 namespace {
@@ -75,6 +78,31 @@ TEST_F(GalleryX11Test, SkinnedListBoxScrollsByItsBar)
     const int afterArrow = list->TopIndex();
     Xdotool("mousemove " + At(Centre(list)) + " click 5 click 5");
     EXPECT_TRUE(PumpUntil([&] { return list->TopIndex() > afterArrow; })) << list->TopIndex();
+}
+
+TEST_F(GalleryX11Test, SkinnedMemoTakesTypingAndScrolls)
+{
+    ShowGallery(1);
+    auto* memo = Find<TMemo>("Memo1");
+    ASSERT_NE(memo, nullptr);
+    ASSERT_NE(gallery->Adapter()->Manager()->FindSubclass(memo), nullptr);
+    const auto firstLine = [&] { return int(SendMessage(memo->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0)); };
+    const int shown = firstLine();
+    ClickAt(Centre(memo));
+    ASSERT_TRUE(PumpUntil([&] { return memo->Focused(); }));
+    // To the end by keys: the memo scrolls down to its last line, and typing goes there.
+    Xdotool("key ctrl+End");
+    EXPECT_TRUE(PumpUntil([&] { return firstLine() > shown; })) << firstLine();
+    Xdotool("type --delay 30 ' typed'");
+    const auto endsTyped = [&] {
+        const std::string text = memo->Text();
+        return text.size() > 6 && text.compare(text.size() - 6, 6, " typed") == 0;
+    };
+    EXPECT_TRUE(PumpUntil(endsTyped));
+    // The wheel scrolls it back up.
+    const int atEnd = firstLine();
+    Xdotool("mousemove " + At(Centre(memo)) + " click 4 click 4");
+    EXPECT_TRUE(PumpUntil([&] { return firstLine() < atEnd; })) << firstLine();
 }
 
 } // namespace

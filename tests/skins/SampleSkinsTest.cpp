@@ -255,10 +255,13 @@ TEST_P(SampleSkins, ListsTheDescriptionsOtherPartsLookUp)
     for (const char* n : {"button", "resizebutton", "combobutton", "toolbutton", "resizetoolbutton",
              "hscrollbar", "vscrollbar", "bothhscrollbar", "checkbox", "radiobox", "listbox", "checklistbox",
              "combobox", "edit", "buttonedit", "memo", "panel", "toolpanel", "resizetoolpanel", "groupbox",
-             "statusbar", "label", "stdlabel", "tab", "gauge", "trackbar", "updown", "vupdown", "hupdown",
-             "splitter", "vsplitter", "hsplitter", "grid", "treeview", "listview", "mainmenubar", "bevel",
-             "slider", "spinedit", "scrollbox", "richedit", "controlbar", "expanel", "menubutton"})
+             "statusbar", "statuspanel", "label", "stdlabel", "tab", "gauge", "vgauge", "trackbar",
+             "htrackbar", "updown", "vupdown", "hupdown", "splitter", "vsplitter", "hsplitter", "grid",
+             "treeview", "listview", "mainmenubar", "bevel", "slider", "spinedit", "scrollbox", "richedit",
+             "controlbar", "expanel", "menubutton"})
         EXPECT_TRUE(controls.count(n)) << "no control description " << n;
+    // The status bar carries its size grip.
+    EXPECT_NE(d.at("statusbar").count("gripperrect"), 0u);
     const std::set<std::string> objects = names("skinobjects");
     for (const char* n : {"caption", "closebutton", "maxbutton", "minbutton", "rollupbutton", "sysmenubutton",
              "menuitem", "mainmenubaritem", "mbclosebutton"})

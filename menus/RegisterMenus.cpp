@@ -1,0 +1,56 @@
+#include "menus/RegisterMenus.h"
+
+#include "form/FormSeams.h"
+#include "menus/SkinMenu.h"
+#include "menus/SkinPopupMenu.h"
+#include "menus/SkinPopupWindow.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/Properties.h"
+#include "platform/vcl/UiTree.h"
+
+#include <mutex>
+
+namespace zp {
+
+namespace {
+
+int s_registrations = 0;
+TzpPopupEngineFactory s_previousFactory;
+
+// An open popup lists the captions of its items.
+void DescribePopup(const TControl& c, TUiNode& node)
+{
+    const auto* popup = dynamic_cast<const TzpSkinPopupWindow*>(&c);
+    if (!popup)
+        return;
+    std::vector<std::string> items;
+    for (const auto& item : popup->Items)
+        items.push_back(item->MenuItem ? item->MenuItem->Caption() : std::string());
+    node.Set("items", items);
+    node.Set("activeItem", popup->ActiveItem);
+}
+
+} // namespace
+
+void RegisterSkinMenus()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterClass<TzpSkinPopupMenu>();
+        AddUiDescriber("zephra-menus", DescribePopup);
+    });
+    if (s_registrations++ == 0)
+        s_previousFactory = SetPopupEngineFactory([](TzpZephraForm& form) -> std::unique_ptr<TzpPopupEngine> {
+            return std::make_unique<TzpSkinMenu>(&form);
+        });
+}
+
+void UnregisterSkinMenus()
+{
+    if (s_registrations == 0)
+        return;
+    if (--s_registrations == 0)
+        SetPopupEngineFactory(std::move(s_previousFactory));
+}
+
+} // namespace zp
