@@ -107,12 +107,15 @@ TEST_F(EditTest, SizeAndTextAreaFollowTheDescriptionOrTheBuiltInLook)
     EXPECT_EQ(GetClientRect(button->Handle()).Width(), 96 - H);
 
     // A description of another kind, or none of that name: the built-in look and sizes.
+    plain->SetVisible(false); // aligned to the client it covers the others
     skinned->SetSkinDataName("button");
     skinned->ChangeSkinData();
     ProcessMessages();
     EXPECT_EQ(skinned->Description(), nullptr);
     EXPECT_EQ(skinned->Height(), text + 6);
-    EXPECT_EQ(Pixel(skinned, {-2, 5}), ColorToRGB(clBtnShadow)) << "the built-in frame's outer ring";
+    ProcessMessages();
+    EXPECT_EQ(screen.PixelAt(WindowPt(skinned, {0, 5})), ColorToRGB(clBtnShadow))
+        << "the built-in frame's outer ring";
 }
 
 TEST_F(EditTest, SkinChangeKeepsTheTextAndFocusAndTakesTheNewLook)
@@ -137,7 +140,8 @@ TEST_F(EditTest, SkinChangeKeepsTheTextAndFocusAndTakesTheNewLook)
     ProcessMessages();
     EXPECT_EQ(e->Description(), nullptr);
     EXPECT_EQ(e->Text(), "kept");
-    EXPECT_EQ(Pixel(e, {-2, 5}), ColorToRGB(clBtnShadow));
+    ProcessMessages();
+    EXPECT_EQ(screen.PixelAt(WindowPt(e, {0, 5})), ColorToRGB(clBtnShadow));
 }
 
 // ---- typing and selecting ----------------------------------------------------------------------
