@@ -16,6 +16,7 @@ void RegisterSkinControls()
     RegisterClass<TzpSkinStatusBar>();
     RegisterClass<TzpSkinToolBar>();
     RegisterClass<TzpSkinUpDown>();
+    RegisterClass<TzpSkinEdit>();
     RegisterSkinUiDescribers();
 }
 

@@ -61,6 +61,11 @@ void DescribeEngineControl(const TControl& c, TUiNode& node)
             node.Set("scrollArrows", bar->ArrowsShown());
             node.Set("scrollPosition", bar->ScrollPosition());
         }
+    } else if (const auto* skinEdit = dynamic_cast<const TzpCustomEdit*>(&c)) {
+        node.Set("text", skinEdit->Text());
+        node.Set("selStart", skinEdit->SelStart());
+        node.Set("selLength", skinEdit->SelLength());
+        node.Set("readOnly", skinEdit->ReadOnly());
     } else if (const auto* edit = dynamic_cast<const TEdit*>(&c)) {
         node.Set("text", edit->Text());
     }
