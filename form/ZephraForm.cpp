@@ -14,6 +14,7 @@
 #include "form/SkinComponent.h"
 #include "form/caption/CaptionObjects.h"
 #include "form/layered/LayeredBorder.h"
+#include "form/menubar/SkinMainMenuBar.h"
 #include "graphics/LayerWindow.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/GraphicsObjects.h"
@@ -131,6 +132,8 @@ void TzpZephraForm::Notification(TComponent* component, TOperation operation)
     }
     if (component == m_menusSkinData)
         m_menusSkinData = nullptr;
+    if (m_mainMenuBar && component == static_cast<TComponent*>(m_mainMenuBar))
+        m_mainMenuBar = nullptr;
 }
 
 void TzpZephraForm::CallPrevious(TMessage& message)
@@ -246,6 +249,7 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     using T = TzpZephraForm;
     p.Reference<TzpSkinData>("SkinData", &T::SkinData, &T::SetSkinData);
     p.Reference<TzpSkinData>("MenusSkinData", &T::MenusSkinData, &T::SetMenusSkinData);
+    p.Reference<TzpSkinMainMenuBar>("MainMenuBar", &T::MainMenuBar, &T::SetMainMenuBar);
     p.Enumeration("WindowState", {"wsNormal", "wsMinimized", "wsMaximized"}, &T::WindowState,
         &T::SetWindowState, wsNormal);
     p.Set("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biRollUp", "biMinimizeToTray"},
