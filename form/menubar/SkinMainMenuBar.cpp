@@ -711,10 +711,15 @@ void TzpSkinMainMenuBar::MouseDown(TMouseButton button, TShiftState shift, int x
     TestHot(x, y);
     if (m_hotIndex >= 0 && size_t(m_hotIndex) < m_objects.size()) {
         TzpMenuBarObject& o = *m_objects[size_t(m_hotIndex)];
-        // A press on the item whose popup is open only closes it.
-        if (closedByPress && m_hotIndex >= m_childButtons) {
-            if (o.Down && m_zephraForm)
-                m_zephraForm->CloseSkinMenus();
+        // A press on the item whose popup is open only closes it (the form may have closed it
+        // already at the press).
+        if (m_hotIndex >= m_childButtons && (closedByPress || o.Down)) {
+            if (o.Down && m_zephraForm) {
+                if (m_zephraForm->InMainMenuMode())
+                    m_zephraForm->LeaveMainMenuMode();
+                else
+                    m_zephraForm->CloseSkinMenus();
+            }
             return;
         }
         m_capturedIndex = m_hotIndex;
@@ -738,14 +743,10 @@ void TzpSkinMainMenuBar::MouseUp(TMouseButton button, TShiftState shift, int x, 
 void TzpSkinMainMenuBar::WndProc(TMessage& m)
 {
     switch (m.Msg) {
-    case WM_ERASEBKGND: {
-        Bitmap out(0, 0, PixelFormat::Bgr24);
-        PaintBar(out);
-        if (HDC dc = reinterpret_cast<HDC>(m.WParam))
-            dc->DrawBitmap({0, 0}, out);
+    case WM_ERASEBKGND:
+        // Paint covers every pixel: nothing to erase.
         m.Result = 1;
         return;
-    }
     case WM_MOUSEACTIVATE: {
         // The form closes its popups at a press before the bar sees it: note a press on the item
         // whose popup is open, so that the press closes it instead of opening it again.

@@ -128,7 +128,7 @@ TEST_P(MenuBar, ItemsThatDoNotFitFoldBehindTheArrowWhosePopupListsThem)
 TEST_P(MenuBar, AClickOpensTheItemsPopupBelowItAndMovingToTheNextSwitchesPopups)
 {
     Top("&File", {"&New", "&Open"});
-    Top("&Edit", {"Cu&t", "&Copy", "&Paste"});
+    Top("Edit", {"Cu&t", "&Copy", "&Paste"});
     Top("&Help", {"&About"});
     Refresh();
     const Bitmap before = BarShot();
