@@ -60,16 +60,14 @@ TzpSkinMainMenuBar::TzpSkinMainMenuBar(TComponent* owner)
     , m_background(0, 0, PixelFormat::Bgr24)
 {
     m_controlStyle.Include(csOpaque);
+    // The press behaviour holds the capture while an object is held (and knows its own release).
+    m_controlStyle.Exclude(csCaptureMouse);
     m_defItemFont = std::make_unique<TFont>();
     m_defItemFont->SetName("Tahoma");
     m_defItemFont->SetHeight(13);
     m_defItemFont->SetColor(clBtnText);
     SetAlign(alTop);
     SetBounds(Left(), Top(), 100, m_defaultHeight);
-    m_trackTimer = new TTimer(this);
-    m_trackTimer->SetEnabled(false);
-    m_trackTimer->SetInterval(kTrackInterval);
-    m_trackTimer->OnTimer = [this](TObject*) { TrackTick(); };
     m_morphTimer = new TTimer(this);
     m_morphTimer->SetEnabled(false);
     m_morphTimer->SetInterval(kMorphInterval);
@@ -354,7 +352,7 @@ void TzpSkinMainMenuBar::FreeObjects()
 {
     m_objects.clear();
     m_childButtons = 0;
-    m_hotIndex = m_oldHotIndex = m_capturedIndex = -1;
+    m_press.Reset();
 }
 
 TCustomForm* TzpSkinMainMenuBar::MaximizedChild() const
@@ -463,7 +461,7 @@ void TzpSkinMainMenuBar::CreateChildButtons()
         m_objects.begin(), std::make_move_iterator(buttons.begin()), std::make_move_iterator(buttons.end()));
     m_childButtons = 4;
     m_childButtonsShown = true;
-    m_hotIndex = m_oldHotIndex = m_capturedIndex = -1;
+    m_press.Reset();
     ApplyChildBorderIcons();
 }
 
@@ -472,7 +470,7 @@ void TzpSkinMainMenuBar::FreeChildButtons()
     m_objects.erase(m_objects.begin(), m_objects.begin() + m_childButtons);
     m_childButtons = 0;
     m_childButtonsShown = false;
-    m_hotIndex = m_oldHotIndex = m_capturedIndex = -1;
+    m_press.Reset();
 }
 
 void TzpSkinMainMenuBar::ApplyChildBorderIcons()
@@ -517,11 +515,14 @@ void TzpSkinMainMenuBar::RefreshItems()
 {
     RebuildItems();
     Invalidate();
-    ResetHot();
-    m_trackTimer->SetEnabled(true);
+    m_press.Reset();
+    // The item under the pointer turns hot again without a move.
+    if (HandleAllocated()) {
+        const TPoint p = ScreenToClient(GetCursorPos());
+        if (ClientRect().Contains(p))
+            PointerAt(p);
+    }
 }
-
-void TzpSkinMainMenuBar::ResetHot() { m_hotIndex = m_oldHotIndex = m_capturedIndex = -1; }
 
 int TzpSkinMainMenuBar::VisibleItemCount() const
 {
@@ -645,87 +646,78 @@ void TzpSkinMainMenuBar::AnimateTick()
         m_animateTimer->SetEnabled(false);
 }
 
-void TzpSkinMainMenuBar::TrackTick()
+int TzpSkinMainMenuBar::ObjectAt(TPoint p) const
 {
-    if (!HandleAllocated()) {
-        m_trackTimer->SetEnabled(false);
-        return;
-    }
-    const TPoint p = ScreenToClient(GetCursorPos());
-    if (!ClientRect().Contains(p)) {
-        m_trackTimer->SetEnabled(false);
-        TestHot(-1, -1);
-        return;
-    }
-    TestHot(p.x, p.y);
-}
-
-// ---- 5. Mouse ----------------------------------------------------------------------------------------
-
-void TzpSkinMainMenuBar::TestHot(int x, int y)
-{
-    const TPoint p(x, y);
-    int hot = -1;
     for (size_t i = 0; i < m_objects.size(); ++i) {
         const TzpMenuBarObject& o = *m_objects[i];
-        if (o.Enabled && o.Visible && o.ObjectRect.Contains(p)) {
-            hot = int(i);
-            break;
-        }
+        if (o.Enabled && o.Visible && o.ObjectRect.Contains(p))
+            return int(i);
     }
+    return TPressBehavior::kNoItem;
+}
+
+void TzpSkinMainMenuBar::ApplyHover(const TPressBehavior::Changes& c)
+{
+    auto object = [this](int i) -> TzpMenuBarObject* {
+        if (i < 0 || size_t(i) >= m_objects.size() || !m_objects[size_t(i)]->Enabled)
+            return nullptr;
+        return m_objects[size_t(i)].get();
+    };
+    if (TzpMenuBarObject* o = object(c.left))
+        o->MouseLeave();
+    if (TzpMenuBarObject* o = object(c.entered))
+        o->MouseEnter();
+}
+
+void TzpSkinMainMenuBar::PointerAt(TPoint p)
+{
+    int hot = ObjectAt(p);
     // The keyboard's highlight stays where the mouse points at nothing.
-    if (m_acceleratorsShown && hot < 0 && m_hotIndex >= m_childButtons)
-        hot = m_hotIndex;
-    if (m_capturedIndex >= 0 && hot != m_capturedIndex)
-        hot = -1;
-    if (hot != m_hotIndex) {
-        m_oldHotIndex = m_hotIndex;
-        m_hotIndex = hot;
-        if (m_oldHotIndex >= 0 && size_t(m_oldHotIndex) < m_objects.size()
-            && m_objects[size_t(m_oldHotIndex)]->Enabled)
-            m_objects[size_t(m_oldHotIndex)]->MouseLeave();
-        if (m_hotIndex >= 0 && size_t(m_hotIndex) < m_objects.size()
-            && m_objects[size_t(m_hotIndex)]->Enabled)
-            m_objects[size_t(m_hotIndex)]->MouseEnter();
-    }
-    if (m_hiddenItems && m_scrollMenu) {
-        const bool arrowHot = m_arrowRect.Contains(p);
-        if (arrowHot != m_arrowHot) {
-            m_arrowHot = arrowHot;
-            Invalidate();
-        }
-    }
+    if (m_acceleratorsShown && hot < 0 && m_press.Hovered() >= m_childButtons)
+        hot = m_press.Hovered();
+    ApplyHover(m_press.PointerMove(hot));
+    SetArrowHot(m_arrowRect.Contains(p));
+}
+
+void TzpSkinMainMenuBar::SetArrowHot(bool hot)
+{
+    hot = hot && m_hiddenItems && m_scrollMenu;
+    if (hot == m_arrowHot)
+        return;
+    m_arrowHot = hot;
+    Invalidate();
 }
 
 void TzpSkinMainMenuBar::MouseMove(TShiftState shift, int x, int y)
 {
     TCustomControl::MouseMove(shift, x, y);
-    m_trackTimer->SetEnabled(true);
-    TestHot(x, y);
+    PointerAt(TPoint(x, y));
 }
 
 void TzpSkinMainMenuBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     TCustomControl::MouseDown(button, shift, x, y);
     const bool closedByPress = std::exchange(m_pressClosesItem, false);
-    TestHot(x, y);
-    if (m_hotIndex >= 0 && size_t(m_hotIndex) < m_objects.size()) {
-        TzpMenuBarObject& o = *m_objects[size_t(m_hotIndex)];
-        // A press on the item whose popup is open only closes it (the form may have closed it
-        // already at the press).
-        if (m_hotIndex >= m_childButtons && (closedByPress || o.Down)) {
-            if (o.Down && m_zephraForm) {
-                if (m_zephraForm->InMainMenuMode())
-                    m_zephraForm->LeaveMainMenuMode();
-                else
-                    m_zephraForm->CloseSkinMenus();
-            }
-            return;
+    const int at = ObjectAt(TPoint(x, y));
+    // A press on the item whose popup is open only closes it (the form may have closed it
+    // already at the press).
+    if (at >= m_childButtons && (closedByPress || m_objects[size_t(at)]->Down)) {
+        if (m_objects[size_t(at)]->Down && m_zephraForm) {
+            if (m_zephraForm->InMainMenuMode())
+                m_zephraForm->LeaveMainMenuMode();
+            else
+                m_zephraForm->CloseSkinMenus();
         }
-        m_capturedIndex = m_hotIndex;
-        o.MouseDown(x, y, button);
-        if (shift.Contains(ssDouble) && size_t(m_capturedIndex) < m_objects.size())
-            m_objects[size_t(m_capturedIndex)]->DblClick();
+        return;
+    }
+    if (at >= 0) {
+        const TPressBehavior::Changes c = m_press.PointerDown(at);
+        ApplyHover(c);
+        if (c.pressed < 0 || size_t(c.pressed) >= m_objects.size())
+            return;
+        m_objects[size_t(c.pressed)]->MouseDown(x, y, button);
+        if (shift.Contains(ssDouble) && m_press.Held() == c.pressed)
+            m_objects[size_t(c.pressed)]->DblClick();
         return;
     }
     if (m_hiddenItems && m_scrollMenu && button == mbLeft && m_arrowRect.Contains(TPoint(x, y)))
@@ -734,14 +726,17 @@ void TzpSkinMainMenuBar::MouseDown(TMouseButton button, TShiftState shift, int x
 
 void TzpSkinMainMenuBar::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
-    const int captured = std::exchange(m_capturedIndex, -1);
-    if (captured >= 0 && size_t(captured) < m_objects.size())
-        m_objects[size_t(captured)]->MouseUp(x, y, button);
+    const TPressBehavior::Changes c = m_press.PointerUp(ObjectAt(TPoint(x, y)));
+    if (c.released >= 0 && size_t(c.released) < m_objects.size())
+        m_objects[size_t(c.released)]->MouseUp(x, y, button);
+    ApplyHover(c);
     TCustomControl::MouseUp(button, shift, x, y);
 }
 
 void TzpSkinMainMenuBar::WndProc(TMessage& m)
 {
+    if (HandleAllocated() && m_press.AttachedWindow() != Handle())
+        m_press.Attach(Handle(), false);
     switch (m.Msg) {
     case WM_ERASEBKGND:
         // Paint covers every pixel: nothing to erase.
@@ -756,12 +751,27 @@ void TzpSkinMainMenuBar::WndProc(TMessage& m)
                 m_pressClosesItem = true;
         break;
     }
-    case CM_MOUSEENTER:
-        m_trackTimer->SetEnabled(true);
+    case WM_MOUSELEAVE:
+        // In the keyboard mode the highlighted item stays highlighted.
+        if (!(m_acceleratorsShown && m_press.Hovered() >= m_childButtons))
+            ApplyHover(m_press.PointerLeave());
+        SetArrowHot(false);
         break;
-    case CM_MOUSELEAVE:
-        m_trackTimer->SetEnabled(false);
-        TestHot(-1, -1);
+    case WM_CAPTURECHANGED: {
+        // A held child button lets go without acting.
+        const TPressBehavior::Changes c = m_press.CaptureLost();
+        if (c.released >= 0 && c.released < m_childButtons) {
+            auto& b = static_cast<TzpSkinMainMenuBarButton&>(*m_objects[size_t(c.released)]);
+            if (b.Command != TzpSkinMainMenuBarButton::SystemMenu && b.Down) {
+                b.Down = false;
+                DrawObject(b);
+            }
+        }
+        break;
+    }
+    case WM_DESTROY:
+        m_press.Reset();
+        m_press.Attach(nullptr, false);
         break;
     case WM_CLOSESKINMENUS:
         ReleaseSysMenuButton();
@@ -784,7 +794,7 @@ void TzpSkinMainMenuBar::ReleaseSysMenuButton()
     if (!b || !b->Down)
         return;
     b->Down = false;
-    if (m_hotIndex != 0) {
+    if (m_press.Hovered() != 0) {
         b->Active = false;
         b->MouseIn = false;
     }
@@ -803,10 +813,10 @@ void TzpSkinMainMenuBar::StartKeyboardMode()
             item = Item(i);
     if (item) {
         item->MouseEnter();
-        m_hotIndex = m_childButtons
-            + int(std::find_if(m_objects.begin() + m_childButtons, m_objects.end(), [item](const auto& o) {
-                  return o.get() == item;
-              }) - (m_objects.begin() + m_childButtons));
+        // The mouse's hover follows the keyboard's (what it reports is done already).
+        for (int i = 0; i < ItemCount(); ++i)
+            if (Item(i) == item)
+                m_press.PointerMove(m_childButtons + i);
     }
     if (m_zephraForm) {
         m_zephraForm->EnterMenuMode();
@@ -837,7 +847,7 @@ void TzpSkinMainMenuBar::EndKeyboardMode()
         DrawObject(*item);
         break;
     }
-    m_hotIndex = m_oldHotIndex = -1;
+    m_press.Reset();
 }
 
 void TzpSkinMainMenuBar::NextItem()

@@ -21,6 +21,7 @@
 #include "platform/base/Geometry.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/vcl/Events.h"
+#include "platform/vcl/PressBehavior.h"
 #include "platform/vcl/WinControl.h"
 
 #include <functional>
@@ -132,7 +133,6 @@ private:
 class TzpSkinMainMenuBar : public TCustomControl, public TzpSkinChangeClient {
     ZP_CLASS(TzpSkinMainMenuBar, TCustomControl)
 public:
-    static constexpr UINT kTrackInterval = 50;
     static constexpr UINT kMorphInterval = 25;
     static constexpr int kArrowWidth = 5;
 
@@ -201,7 +201,7 @@ public:
     TzpSkinMainMenuBarItem* Item(int index) const;
     // The items the bar shows, in order (the merged list on an MDI main form).
     TzpSkinMainMenuBarButton* ChildButton(TzpSkinMainMenuBarButton::Kind command) const;
-    int HotIndex() const { return m_hotIndex; }
+    int HotIndex() const { return m_press.Hovered(); }
     bool HiddenItems() const { return m_hiddenItems; }
     bool ArrowHot() const { return m_arrowHot; }
     TRect ArrowRect() const { return m_arrowRect; }
@@ -263,11 +263,15 @@ private:
     void CreateChildButtons();
     void FreeChildButtons();
     void ApplyChildBorderIcons();
-    void TestHot(int x, int y);
-    void TrackTick();
+    // The first enabled, visible object at p, or kNoItem.
+    int ObjectAt(TPoint p) const;
+    // The objects the press behaviour reports left and entered hear of it.
+    void ApplyHover(const TPressBehavior::Changes& c);
+    // The pointer is at p (bar coordinates): hover and the arrow's hot look follow.
+    void PointerAt(TPoint p);
+    void SetArrowHot(bool hot);
     void MorphTick();
     void AnimateTick();
-    void ResetHot();
     std::vector<TMenuItem*> BarMenuItems(bool& merged) const;
     int VisibleItemCount() const;
 
@@ -290,7 +294,9 @@ private:
 
     std::vector<std::unique_ptr<TzpMenuBarObject>> m_objects;
     int m_childButtons = 0;
-    int m_hotIndex = -1, m_oldHotIndex = -1, m_capturedIndex = -1;
+    // Hover and hold of the objects (indexes into m_objects); the capture while one is held and
+    // the pointer's leave come from the window system, so nothing polls.
+    TPressBehavior m_press;
     TRect m_itemsRect, m_arrowRect;
     bool m_childButtonsShown = false;
     bool m_hiddenItems = false;
@@ -300,7 +306,6 @@ private:
     // A press began on the item whose popup was open (noted before the form closed it).
     bool m_pressClosesItem = false;
     Bitmap m_background;
-    TTimer* m_trackTimer = nullptr;
     TTimer* m_morphTimer = nullptr;
     TTimer* m_animateTimer = nullptr;
 };

@@ -163,6 +163,35 @@ TEST_P(MenuBar, AClickOpensTheItemsPopupBelowItAndMovingToTheNextSwitchesPopups)
     EXPECT_FALSE(bar->Item(2)->Down);
 }
 
+TEST_P(MenuBar, TheItemUnderTheMouseHighlightsAndLosesItWhenTheMouseLeaves)
+{
+    std::vector<std::string> entered;
+    bar->OnItemMouseEnter = [&](TObject*, TMenuItem* item) { entered.push_back(item->Caption()); };
+    Top("File", {"New"});
+    Top("Edit", {"Copy"});
+    Refresh();
+    const Bitmap plain = BarShot();
+    const TRect r0 = bar->Item(0)->ObjectRect, r1 = bar->Item(1)->ObjectRect;
+
+    screen.MoveTo(ItemPoint(1));
+    PumpFor(200); // a morph, where the skin has one, runs to its end
+    EXPECT_TRUE(bar->Item(1)->Active);
+    EXPECT_GT(Differences(BarShot(), plain, r1), 20);
+    EXPECT_EQ(Differences(BarShot(), plain, r0), 0);
+    screen.MoveTo(ItemPoint(0));
+    PumpFor(200);
+    EXPECT_FALSE(bar->Item(1)->Active);
+    EXPECT_EQ(Differences(BarShot(), plain, r1), 0);
+    EXPECT_GT(Differences(BarShot(), plain, r0), 20);
+    // Off the bar: nothing stays highlighted.
+    screen.MoveTo(bar->ClientToScreen({0, bar->Height() + 40}));
+    PumpFor(200);
+    EXPECT_FALSE(bar->Item(0)->Active);
+    EXPECT_EQ(Differences(BarShot(), plain, TRect(0, 0, bar->Width(), bar->Height())), 0);
+    EXPECT_EQ(entered, (std::vector<std::string> {"Edit", "File"}));
+    EXPECT_FALSE(Engine()->Visible()) << "hovering opens nothing";
+}
+
 TEST_P(MenuBar, AltHighlightsTheFirstItemArrowsMoveDownOpensEscapeLeaves)
 {
     Top("&File", {"&New", "&Open"});
