@@ -4,6 +4,7 @@
 #include "adapter/CheckBoxSubclass.h"
 #include "adapter/ComboBoxSubclass.h"
 #include "adapter/ComboListBoxSubclass.h"
+#include "adapter/CoolBarSubclass.h"
 #include "adapter/DateTimeSubclass.h"
 #include "adapter/EditSubclass.h"
 #include "adapter/GroupBoxSubclass.h"
@@ -16,6 +17,7 @@
 #include "adapter/StatusBarSubclass.h"
 #include "adapter/TabSheetSubclass.h"
 #include "adapter/TabSubclass.h"
+#include "adapter/ToolbarSubclass.h"
 #include "adapter/TrackBarSubclass.h"
 #include "adapter/UpDownSubclass.h"
 
@@ -46,6 +48,8 @@ std::array<const TzpaSubclassClass*, kMemberCount>& Slots()
         s[size_t(TzpaMember::TrackBar)] = &TzpaTrackBarSubclass::Class();
         s[size_t(TzpaMember::StatusBar)] = &TzpaStatusBarSubclass::Class();
         s[size_t(TzpaMember::ListView)] = &TzpaListViewSubclass::Class();
+        s[size_t(TzpaMember::Toolbar)] = &TzpaToolbarSubclass::Class();
+        s[size_t(TzpaMember::CoolBar)] = &TzpaCoolBarSubclass::Class();
         return s;
     }();
     return slots;

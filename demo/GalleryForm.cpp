@@ -33,6 +33,7 @@
 #include "platform/stdctrls/SpeedButton.h"
 #include "platform/stdctrls/SpinEdit.h"
 #include "platform/stdctrls/StdCtrls.h"
+#include "platform/vcl/Menus.h"
 #include "platform/win/Constants.h"
 #include "platform/win/Windows.h"
 #include "skin/zpSkinData.h"
@@ -288,6 +289,8 @@ void TGalleryForm::FillBarsPage(TTabSheet* p)
     tools->SetAlign(alNone);
     tools->SetBounds(8, 150, 400, 40);
     tools->SetShowCaptions(true);
+    tools->SetButtonWidth(60);
+    tools->SetButtonHeight(36);
     const char* buttons[] = {"Open", "Save", "Bold", "Print"};
     for (int i = 0; i < 4; ++i) {
         auto* b = Place<TToolButton>(
@@ -298,6 +301,17 @@ void TGalleryForm::FillBarsPage(TTabSheet* p)
         }
         b->SetEnabled(i != 3);
     }
+    // A drop-down button opens its own menu.
+    auto* toolMenu = new TPopupMenu(this);
+    toolMenu->SetName("ToolMenu1");
+    for (const char* caption : {"Recent", "Templates"}) {
+        auto* item = new TMenuItem(toolMenu);
+        item->SetCaption(caption);
+        toolMenu->Items()->Add(item);
+    }
+    auto* more = Place<TToolButton>(this, tools, "ToolButton5", At(240, 0, 73, 36), "More");
+    more->SetStyle(tbsDropDown);
+    more->SetDropdownMenu(toolMenu);
 
     auto* cool = Place<TCoolBar>(this, p, "CoolBar1", At(8, 200, 400, 60));
     cool->SetAlign(alNone);
