@@ -307,6 +307,7 @@ void TzpSkinMainMenuBar::BeforeChangeSkinData()
     m_animateTimer->SetEnabled(false);
     FreeObjects();
     m_index = -1;
+    m_builtGeneration = ~uint64_t(0);
 }
 
 void TzpSkinMainMenuBar::ChangeSkinData()
@@ -406,8 +407,19 @@ std::vector<TMenuItem*> TzpSkinMainMenuBar::BarMenuItems(bool& merged) const
     return out;
 }
 
+void TzpSkinMainMenuBar::CatchUpSkin()
+{
+    const uint64_t generation = HasSkin() ? m_skinData->SkinGeneration() : 0;
+    if (generation == m_builtGeneration || ComponentState().Contains(csDestroying))
+        return;
+    LoadSkinDescription();
+    RebuildItems();
+    Invalidate();
+}
+
 void TzpSkinMainMenuBar::RebuildItems()
 {
+    m_builtGeneration = HasSkin() ? m_skinData->SkinGeneration() : 0;
     const bool buttons = m_childButtons > 0;
     FreeObjects();
     m_hiddenItems = false;
@@ -628,6 +640,7 @@ void TzpSkinMainMenuBar::StartAnimateTimer(int interval)
 
 void TzpSkinMainMenuBar::MorphTick()
 {
+    CatchUpSkin();
     bool moved = false;
     for (size_t i = 0; i < m_objects.size(); ++i)
         if (m_objects[i]->MorphStep())
@@ -638,6 +651,7 @@ void TzpSkinMainMenuBar::MorphTick()
 
 void TzpSkinMainMenuBar::AnimateTick()
 {
+    CatchUpSkin();
     bool moved = false;
     for (int i = 0; i < ItemCount(); ++i)
         if (Item(i)->AnimateStep())
@@ -737,6 +751,7 @@ void TzpSkinMainMenuBar::WndProc(TMessage& m)
 {
     if (HandleAllocated() && m_press.AttachedWindow() != Handle())
         m_press.Attach(Handle(), false);
+    CatchUpSkin();
     switch (m.Msg) {
     case WM_ERASEBKGND:
         // Paint covers every pixel: nothing to erase.

@@ -260,6 +260,9 @@ private:
     bool IsLoadingOrDesigning() const;
     void LoadSkinDescription();
     void FreeObjects();
+    // The objects point into the skin's descriptions: a skin loaded without the form's relay
+    // telling the bar (no skinned-form component) rebuilds them before they are used.
+    void CatchUpSkin();
     void CreateChildButtons();
     void FreeChildButtons();
     void ApplyChildBorderIcons();
@@ -306,6 +309,7 @@ private:
     // A press began on the item whose popup was open (noted before the form closed it).
     bool m_pressClosesItem = false;
     Bitmap m_background;
+    uint64_t m_builtGeneration = 0; // the skin the objects were made from (0: none)
     TTimer* m_morphTimer = nullptr;
     TTimer* m_animateTimer = nullptr;
 };
