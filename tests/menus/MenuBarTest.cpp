@@ -275,6 +275,44 @@ TEST_P(MenuBar, AnAcceleratorRunsTheCommandOnceThePopupsClosed)
     EXPECT_EQ(opens, 1);
 }
 
+// A skin change: the items are made again from the new descriptions and the height follows, on
+// a skinned form (the form's relay) and on a form without a skinned-form component, where the
+// bar catches up by itself before it paints (it would otherwise draw from freed descriptions).
+TEST_F(MenuBarFixture, ASkinChangeRemakesTheItemsAndTheHeightFollows)
+{
+    MakeBar("obsidian");
+    Top("&File", {"&New"});
+    Top("&Edit", {"&Copy"});
+    Refresh();
+    screen.MoveTo(ItemPoint(0));
+    auto load = [](TzpSkinData* data, const std::string& name) {
+        auto stored = std::make_unique<TzpCompressedStoredSkin>(nullptr);
+        stored->LoadFromCompressedFile(std::string(ZP_SKINS_DIR) + "/" + name + ".skn");
+        data->LoadFromStoredSkin(*stored);
+    };
+    auto* bare = Application->CreateForm<TForm>();
+    bare->SetBounds(100, 550, 400, 200);
+    auto* bareSkin = new TzpSkinData(bare);
+    auto* bareBar = new TzpSkinMainMenuBar(bare);
+    bareBar->SetParent(bare);
+    bareBar->SetSkinData(bareSkin);
+    bareBar->SetMainMenu(mainMenu);
+    bare->Show();
+    for (const char* name : {"glacier", "classic", "obsidian"}) {
+        load(skinData, name);
+        load(bareSkin, name);
+        ProcessMessages();
+        for (TzpSkinMainMenuBar* b : {bar, bareBar}) {
+            b->Repaint();
+            ProcessMessages();
+            ASSERT_NE(b->Description(), nullptr) << name;
+            EXPECT_EQ(b->Height(), b->Description()->skinrect.Height()) << name;
+            ASSERT_EQ(b->ItemCount(), 2);
+            EXPECT_EQ(b->Item(0)->Desc, b->SkinData()->SkinObject(b->Description()->menubaritem)) << name;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, MenuBar, ::testing::Values("obsidian", ""),
     [](const auto& info) { return std::string(*info.param ? info.param : "plain"); });
 
