@@ -11,6 +11,10 @@ void RegisterSkinControls()
     RegisterClass<TzpSkinCheckRadioBox>();
     RegisterClass<TzpSkinStdLabel>();
     RegisterClass<TzpSkinListBox>();
+    RegisterClass<TzpSkinPanel>();
+    RegisterClass<TzpSkinPaintPanel>();
+    RegisterClass<TzpSkinStatusBar>();
+    RegisterClass<TzpSkinToolBar>();
     RegisterClass<TzpSkinUpDown>();
     RegisterSkinUiDescribers();
 }
