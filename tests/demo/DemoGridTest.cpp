@@ -74,6 +74,37 @@ TEST_F(DemoGridTest, ListsTheVendorsTableBesideTheExecutableInItsTenColumns)
     EXPECT_EQ(grid->Height(), before.Height() + 30);
 }
 
+// The grid's view lies in a window over its client area: the two labels of the resource are
+// under it, so the grid shows the same pixels as without them, in every skin.
+TEST_F(DemoGridTest, TheGridsLabelsDoNotShowOverTheRows)
+{
+    Start();
+    auto* label1 = dynamic_cast<TLabel*>(form->FindComponent("Label1"));
+    auto* label2 = dynamic_cast<TLabel*>(form->FindComponent("Label2"));
+    ASSERT_TRUE(label1 && label2);
+    const TRect area = grid->BoundsRect().Translated(form->ClientOrigin());
+    auto pixels = [&] {
+        Bitmap shot = screen.Capture();
+        std::vector<uint32_t> out;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                out.push_back(shot.GetPixel32(x, y));
+        return out;
+    };
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(form->zpSkinData1->SkinIndex());
+        label1->SetVisible(true);
+        label2->SetVisible(true);
+        grid->LayoutChanged();
+        const auto withLabels = pixels();
+        label1->SetVisible(false);
+        label2->SetVisible(false);
+        grid->LayoutChanged();
+        EXPECT_EQ(withLabels, pixels()) << "a label shows over the rows";
+        form->NextSkin();
+    }
+}
+
 TEST_F(DemoGridTest, TheWholeGridRepaintsWithTheNewSkinAtASkinSwitch)
 {
     Start();
