@@ -99,6 +99,8 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
     case WM_SHOWWINDOW:
         if (Skinnable && m.WParam == 0)
             HideLayerManagers();
+        if (m.WParam != 0)
+            HidePlainMenuBar();
         break;
     case WM_GETMINMAXINFO:
         if (Skinnable) {
@@ -161,9 +163,8 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
         break;
     case WM_SYSCOMMAND:
         if ((m.WParam & 0xFFF0) == SC_KEYMENU) {
-            // The system's menu loop never starts; the skinned menu bar takes the key (later).
-            if (m_menuOpen)
-                CloseSkinMenus();
+            // The system's menu loop never starts; the skinned menu bar takes the key.
+            MenuBarKeyMenu(m.LParam);
             handled = true;
         }
         break;
@@ -213,6 +214,12 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
         break;
     case WM_CLOSESKINMENUS:
         CloseSkinMenus();
+        break;
+    case WM_MDI_CHILDMAXIMIZED:
+    case WM_MDI_CHILDRESTORED:
+    case WM_MDI_RESTOREALL:
+    case WM_MDI_RESTOREOTHERS:
+        MenuBarMdiChanged(m.Msg);
         break;
     case WM_ENDSKINSWITCHHOLD:
         EndSkinSwitchHold();

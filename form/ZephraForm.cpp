@@ -14,6 +14,7 @@
 #include "form/SkinComponent.h"
 #include "form/caption/CaptionObjects.h"
 #include "form/layered/LayeredBorder.h"
+#include "form/menubar/SkinMainMenuBar.h"
 #include "graphics/LayerWindow.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/GraphicsObjects.h"
@@ -134,6 +135,8 @@ void TzpZephraForm::Notification(TComponent* component, TOperation operation)
     }
     if (component == m_menusSkinData)
         m_menusSkinData = nullptr;
+    if (m_mainMenuBar && component == static_cast<TComponent*>(m_mainMenuBar))
+        m_mainMenuBar = nullptr;
     if (m_skinHint && component == m_skinHint->HintComponent())
         m_skinHint = nullptr;
     if (component == m_statusBar)
@@ -285,6 +288,7 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     using T = TzpZephraForm;
     p.Reference<TzpSkinData>("SkinData", &T::SkinData, &T::SetSkinData);
     p.Reference<TzpSkinData>("MenusSkinData", &T::MenusSkinData, &T::SetMenusSkinData);
+    p.Reference<TzpSkinMainMenuBar>("MainMenuBar", &T::MainMenuBar, &T::SetMainMenuBar);
     p.Reference<TComponent>("SkinHint", &T::SkinHintComponent, &T::SetSkinHintComponent);
     p.Enumeration("WindowState", {"wsNormal", "wsMinimized", "wsMaximized"}, &T::WindowState,
         &T::SetWindowState, wsNormal);

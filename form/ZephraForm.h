@@ -66,6 +66,7 @@ class TzpTrayHost;
 class TzpMdiHost;
 class TzpLayerManager;
 class TzpObjectHintHost;
+class TzpSkinMainMenuBar;
 
 // --- messages of the skinned form ------------------------------------------------------------
 constexpr UINT WM_CLOSESKINMENUS = WM_USER + 204; // 1228
@@ -428,6 +429,27 @@ public:
     void EnterMenuMode();
     void LeaveMainMenuMode();
     void HandleShortCut(TWMKey& msg, bool& handled);
+    // The main menu bar the frame drives (keyboard menu mode, accelerators, the buttons of a
+    // maximized MDI child); not owned, cleared when it goes. Its glue: form/menubar/MenuBarGlue.cpp.
+    TzpSkinMainMenuBar* MainMenuBar() const { return m_mainMenuBar; }
+    void SetMainMenuBar(TzpSkinMainMenuBar* value);
+    bool InMainMenuMode() const { return MainMenuMode; }
+    // The bar opened an item or entered its keyboard mode: MainMenuMode on (OnMainMenuEnter once).
+    void EnterMainMenuMode();
+    // WM_SYSCOMMAND with SC_KEYMENU (Alt or F10 alone: key 0).
+    void MenuBarKeyMenu(LPARAM key);
+    // A key while MainMenuMode is on; true when the bar took it.
+    bool MenuBarKey(WORD key);
+    // Alt+letter: the bar's accelerators; true when one matched.
+    bool MenuBarAccelerator(const TWMKey& msg);
+    // The popups closed or the main-menu mode ended: the bar drops its highlight.
+    void MenuBarModeEnded();
+    // An MDI message at the main form that changes what the bar shows.
+    void MenuBarMdiChanged(UINT message);
+    // The form shows its menu in the skinned bar: the platform's plain bar goes.
+    void HidePlainMenuBar();
+    // An MDI child's state changed from previous: its main form hears of a maximize or restore.
+    void TellMdiMainForm(TWindowState previous);
     // A key of the menu mode: the innermost popup takes it; an Escape that leaves none open ends
     // the mode.
     void MenuModeKey(WORD key);
@@ -611,6 +633,7 @@ private:
     TzpTrayHost* m_trayHost = nullptr;
     TzpObjectHintHost* m_skinHint = nullptr;
     TzpMdiHost* m_mdiHost = nullptr;
+    TzpSkinMainMenuBar* m_mainMenuBar = nullptr;
     TWinControl* m_statusBar = nullptr;
     std::unique_ptr<TzpLayerManager> m_glowLayerManager;
     std::unique_ptr<TzpLayerManager> m_menuLayerManager;

@@ -2,6 +2,7 @@
 
 #include "controls/PopupMenuFactory.h"
 #include "form/FormSeams.h"
+#include "form/menubar/SkinMainMenuBar.h"
 #include "menus/SkinMenu.h"
 #include "menus/SkinPopupMenu.h"
 #include "menus/SkinPopupWindow.h"
@@ -38,6 +39,8 @@ void RegisterSkinMenus()
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterClass<TzpSkinPopupMenu>();
+        // The main menu bar lives beside the form but opens its items here.
+        RegisterClass<TzpSkinMainMenuBar>();
         AddUiDescriber("zephra-menus", DescribePopup);
     });
     if (s_registrations++ == 0) {

@@ -109,6 +109,12 @@ void TzpZephraForm::HandleShortCut(TWMKey& msg, bool& handled)
         handled = true;
         return;
     }
+    if (MainMenuMode && m_mainMenuBar && msg.CharCode != VK_MENU && msg.CharCode != VK_F10) {
+        // The main menu bar's keyboard mode holds the keys (its items, then its popups).
+        handled = true;
+        MenuModeKey(msg.CharCode);
+        return;
+    }
     if (m_menuOpen && m_skinMenu && m_skinMenu->Visible()) {
         // Menu mode: every key goes to the innermost popup and no further.
         handled = true;
@@ -118,6 +124,10 @@ void TzpZephraForm::HandleShortCut(TWMKey& msg, bool& handled)
     if (ShortcutLatch) {
         ShortcutLatch = false;
         handled = false;
+    }
+    if (MenuBarAccelerator(msg)) {
+        handled = true;
+        return;
     }
     if (m_menuHost)
         handled = m_menuHost->TakeShortCut(*this, msg);
@@ -190,6 +200,8 @@ void MenuModeMessage(MSG& msg, bool& handled)
 
 void TzpZephraForm::MenuModeKey(WORD key)
 {
+    if (MainMenuMode && MenuBarKey(key))
+        return;
     if (!m_skinMenu || !m_skinMenu->Visible())
         return;
     m_skinMenu->KeyDown(key);
@@ -257,6 +269,7 @@ void TzpZephraForm::CloseSkinMenus()
         OnSkinMenuClose(this);
     if (MainMenuMode) {
         MainMenuMode = false;
+        MenuBarModeEnded();
         if (OnMainMenuExit)
             OnMainMenuExit(this);
     }
@@ -266,6 +279,7 @@ void TzpZephraForm::LeaveMainMenuMode()
 {
     MainMenuMode = false;
     CloseSkinMenus();
+    MenuBarModeEnded();
     GiveBackApplicationMessages();
     if (OnMainMenuExit)
         OnMainMenuExit(this);

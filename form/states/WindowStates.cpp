@@ -65,6 +65,7 @@ void TzpZephraForm::ChangeState(TWindowState value)
         Maximize();
         break;
     }
+    TellMdiMainForm(previous);
 }
 
 // ---- 2. Maximize, restore, minimize ------------------------------------------------------------
