@@ -160,7 +160,8 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
     case WM_SYSCOMMAND:
         if ((m.WParam & 0xFFF0) == SC_KEYMENU) {
             // The system's menu loop never starts; the skinned menu bar takes the key (later).
-            if (m_menuOpen)
+            // Alt+Space (key ' ') already opened the skinned system menu as a shortcut.
+            if (m_menuOpen && m.LParam != ' ')
                 CloseSkinMenus();
             handled = true;
         }

@@ -17,6 +17,7 @@
 #include "graphics/LayerWindow.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/GraphicsObjects.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/Picture.h"
 #include "platform/vcl/Properties.h"
 #include "platform/vcl/Timer.h"
@@ -131,6 +132,8 @@ void TzpZephraForm::Notification(TComponent* component, TOperation operation)
     }
     if (component == m_menusSkinData)
         m_menusSkinData = nullptr;
+    if (SystemMenu && component == static_cast<TComponent*>(SystemMenu))
+        SystemMenu = nullptr;
 }
 
 void TzpZephraForm::CallPrevious(TMessage& message)
