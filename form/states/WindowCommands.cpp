@@ -8,6 +8,7 @@
 #include "form/ZephraForm.h"
 
 #include "form/FormSeams.h"
+#include "form/caption/CaptionObjects.h"
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
@@ -99,7 +100,7 @@ void TzpZephraForm::HandleShortCut(TWMKey& msg, bool& handled)
         TRect at(origin.x, origin.y, origin.x, origin.y);
         for (auto& o : ActiveObjects) {
             const TzpObjectLayoutInfo info = ObjectLayoutInfo(*o);
-            if (info.rowButton && info.command == zpcmSysMenu) {
+            if (info.rowButton && info.visible && o->Enabled && info.command == zpcmSysMenu) {
                 at = ObjectRectOf(*o).Translated(origin);
                 break;
             }

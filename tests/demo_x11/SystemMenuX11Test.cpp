@@ -24,7 +24,7 @@ TEST_F(SystemMenuX11Test, AltSpaceOpensTheMenuAndTheKeysMaximize)
     Xdotool("mousemove " + At(Screen({form->Width() - 40, form->Height() - 30})));
     Settle(200);
     Xdotool("key alt+space");
-    auto* engine = [&] { return dynamic_cast<TzpSkinMenu*>(zf->SkinMenuIfMade()); };
+    auto engine = [&] { return dynamic_cast<TzpSkinMenu*>(zf->SkinMenuIfMade()); };
     ASSERT_TRUE(PumpUntil([&] { return engine() && engine()->Visible(); }));
     TzpSkinPopupWindow* level = engine()->Level(0);
     ASSERT_NE(level, nullptr);

@@ -259,6 +259,49 @@ TEST_F(SystemMenu, TheTrayMenuIsASkinnedPopup)
     zf->SetTrayHost(nullptr);
 }
 
+// An MDI child's menu shows through its main form's popups: no roll-up while maximized, close
+// by Ctrl+F4.
+TEST_F(MenusFixture, AnMdiChildsMenuShowsThroughItsMainForm)
+{
+    TForm* main = Application->CreateForm<TForm>();
+    main->SetFormStyle(fsMDIForm);
+    main->SetBounds(50, 50, 700, 550);
+    auto* mainZf = new TzpZephraForm(main);
+    skinData = new TzpSkinData(main);
+    skinData->SetShowLayeredBorders(false);
+    auto stored = std::make_unique<TzpCompressedStoredSkin>(nullptr);
+    stored->LoadFromCompressedFile(std::string(ZP_SKINS_DIR) + "/obsidian.skn");
+    skinData->LoadFromStoredSkin(*stored);
+    mainZf->SetSkinData(skinData);
+    main->Show();
+    ProcessMessages();
+    form = Application->CreateForm<TForm>();
+    form->SetFormStyle(fsMDIChild);
+    form->SetBounds(10, 10, 300, 200);
+    zf = new TzpZephraForm(form);
+    zf->SetSkinData(skinData);
+    form->Show();
+    ProcessMessages();
+
+    zf->SetWindowState(wsMaximized);
+    ProcessMessages();
+    zf->PopupSystemMenu(200, 200);
+    ProcessMessages();
+    auto* engine = dynamic_cast<TzpSkinMenu*>(mainZf->SkinMenuIfMade());
+    ASSERT_NE(engine, nullptr);
+    ASSERT_TRUE(engine->Visible());
+    EXPECT_EQ(zf->SkinMenuIfMade(), nullptr) << "the child makes no popups of its own";
+    EXPECT_TRUE(mainZf->MenuOpen());
+    std::vector<std::string> shown;
+    for (int i = 0; i < engine->Level(0)->Count(); ++i)
+        shown.push_back(engine->Level(0)->Item(i)->MenuItem->Caption());
+    EXPECT_EQ(shown, (std::vector<std::string> {"Mi&nimize", "&Restore", "-", "&Close"}));
+    EXPECT_EQ(engine->Level(0)->Item(3)->MenuItem->ShortCut(), ShortCut(VK_F4, {ssCtrl}));
+    screen.KeyPress(VK_ESCAPE);
+    EXPECT_FALSE(engine->Visible());
+    EXPECT_FALSE(mainZf->MenuOpen());
+}
+
 // Without a skin the menu is the platform's plain popup, which waits and then runs the choice.
 TEST_F(MenusFixture, WithoutASkinTheSystemMenuIsThePlainPopup)
 {
