@@ -188,9 +188,13 @@ void TzpZephraForm::PopupSystemMenuAt(const TRect& screenRect)
     TMenuItem* items = SystemMenuItems();
     if (PopupSkinned(items, screenRect))
         return;
-    // No skin to draw with: the platform's plain popup, which waits until it closed.
+    // Without the skinned popups (not registered) the menu mode ends at once, so a press on the
+    // caption's menu button stays a press (its double click closes the form).
     if (m_menuOpen)
         CloseSkinMenus();
+    if (!SkinMenu())
+        return;
+    // No skin to draw with: the platform's plain popup, which waits until it closed.
     if (auto* popup = dynamic_cast<TPopupMenu*>(items->GetParentMenu()))
         popup->TPopupMenu::Popup(screenRect.left, screenRect.bottom);
 }
