@@ -102,7 +102,12 @@ void BM_FramePaint(benchmark::State& state)
         state.SkipWithError("the form is not in the wanted activation state");
         return;
     }
-    CompareWithMemcpy(state, 2, [&] { f.zf->PaintSkinFrame(); });
+    // Composed anew every time: forms that agree share a composed frame, and this one would
+    // only be copied.
+    CompareWithMemcpy(state, 2, [&] {
+        TzpFramePainter::DropSharedFrames();
+        f.zf->PaintSkinFrame();
+    });
 }
 
 void BM_ResizeStep(benchmark::State& state)
@@ -117,6 +122,7 @@ void BM_ResizeStep(benchmark::State& state)
         zf.ComputeFrameGeometry();
         zf.ArrangeObjects();
         zf.UpdateRegion();
+        TzpFramePainter::DropSharedFrames(); // the step composes (the sizes alternate)
         zf.PaintSkinFrame();
     });
 }

@@ -11,7 +11,12 @@ void RegisterSkinControls()
     RegisterClass<TzpSkinCheckRadioBox>();
     RegisterClass<TzpSkinStdLabel>();
     RegisterClass<TzpSkinListBox>();
+    RegisterClass<TzpSkinPanel>();
+    RegisterClass<TzpSkinPaintPanel>();
+    RegisterClass<TzpSkinStatusBar>();
+    RegisterClass<TzpSkinToolBar>();
     RegisterClass<TzpSkinUpDown>();
+    RegisterClass<TzpSkinEdit>();
     RegisterSkinUiDescribers();
 }
 

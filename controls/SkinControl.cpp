@@ -5,11 +5,13 @@
 
 #include "controls/SkinControl.h"
 
+#include "controls/SkinToolBar.h"
 #include "controls/looks/FaceCache.h"
 #include "controls/zpSkinCtrls.h"
 #include "form/ZephraForm.h"
 #include "graphics/zpUtils.h"
 #include "platform/vcl/Form.h"
+#include "platform/vcl/ImgList.h"
 #include "platform/win/WindowShape.h"
 #include "skin/zpSkinData.h"
 
@@ -24,6 +26,7 @@ void TzpSkinControl::DefineClassProperties(TPropertyTable<TzpSkinControl>& p)
     p.String("SkinDataName", &T::SkinDataName, &T::SetSkinDataName);
     p.String("HintTitle", &T::HintTitle, &T::SetHintTitle);
     p.Integer("HintImageIndex", &T::HintImageIndex, &T::SetHintImageIndex, 0);
+    p.Reference<TCustomImageList>("HintImageList", &T::HintImageList, &T::SetHintImageList);
 }
 
 TzpSkinControl::TzpSkinControl(TComponent* owner)
@@ -37,6 +40,18 @@ TzpSkinControl::~TzpSkinControl()
 {
     if (m_skinData)
         m_skinData->RemoveFreeNotification(this);
+    SetHintImageList(nullptr);
+}
+
+void TzpSkinControl::SetHintImageList(TCustomImageList* value)
+{
+    if (m_hintImageList == value)
+        return;
+    if (m_hintImageList)
+        m_hintImageList->RemoveFreeNotification(this);
+    m_hintImageList = value;
+    if (m_hintImageList)
+        m_hintImageList->FreeNotification(this);
 }
 
 bool TzpSkinControl::IsLoadingOrDesigning() const
@@ -96,6 +111,8 @@ void TzpSkinControl::Notification(TComponent* component, TOperation operation)
     TCustomControl::Notification(component, operation);
     if (operation == opRemove && component == m_skinData)
         m_skinData = nullptr; // the present look stays until the next paint
+    if (operation == opRemove && component == m_hintImageList)
+        m_hintImageList = nullptr;
 }
 
 TzpSkinControl::RetainedKey TzpSkinControl::CurrentKey() const
@@ -468,6 +485,11 @@ void TzpSkinCustomControl::SetBounds(int left, int top, int width, int height)
         if (m_geometry.kind == 0)
             m_target.D = m_geometry.C;
     }
+    // On a tool bar that adjusts its controls, a skinned control sits in the middle of its row.
+    if (auto* bar = dynamic_cast<TzpSkinToolBar*>(Parent()); bar && bar->AdjustControls()) {
+        const TRect area = bar->ControlsArea();
+        top = area.top + area.Height() / 2 - height / 2;
+    }
     TzpSkinControl::SetBounds(left, top, width, height);
     if (sizeChanged) {
         UpdateRegion();
@@ -502,8 +524,12 @@ void PaintParentBackground(TControl* control, DC& dc)
         skinned->PaintClientBackground(&dc);
     else
         dc.FillRect(control->BoundsRect().Intersected(parent->ClientRect()), parent->Color());
+    // A skinned container (a panel, a bar) shows its own picture there.
+    auto* skinnedParent = dynamic_cast<TzpSkinControl*>(parent);
+    if (skinnedParent)
+        skinnedParent->PaintAsBackground(dc);
     dc.RestoreDC(-1);
-    bool plainFill = !skinBackground;
+    bool plainFill = !skinBackground && !skinnedParent;
     // The graphic controls below this one, each at its place relative to this control.
     for (int i = 0; i < parent->ControlCount(); ++i) {
         TControl* c = parent->Controls(i);

@@ -24,6 +24,7 @@
 
 namespace zp {
 
+class TCustomImageList;
 class TzpSkinData;
 class TzpDataSkinControl;
 class TzpDataSkinCustomControl;
@@ -42,6 +43,9 @@ public:
     void SetHintTitle(const std::string& value) { m_hintTitle = value; }
     int HintImageIndex() const { return m_hintImageIndex; }
     void SetHintImageIndex(int value) { m_hintImageIndex = value; }
+    // Images for the skinned hint (not owned; cleared when the list is freed).
+    TCustomImageList* HintImageList() const { return m_hintImageList; }
+    void SetHintImageList(TCustomImageList* value);
 
     // The description found by the last lookup; nullptr draws the built-in look.
     int DescriptionIndex() const { return m_index; }
@@ -60,6 +64,9 @@ public:
     // of the parent's colour (the kept image may follow it), or other controls' pixels (the image
     // is not kept).
     void NoteParentBackground(bool plainFill);
+    // Paints what the control shows behind its children into dc at (0, 0): a skinned container
+    // is the background of the transparent controls on it.
+    virtual void PaintAsBackground(DC& dc) { PaintInto(dc); }
 
     static void DefineClassProperties(TPropertyTable<TzpSkinControl>& p);
 
@@ -85,6 +92,7 @@ private:
     std::string m_skinDataName;
     std::string m_hintTitle;
     int m_hintImageIndex = 0;
+    TCustomImageList* m_hintImageList = nullptr;
     bool m_painting = false;
 
     // The image of the last paint, shown again by a repaint that nothing has changed since

@@ -49,6 +49,23 @@ void DescribeEngineControl(const TControl& c, TUiNode& node)
         node.Set("min", bar->Min());
         node.Set("max", bar->Max());
         node.Set("pageSize", bar->PageSize());
+    } else if (const auto* panel = dynamic_cast<const TzpSkinPanel*>(&c)) {
+        node.Set("captionMode", panel->CaptionMode());
+        if (panel->CheckedMode())
+            node.Set("checked", panel->Checked());
+        if (panel->RollUpMode())
+            node.Set("rolledUp", panel->RollUpState());
+        if (const auto* status = dynamic_cast<const TzpSkinStatusBar*>(panel))
+            node.Set("sizeGrip", status->GripInUse());
+        if (const auto* bar = dynamic_cast<const TzpSkinToolBar*>(panel)) {
+            node.Set("scrollArrows", bar->ArrowsShown());
+            node.Set("scrollPosition", bar->ScrollPosition());
+        }
+    } else if (const auto* skinEdit = dynamic_cast<const TzpCustomEdit*>(&c)) {
+        node.Set("text", skinEdit->Text());
+        node.Set("selStart", skinEdit->SelStart());
+        node.Set("selLength", skinEdit->SelLength());
+        node.Set("readOnly", skinEdit->ReadOnly());
     } else if (const auto* edit = dynamic_cast<const TEdit*>(&c)) {
         node.Set("text", edit->Text());
     }

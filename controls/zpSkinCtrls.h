@@ -1,12 +1,16 @@
 #pragma once
 // The engine's own controls: the skinned control base, the push button, the scroll bar, the
-// check and radio box and the label; the list box is in zpSkinBoxCtrls.h.
+// check and radio box, the label, the panel, the status bar and the tool bar; the list box is in
+// zpSkinBoxCtrls.h.
 
 #include "controls/SkinButton.h"
 #include "controls/SkinCheckRadioBox.h"
 #include "controls/SkinControl.h"
+#include "controls/SkinPanel.h"
 #include "controls/SkinScrollBar.h"
+#include "controls/SkinStatusBar.h"
 #include "controls/SkinStdLabel.h"
+#include "controls/SkinToolBar.h"
 
 namespace zp {
 

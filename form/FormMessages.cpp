@@ -11,7 +11,6 @@
 #include "form/ZephraForm.h"
 
 #include "form/FormSeams.h"
-
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Windows.h"
@@ -51,6 +50,9 @@ bool IsPressMessage(UINT msg)
 
 void TzpZephraForm::WindowProcHook(TMessage& m)
 {
+    // Any press or move of the form hides the caption-object hint.
+    if (IsPressMessage(m.Msg) && ShowObjectHint && m_skinHint)
+        m_skinHint->HideHint();
     // Any press or move of the form closes the skinned popups first.
     if (IsPressMessage(m.Msg) && m_menuOpen)
         CloseSkinMenus();
@@ -314,8 +316,7 @@ void TzpZephraForm::HandleSize(TMessage& m)
 void TzpZephraForm::HandleActivate(TMessage& m)
 {
     CallPrevious(m);
-    if (m_form->HandleAllocated())
-        SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
+    InvalidateFrame();
     if (IsMaximizedMDIChild())
         UpdateCaptionActive(false);
     else {
@@ -336,8 +337,7 @@ void TzpZephraForm::HandleNCActivate(TMessage& m)
     if (m_form->BorderStyle() == bsNone)
         UpdateCaptionActive(false);
     else {
-        if (m_form->HandleAllocated())
-            SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
+        InvalidateFrame();
         UpdateCaptionActive(true);
     }
     const bool visible = m_form->Visible();

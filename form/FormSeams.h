@@ -1,8 +1,8 @@
 #pragma once
 // What the skinned form asks of parts that are built beside it: the skinned popups and menu bar,
-// the tray icon and the MDI client. Each is an interface the form calls when one is set
-// (TzpZephraForm::SetMenuHost, SetTrayHost, SetMdiHost) and does without otherwise, so the form
-// needs no knowledge of them and they plug in without touching it.
+// the tray icon, the MDI client and the skinned hints. Each is an interface the form calls when
+// one is set (TzpZephraForm::SetMenuHost, SetTrayHost, SetMdiHost, SetSkinHint) and does without
+// otherwise, so the form needs no knowledge of them and they plug in without touching it.
 //
 // The popup engine is the one the form owns: menus/ installs a factory (SetPopupEngineFactory)
 // when it is registered, and every form makes its engine with it on first use (SkinMenu()).
@@ -12,9 +12,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace zp {
 
+class TComponent;
 class TzpZephraForm;
 class TzpSkinData;
 class TControl;
@@ -76,6 +78,18 @@ public:
     virtual TRect ChildArea(TzpZephraForm& child) = 0;
     // A skin change ended: maximized children fit the main form's new client area.
     virtual void RefitMaximizedChildren(TzpZephraForm& mainForm) = 0;
+};
+
+// The hint component (TzpSkinHint) that shows the hints of the caption objects and quick buttons.
+class TzpObjectHintHost {
+public:
+    virtual ~TzpObjectHintHost() = default;
+    // The component itself, for free notification and the form resource.
+    virtual TComponent* HintComponent() = 0;
+    // Shows text at the pointer after the application's hint pause.
+    virtual void ActivateHintDelayed(const std::string& text) = 0;
+    // Hides it (a pending one never shows).
+    virtual void HideHint() = 0;
 };
 
 } // namespace zp

@@ -105,6 +105,9 @@ TzpZephraForm::~TzpZephraForm()
         m_skinData->RemoveFreeNotification(this);
     if (m_menusSkinData)
         m_menusSkinData->RemoveFreeNotification(this);
+    SetSkinHint(nullptr);
+    if (m_statusBar)
+        m_statusBar->RemoveFreeNotification(this);
     DestroyLayers();
     // The window region belongs to the window: nothing to free here.
 }
@@ -134,6 +137,10 @@ void TzpZephraForm::Notification(TComponent* component, TOperation operation)
         m_menusSkinData = nullptr;
     if (SystemMenu && component == static_cast<TComponent*>(SystemMenu))
         SystemMenu = nullptr;
+    if (m_skinHint && component == m_skinHint->HintComponent())
+        m_skinHint = nullptr;
+    if (component == m_statusBar)
+        m_statusBar = nullptr;
 }
 
 void TzpZephraForm::CallPrevious(TMessage& message)
@@ -143,6 +150,27 @@ void TzpZephraForm::CallPrevious(TMessage& message)
 }
 
 // ---- 2. Properties ---------------------------------------------------------------------------
+
+void TzpZephraForm::SetSkinHint(TzpObjectHintHost* value)
+{
+    if (m_skinHint == value)
+        return;
+    if (m_skinHint)
+        m_skinHint->HintComponent()->RemoveFreeNotification(this);
+    m_skinHint = value;
+    if (m_skinHint)
+        m_skinHint->HintComponent()->FreeNotification(this);
+}
+
+TComponent* TzpZephraForm::SkinHintComponent() const
+{
+    return m_skinHint ? m_skinHint->HintComponent() : nullptr;
+}
+
+void TzpZephraForm::SetSkinHintComponent(TComponent* value)
+{
+    SetSkinHint(dynamic_cast<TzpObjectHintHost*>(value));
+}
 
 void TzpZephraForm::SetSkinData(TzpSkinData* value)
 {
@@ -169,6 +197,17 @@ void TzpZephraForm::SetMenusSkinData(TzpSkinData* value)
     m_menusSkinData = value;
     if (m_menusSkinData)
         m_menusSkinData->FreeNotification(this);
+}
+
+void TzpZephraForm::SetStatusBar(TWinControl* value)
+{
+    if (m_statusBar == value)
+        return;
+    if (m_statusBar)
+        m_statusBar->RemoveFreeNotification(this);
+    m_statusBar = value;
+    if (m_statusBar)
+        m_statusBar->FreeNotification(this);
 }
 
 void TzpZephraForm::SetBorderIcons(TzpBorderIcons value)
@@ -249,6 +288,7 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     using T = TzpZephraForm;
     p.Reference<TzpSkinData>("SkinData", &T::SkinData, &T::SetSkinData);
     p.Reference<TzpSkinData>("MenusSkinData", &T::MenusSkinData, &T::SetMenusSkinData);
+    p.Reference<TComponent>("SkinHint", &T::SkinHintComponent, &T::SetSkinHintComponent);
     p.Enumeration("WindowState", {"wsNormal", "wsMinimized", "wsMaximized"}, &T::WindowState,
         &T::SetWindowState, wsNormal);
     p.Set("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biRollUp", "biMinimizeToTray"},
@@ -260,6 +300,7 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     p.Object("DefCaptionFont", &T::DefCaptionFont);
     p.Object("DefInActiveCaptionFont", &T::DefInActiveCaptionFont);
     p.Object("LogoBitMap", &T::LogoBitMap);
+    p.Reference<TWinControl>("StatusBar", &T::StatusBar, &T::SetStatusBar);
     p.Boolean("AlphaBlend", &T::AlphaBlend, &T::SetAlphaBlend, false);
     p.Integer("AlphaBlendValue", &T::AlphaBlendValue, &T::SetAlphaBlendValue, 200);
 #define ZP_FIELD_BOOL(name, def)                                                                             \
@@ -518,6 +559,15 @@ void TzpZephraForm::RepaintFrame()
         BorderRepaint();
     else
         SendMessage(m_form->Handle(), WM_NCPAINT, 1, 0);
+}
+
+void TzpZephraForm::InvalidateFrame()
+{
+    if (!m_form->HandleAllocated())
+        return;
+    // An empty region: the client area stays valid, only the frame is due.
+    const Region none;
+    RedrawWindow(m_form->Handle(), nullptr, &none, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
 }
 
 void TzpZephraForm::SaveBounds()

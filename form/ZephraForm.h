@@ -65,7 +65,7 @@ class TzpPopupEngine;
 class TzpTrayHost;
 class TzpMdiHost;
 class TzpLayerManager;
-class TzpSkinHint;
+class TzpObjectHintHost;
 
 // --- messages of the skinned form ------------------------------------------------------------
 constexpr UINT WM_CLOSESKINMENUS = WM_USER + 204; // 1228
@@ -165,7 +165,15 @@ public:
     int AlphaBlendValue() const { return m_alphaBlendValue; }
     void SetAlphaBlendValue(int value);
     TBitmap* LogoBitMap() const { return m_logoBitMap.get(); }
-    TzpSkinHint* SkinHint = nullptr; // the skinned hints come later
+    // The hint component (a TzpSkinHint of menus/) the caption objects show their hints through.
+    TzpObjectHintHost* SkinHint() const { return m_skinHint; }
+    void SetSkinHint(TzpObjectHintHost* value);
+    // The same as a component, for the form resource (anything but a hint component is refused).
+    TComponent* SkinHintComponent() const;
+    void SetSkinHintComponent(TComponent* value);
+    // The status bar whose size grip follows the window state (form/SizeGripBar.h); not owned.
+    TWinControl* StatusBar() const { return m_statusBar; }
+    void SetStatusBar(TWinControl* value);
 
     bool UseSkinFontInCaption = true;
     bool AlphaBlendAnimation = false;
@@ -370,6 +378,10 @@ public:
     void RepaintClient();
     void ApplySkinnableForm(bool value);
     void RepaintFrame();
+    // Marks the frame for repainting: the window system paints it once, when the queue is empty
+    // (or with the client's next paint). An activation change asks for the frame at
+    // WM_NCACTIVATE, WM_ACTIVATE and the caption's update; marked, it is painted once.
+    void InvalidateFrame();
     void SaveBounds();
     void RestoreSavedBounds();
     // Relay of a skin change to the skinned controls and skin components of the form. changing:
@@ -615,7 +627,9 @@ private:
     TPressBehavior m_press; // the caption objects' hover and hold
     TzpMenuHost* m_menuHost = nullptr;
     TzpTrayHost* m_trayHost = nullptr;
+    TzpObjectHintHost* m_skinHint = nullptr;
     TzpMdiHost* m_mdiHost = nullptr;
+    TWinControl* m_statusBar = nullptr;
     std::unique_ptr<TzpLayerManager> m_glowLayerManager;
     std::unique_ptr<TzpLayerManager> m_menuLayerManager;
     // The cover over the client area while the form is inactive (ClientInActiveEffect).

@@ -1,5 +1,6 @@
 #include "menus/RegisterMenus.h"
 
+#include "controls/PopupMenuFactory.h"
 #include "form/FormSeams.h"
 #include "menus/SkinMenu.h"
 #include "menus/SkinPopupMenu.h"
@@ -39,18 +40,25 @@ void RegisterSkinMenus()
         RegisterClass<TzpSkinPopupMenu>();
         AddUiDescriber("zephra-menus", DescribePopup);
     });
-    if (s_registrations++ == 0)
+    if (s_registrations++ == 0) {
         s_previousFactory = SetPopupEngineFactory([](TzpZephraForm& form) -> std::unique_ptr<TzpPopupEngine> {
             return std::make_unique<TzpSkinMenu>(&form);
         });
+        // The engine's controls (the edit's context menu) show skinned popups too.
+        SetPopupMenuFactory([](TControl&) -> std::unique_ptr<TPopupMenu> {
+            return std::make_unique<TzpSkinPopupMenu>(nullptr);
+        });
+    }
 }
 
 void UnregisterSkinMenus()
 {
     if (s_registrations == 0)
         return;
-    if (--s_registrations == 0)
+    if (--s_registrations == 0) {
         SetPopupEngineFactory(std::move(s_previousFactory));
+        ResetPopupMenuFactory();
+    }
 }
 
 } // namespace zp

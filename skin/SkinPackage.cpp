@@ -56,6 +56,10 @@ void InflateSkinPackageInto(
     z.next_in = const_cast<Bytef*>(zlib.data() + 2);
     size_t inLeft = zlib.size() - 2;
     size_t produced = 0;
+    // The checksum follows the output a step at a time, over bytes inflate has just written and
+    // the cache still holds, instead of a second pass over the whole body at the end.
+    constexpr size_t kCheckStep = size_t(64) << 10;
+    uint32_t check = 1;
     int rc = Z_OK;
     for (;;) {
         if (produced == out.size()) {
@@ -67,13 +71,15 @@ void InflateSkinPackageInto(
             out.resize(std::min<size_t>(out.size() * 2, size_t(maxSize) + 1));
         }
         const uInt inChunk = uInt(std::min<size_t>(inLeft, 1u << 30));
-        const uInt outChunk = uInt(std::min<size_t>(out.size() - produced, 1u << 30));
+        const uInt outChunk = uInt(std::min(out.size() - produced, kCheckStep));
         z.avail_in = inChunk;
         z.next_out = out.data() + produced;
         z.avail_out = outChunk;
         rc = inflate(&z, Z_NO_FLUSH);
         inLeft -= inChunk - z.avail_in;
-        produced += outChunk - z.avail_out;
+        const size_t made = outChunk - z.avail_out;
+        check = Adler32(check, std::span<const uint8_t>(out.data() + produced, made));
+        produced += made;
         if (rc == Z_STREAM_END)
             break;
         // No progress although there is room for output: the input ran out before the stream's end.
@@ -97,7 +103,7 @@ void InflateSkinPackageInto(
         throw EZDecompressionError(source + ": the compressed data ends too early");
     const uint32_t stored = (uint32_t(trailer[0]) << 24) | (uint32_t(trailer[1]) << 16)
         | (uint32_t(trailer[2]) << 8) | uint32_t(trailer[3]);
-    if (Adler32(1, std::span<const uint8_t>(out.data(), produced)) != stored)
+    if (check != stored)
         throw damaged("incorrect data check");
     out.resize(produced);
 }

@@ -27,6 +27,7 @@
 
 #include "form/caption/CaptionObjects.h"
 
+#include "form/FormSeams.h"
 #include "form/ZephraForm.h"
 #include "form/frame/FramePainter.h"
 #include "graphics/AlphaBitmap.h"
@@ -460,13 +461,21 @@ TPressBehavior& TzpZephraForm::Press()
 void TzpZephraForm::ApplyObjectChanges(const TPressBehavior::Changes& c)
 {
     const TDispatchScope dispatch; // frees during it wait for its end
-    // FIXME: the objects' hints (ShowObjectHint through SkinHint) come with the skinned hints.
-    if (c.left >= 0 && size_t(c.left) < ActiveObjects.size() && ActiveObjects[size_t(c.left)]->Usable())
+    const bool hints = ShowObjectHint && m_skinHint;
+    if (c.left >= 0 && size_t(c.left) < ActiveObjects.size() && ActiveObjects[size_t(c.left)]->Usable()) {
         ActiveObjects[size_t(c.left)]->MouseLeave();
+        if (hints && size_t(c.left) < ActiveObjects.size() && !ActiveObjects[size_t(c.left)]->Hint.empty())
+            m_skinHint->HideHint();
+    }
     // The leave may have rebuilt the list.
     if (c.entered >= 0 && size_t(c.entered) < ActiveObjects.size()
-        && ActiveObjects[size_t(c.entered)]->Usable())
+        && ActiveObjects[size_t(c.entered)]->Usable()) {
+        // The enter picks the hint (a maximize button reads "Restore" on a maximized form).
         ActiveObjects[size_t(c.entered)]->MouseEnter();
+        if (hints && size_t(c.entered) < ActiveObjects.size()
+            && !ActiveObjects[size_t(c.entered)]->Hint.empty())
+            m_skinHint->ActivateHintDelayed(ActiveObjects[size_t(c.entered)]->Hint);
+    }
 }
 
 void TzpZephraForm::ObjectPointerMove(TPoint p)
@@ -610,8 +619,7 @@ void TzpZephraForm::UpdateCaptionActive(bool animate)
                 if (AnimateTimer)
                     AnimateTimer->SetEnabled(true);
             }
-            if (Form()->HandleAllocated())
-                SendMessage(Form()->Handle(), WM_NCPAINT, 1, 0);
+            InvalidateFrame();
             if (c->MorphAllowed() && MorphTimer)
                 MorphTimer->SetEnabled(true);
         } else if (c->MorphAllowed()) {

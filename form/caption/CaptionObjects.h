@@ -248,4 +248,11 @@ public:
     int32_t TextInset = 0;
 };
 
+// Appends to key what the object's look in a frame band depends on beyond the skin, the frame's
+// size and its drawn active state (the frame painter shares composed frames between forms whose
+// keys agree). False when the look cannot be told by such a key (drawn by the program's own event
+// handlers): such a frame is composed for its form alone. Kept beside the drawing, which reads
+// the same fields.
+bool AppendObjectLook(std::string& key, TzpActiveSkinObject& object);
+
 } // namespace zp

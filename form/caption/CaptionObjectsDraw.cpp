@@ -474,4 +474,69 @@ void TzpSkinCaptionObject::DrawToLayer(DC& canvas, TzpBitmap&)
     TextInset = 0;
 }
 
+// ---- 5. Look key ------------------------------------------------------------------------------
+
+namespace {
+
+template<class T> void Put(std::string& key, const T& value)
+{
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void PutString(std::string& key, const std::string& text)
+{
+    Put(key, text.size());
+    key += text;
+}
+
+void PutFont(std::string& key, const FontSpec& f)
+{
+    PutString(key, f.name);
+    Put(key, f.height);
+    Put(key, f.escapement);
+    Put(key, uint8_t(f.bold | f.italic << 1 | f.underline << 2 | f.strikeOut << 3));
+}
+
+} // namespace
+
+bool AppendObjectLook(std::string& key, TzpActiveSkinObject& o)
+{
+    if (dynamic_cast<TzpUserObject*>(&o) || !o.Parent)
+        return false;
+    // The kind and the description name tell which rectangles of the skin the object draws.
+    PutString(key, o.ClassName());
+    PutString(key, o.IDName);
+    Put(key, o.ObjectRect);
+    Put(key,
+        uint8_t(o.Active | o.MouseIn << 1 | o.Enabled << 2 | o.Parent->FormActive << 3
+            | IsDrawnActive(*o.Parent) << 4));
+    const bool morphs = o.MorphAllowed(), morphing = morphs && o.MorphInProgress();
+    Put(key, uint8_t(morphs | morphing << 1));
+    if (morphing)
+        Put(key, o.MorphKf);
+    if (auto* b = dynamic_cast<TzpSkinButtonObject*>(&o))
+        Put(key, b->Down);
+    if (auto* b = dynamic_cast<TzpSkinStdButtonObject*>(&o))
+        Put(key, uint8_t(b->InRestoreState() | b->IsIconButton() << 1 | b->FromSkin << 2));
+    if (auto* a = dynamic_cast<TzpSkinAnimateObject*>(&o)) {
+        Put(key, a->Frame);
+        Put(key, uint8_t(a->Down | a->MenuTracking << 1 | a->InRestoreState() << 2));
+    }
+    if (auto* c = dynamic_cast<TzpSkinCaptionObject*>(&o)) {
+        if (o.Parent->OnCaptionPaint)
+            return false;
+        Put(key, c->AnimFrame);
+        Put(key, c->Animates());
+        Put(key, c->HotQuickButton);
+        Put(key, c->PressedQuickButton);
+        Put(key, c->TextInset);
+        PutString(key, o.Parent->Form() ? o.Parent->Form()->Caption() : std::string());
+        const bool skinFont = o.Parent->UseSkinFontInCaption || !o.Parent->DefCaptionFont();
+        Put(key, skinFont);
+        if (!skinFont)
+            PutFont(key, o.Parent->DefCaptionFont()->Spec());
+    }
+    return true;
+}
+
 } // namespace zp

@@ -24,9 +24,12 @@
 #include "platform/vcl/GraphicsObjects.h"
 #include "platform/vcl/Picture.h"
 #include "platform/win/Painting.h"
+#include "platform/win/Window.h"
 #include "skin/SkinData.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <tuple>
 
 namespace zp {
@@ -43,18 +46,20 @@ TzpFramePainter& SharedPainter()
     return painter;
 }
 
-// Copies a band into the frame at (x, y), through the inactive effect when one is given. The
-// band is a scratch picture of this paint, so a per-pixel effect changes it in place.
-void PlaceBand(Bitmap& target, Bitmap& band, int32_t x, int32_t y, int effect)
+// A band as the frame shows it: through the inactive effect when one is given, in the frame's
+// 32-bit format. The band is a scratch picture of this composition, so a per-pixel effect
+// changes it in place.
+void PlaceBand(Bitmap& band, int effect)
 {
     if (band.IsEmpty())
         return;
-    const TRect dst = TRect::FromSize(x, y, band.Width(), band.Height());
-    if (effect < 0 || ApplyInactiveEffectInPlace(band, effect)) {
-        skinblit::Copy(target, dst, band, TPoint(0, 0));
+    if (effect >= 0 && !ApplyInactiveEffectInPlace(band, effect))
+        band = frame::WithInactiveEffect(band, effect);
+    if (band.Format() == PixelFormat::Bgra32)
         return;
-    }
-    skinblit::Copy(target, dst, frame::WithInactiveEffect(band, effect), TPoint(0, 0));
+    Bitmap frameFormat(band.Width(), band.Height(), PixelFormat::Bgra32);
+    skinblit::Copy(frameFormat, frameFormat.Bounds(), band, TPoint(0, 0));
+    band = std::move(frameFormat);
 }
 
 } // namespace
@@ -95,47 +100,124 @@ void TzpFramePainter::PutFrame(DC& dc, const TRect& client)
     dc.RestoreDC(-1);
 }
 
+namespace {
+
+// The four bands of a composed skinned frame (objects drawn, inactive effect applied), in the
+// frame's pixel format, each to be put at its place.
+struct TzpComposedFrame {
+    Bitmap top, left, right, bottom;
+};
+
+TzpComposedFrame ComposeFrame(const TzpFrameSnapshot& s, const Bitmap& source)
+{
+    const TzpSkinFormInfo& fi = s.SkinData->FormInfo();
+    const TRect& client = s.Layout.client;
+    TzpComposedFrame f;
+    ComposeSkinBorderBands(source, source.Bounds(), fi.lefttoppoint, fi.righttoppoint, fi.leftbottompoint,
+        fi.rightbottompoint, fi.clientrect, s.Layout.leftTop, s.Layout.rightTop, s.Layout.leftBottom,
+        s.Layout.rightBottom, client, s.FrameWidth, s.FrameHeight, fi.leftstretch, fi.topstretch,
+        fi.rightstretch, fi.bottomstretch, f.top, f.bottom, f.left, f.right);
+
+    // Caption objects into their band: the caption row into the top band, objects of the bottom
+    // border into the bottom band (moved to its coordinates for the draw).
+    for (TzpActiveSkinObject* o : s.Objects) {
+        if (o->ObjectRect.bottom > client.top) {
+            if (f.bottom.IsEmpty())
+                continue;
+            DC band(&f.bottom);
+            band.SetWindowOrg(TPoint(0, client.bottom));
+            o->Draw(band, false);
+        } else if (!f.top.IsEmpty()) {
+            DC band(&f.top);
+            o->Draw(band, false);
+        }
+    }
+    const int effect = !s.DrawnActive && fi.autorenderinginactiveimage ? int(fi.inactiveeffect) : -1;
+    for (Bitmap* band : {&f.top, &f.left, &f.right, &f.bottom})
+        PlaceBand(*band, effect);
+    return f;
+}
+
+// What a frame's composition depends on: the skin (by generation), the size, the layout, the
+// drawn active state and every object's look. Empty when an object's look cannot be keyed.
+std::string FrameKey(const TzpFrameSnapshot& s)
+{
+    std::string key;
+    auto put = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    put(s.SkinData->SkinGeneration());
+    put(s.FrameWidth);
+    put(s.FrameHeight);
+    put(s.DrawnActive);
+    for (const TPoint& p : {s.Layout.leftTop, s.Layout.rightTop, s.Layout.leftBottom, s.Layout.rightBottom})
+        put(p);
+    put(s.Layout.client);
+    for (TzpActiveSkinObject* o : s.Objects)
+        if (!AppendObjectLook(key, *o))
+            return {};
+    return key;
+}
+
+// Composed frames shared by the forms whose frames agree (the same skin, size, state and
+// caption): ten open forms of one size compose theirs once per skin change and state. A few
+// entries hold the active and inactive frames of the sizes in use; older skins' entries are
+// never asked for again and leave as new ones come.
+TzpSharedPictures<std::string, TzpComposedFrame>& SharedFrames()
+{
+    static TzpSharedPictures<std::string, TzpComposedFrame> frames(8);
+    return frames;
+}
+
+// Something of the frame (the window less the client rectangle) can be drawn through dc.
+bool FrameInView(const DC& dc, int32_t width, int32_t height, const TRect& client)
+{
+    Region view = dc.EffectiveClip();
+    view.Offset(dc.WindowOrg().x - dc.ViewportOrg().x, dc.WindowOrg().y - dc.ViewportOrg().y);
+    view.Intersect(Region(TRect(0, 0, width, height)));
+    if (!client.IsEmpty())
+        view.Subtract(Region(client));
+    return !view.IsEmpty();
+}
+
+} // namespace
+
 void TzpFramePainter::PaintSkinFrame(DC& dc, const TzpFrameSnapshot& s)
 {
     if (!s.SkinData || s.SkinData->Empty() || s.FrameWidth <= 0 || s.FrameHeight <= 0)
         return;
     const TzpSkinData& skin = *s.SkinData;
-    const TzpSkinFormInfo& fi = skin.FormInfo();
     // The inactive picture has the geometry of the picture; an empty one falls back to it.
     const Bitmap& source
         = s.DrawnActive || skin.InactivePicture().IsEmpty() ? skin.Picture() : skin.InactivePicture();
     if (source.IsEmpty())
         return;
     const TRect& client = s.Layout.client;
-    Bitmap top, bottom, left, right;
-    ComposeSkinBorderBands(source, source.Bounds(), fi.lefttoppoint, fi.righttoppoint, fi.leftbottompoint,
-        fi.rightbottompoint, fi.clientrect, s.Layout.leftTop, s.Layout.rightTop, s.Layout.leftBottom,
-        s.Layout.rightBottom, client, s.FrameWidth, s.FrameHeight, fi.leftstretch, fi.topstretch,
-        fi.rightstretch, fi.bottomstretch, top, bottom, left, right);
+    // A frame wholly under other windows is not composed: the window system paints it again when
+    // it comes into view.
+    if (!FrameInView(dc, s.FrameWidth, s.FrameHeight, client))
+        return;
+    const std::string key = FrameKey(s);
+    const std::shared_ptr<const TzpComposedFrame> frame = key.empty()
+        ? std::make_shared<const TzpComposedFrame>(ComposeFrame(s, source))
+        : SharedFrames().Get(key, [&] { return ComposeFrame(s, source); });
 
-    // Caption objects into their band: the caption row into the top band, objects of the bottom
-    // border into the bottom band (moved to its coordinates for the draw).
-    for (TzpActiveSkinObject* o : s.Objects) {
-        if (o->ObjectRect.bottom > client.top) {
-            if (bottom.IsEmpty())
-                continue;
-            DC band(&bottom);
-            band.SetWindowOrg(TPoint(0, client.bottom));
-            o->Draw(band, false);
-        } else if (!top.IsEmpty()) {
-            DC band(&top);
-            o->Draw(band, false);
-        }
+    // Each band at its place; together they cover the window outside the client rectangle. One
+    // DC: the window shows them together.
+    const int32_t topHeight = frame->top.Height();
+    const struct {
+        const Bitmap& band;
+        TPoint at;
+    } places[] = {{frame->top, {0, 0}}, {frame->left, {0, topHeight}},
+        {frame->right, {s.FrameWidth - frame->right.Width(), topHeight}},
+        {frame->bottom, {0, s.FrameHeight - frame->bottom.Height()}}};
+    for (const auto& p : places) {
+        if (p.band.IsEmpty())
+            continue;
+        DC src(const_cast<Bitmap*>(&p.band));
+        dc.BitBlt(TRect::FromSize(p.at.x, p.at.y, p.band.Width(), p.band.Height()), src, TPoint(0, 0));
     }
-
-    PrepareFrame(s.FrameWidth, s.FrameHeight);
-    const int effect = !s.DrawnActive && fi.autorenderinginactiveimage ? int(fi.inactiveeffect) : -1;
-    PlaceBand(m_frame, top, 0, 0, effect);
-    PlaceBand(m_frame, left, 0, top.Height(), effect);
-    PlaceBand(m_frame, right, s.FrameWidth - right.Width(), top.Height(), effect);
-    PlaceBand(m_frame, bottom, 0, s.FrameHeight - bottom.Height(), effect);
-    PutFrame(dc, client);
 }
+
+void TzpFramePainter::DropSharedFrames() { SharedFrames().Clear(); }
 
 void TzpFramePainter::PaintPlainFrame(DC& dc, const TzpFrameSnapshot& s)
 {
@@ -267,6 +349,9 @@ void TzpZephraForm::WithFrameDC(HDC dc, const std::function<void(DC&)>& paint)
     std::unique_ptr<WindowDC> own;
     if (!dc) {
         if (!Form() || !Form()->HandleAllocated())
+            return;
+        // A hidden window shows nothing; showing it makes the whole window due again.
+        if (!IsWindowVisible(Form()->Handle()))
             return;
         own = GetWindowDC(Form()->Handle());
         dc = own.get();

@@ -55,9 +55,9 @@ public:
     // Paints the whole frame into dc (window coordinates; the client area is not touched).
     void PaintSkinFrame(DC& dc, const TzpFrameSnapshot& s);
     void PaintPlainFrame(DC& dc, const TzpFrameSnapshot& s);
-    // The last composed frame is the FrameSize() part at the top-left of FrameBitmap().
-    const Bitmap& FrameBitmap() const { return m_frame; }
-    TSize FrameSize() const { return m_size; }
+    // Forgets the skinned frames composed for sharing between forms (they are also replaced as
+    // new ones come): what a benchmark of composing needs, and what frees their memory.
+    static void DropSharedFrames();
 
 private:
     // Makes the frame bitmap at least width x height; its pixels are kept between paints.

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 
 namespace zp {
@@ -303,14 +304,36 @@ void TzpFormLayerBorder::ComposeBands(int W, int H)
         m_bands[i] = (*bands)[i];
 
     if (lf.fullborder && !m_bands[1]->Empty()) {
-        auto top = std::make_shared<TzpBitmap>();
-        top->Assign(*m_bands[1]);
-        m_bands[1] = top;
         ArrangeBorderObjects();
-        for (auto& object : m_component->ActiveObjects)
-            if (object->Visible)
-                object->DrawToLayer(top->Canvas(), *top);
-        top->ClampToAlpha();
+        auto withObjects = [&] {
+            auto top = std::make_shared<TzpBitmap>();
+            top->Assign(*m_bands[1]);
+            for (auto& object : m_component->ActiveObjects)
+                if (object->Visible)
+                    object->DrawToLayer(top->Canvas(), *top);
+            top->ClampToAlpha();
+            return std::shared_ptr<const TzpBitmap>(std::move(top));
+        };
+        // Borders whose objects look alike share that band too (the forms of one size show the
+        // same caption and buttons).
+        std::string key;
+        bool keyed = generation != 0;
+        if (keyed) {
+            auto put = [&key](const auto& value) {
+                key.append(reinterpret_cast<const char*>(&value), sizeof value);
+            };
+            put(generation);
+            put(layer);
+            put(W);
+            put(H);
+            for (auto& object : m_component->ActiveObjects)
+                if (object->Visible && !AppendObjectLook(key, *object)) {
+                    keyed = false;
+                    break;
+                }
+        }
+        static auto& sharedTops = *new TzpSharedPictures<std::string, std::shared_ptr<const TzpBitmap>>(8);
+        m_bands[1] = keyed ? *sharedTops.Get(key, withObjects) : withObjects();
     }
 
     if (m_blurAvailable && m_skinData && m_skinData->AeroBlurEnabled() && !m_component->AlphaBlend())

@@ -9,6 +9,7 @@
 #include "form/ZephraForm.h"
 
 #include "form/FormSeams.h"
+#include "form/SizeGripBar.h"
 
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
@@ -95,6 +96,8 @@ void TzpZephraForm::Maximize()
             a.left + m.left, a.top + m.top, a.Width() - m.left - m.right, a.Height() - m.top - m.bottom);
     } else
         m_form->SetBounds(a.left, a.top, a.Width(), a.Height());
+    if (auto* bar = dynamic_cast<TzpSizeGripBar*>(m_statusBar))
+        bar->ShowSizeGrip(false);
     if (OnMaximize)
         OnMaximize(this);
     if (BorderShown() && !LayerFrameFullBorder())
@@ -131,6 +134,8 @@ void TzpZephraForm::Restore()
         NudgeWidth();
     m_form->Repaint();
     m_restoreBounds = TRect();
+    if (auto* bar = dynamic_cast<TzpSizeGripBar*>(m_statusBar))
+        bar->ShowSizeGrip(true);
     if (OnRestore)
         OnRestore(this);
 }

@@ -1,5 +1,7 @@
 #include "platform/grid/Grid.h"
 
+#include "platform/grid/GridUiDescriber.h"
+
 #include "platform/data/Table.h"
 
 #include <algorithm>
@@ -63,18 +65,19 @@ TcxGrid::TcxGrid(TComponent* owner)
     , m_lookAndFeel(std::make_unique<TcxLookAndFeel>())
 {
     m_controlStyle.Include(csAcceptsControls);
+    // The site covers the client area: the grid itself never shows.
     m_controlStyle.Include(csOpaque);
     SetTabStop(true);
     SetBounds(0, 0, 250, 200);
+    // The first child, so that the site lies below every child added later.
+    m_site = std::make_unique<TcxGridSite>(*this);
     m_lookAndFeel->OnChanged = [this] { LayoutChanged(); };
-    m_repeat = std::make_unique<TTimer>(nullptr);
-    m_repeat->OnTimer = [this](TObject*) { RepeatTick(); };
+    RegisterGridUiDescriber();
 }
 
 TcxGrid::~TcxGrid()
 {
-    EndDrags();
-    m_repeat.reset();
+    m_site->EndDrags();
     m_lookAndFeel->OnChanged = nullptr;
     for (TcxGridLevel* l : m_levels)
         l->m_grid = nullptr;
@@ -82,6 +85,7 @@ TcxGrid::~TcxGrid()
         v->m_grid = nullptr;
         v->OnChanged = nullptr;
     }
+    m_site.reset();
 }
 
 TcxGridLevel* TcxGrid::CreateLevel()
@@ -177,25 +181,23 @@ TcxGridTableLayout TcxGrid::Layout()
 
 void TcxGrid::LayoutChanged()
 {
-    if (ComponentState().Contains(csDestroying))
+    if (ComponentState().Contains(csDestroying) || !m_site)
         return;
-    m_shownTopRow = -1;
-    Invalidate();
+    m_site->LayoutChanged();
 }
 
 void TcxGrid::ViewChanged(TcxGridDBTableView* view, TcxGridDBTableView::Change change)
 {
-    if (view != ActiveView())
+    if (view != ActiveView() || !m_site)
         return;
     if (change == TcxGridDBTableView::Change::Scroll) {
-        const int from = m_shownTopRow;
         Layout(); // clamps the new first row
-        if (ScrollRowPixels(from, view->TopRow()))
+        if (m_site->ScrollRowPixels(view->TopRow()))
             return;
     }
     if (change == TcxGridDBTableView::Change::Focus || change == TcxGridDBTableView::Change::Data)
         MakeFocusedVisible();
-    Invalidate();
+    m_site->Invalidate();
 }
 
 void TcxGrid::MakeFocusedVisible()
@@ -221,18 +223,36 @@ void TcxGrid::MakeFocusedVisible()
     }
 }
 
-void TcxGrid::BoundsChanged(bool sizeChanged)
-{
-    TCustomControl::BoundsChanged(sizeChanged);
-    if (sizeChanged)
-        Invalidate();
-}
-
 void TcxGrid::FontChanged()
 {
     TCustomControl::FontChanged();
     m_rowHeight = 0;
-    Invalidate();
+    LayoutChanged();
+}
+
+bool TcxGrid::Focused() const { return TCustomControl::Focused() || (m_site && m_site->Focused()); }
+
+void TcxGrid::WndProc(TMessage& m)
+{
+    switch (m.Msg) {
+    case WM_SETFOCUS:
+        // A focus given to the grid's own window goes on to its site, which announces the grid.
+        if (m_site && m_site->CanFocus()) {
+            DefaultHandler(m);
+            zp::SetFocus(m_site->Handle());
+            return;
+        }
+        break;
+    case WM_KILLFOCUS:
+        if (m_site && m_site->HandleAllocated() && HWND(m.WParam) == m_site->Handle()) {
+            DefaultHandler(m);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    TCustomControl::WndProc(m);
 }
 
 void TcxGrid::DefineClassProperties(TPropertyTable<TcxGrid>& p)

@@ -1,7 +1,8 @@
-// The grid's input: mouse, wheel and keys turned into changes of the active view.
+// The site's input: mouse, wheel and keys turned into changes of the grid's active view.
 
 #include "platform/grid/Grid.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Forms.h"
 
 #include <algorithm>
 
@@ -16,9 +17,9 @@ int ScrollItem(bool horizontal, TcxScrollBarPart part)
 
 } // namespace
 
-int TcxGrid::ItemAt(TPoint p)
+int TcxGridSite::ItemAt(TPoint p)
 {
-    const TcxGridHit hit = Layout().HitTest(p);
+    const TcxGridHit hit = m_grid.Layout().HitTest(p);
     if (hit.kind == TcxGridHit::Header)
         return hit.column;
     if (hit.kind == TcxGridHit::ScrollBar && hit.part != sbpNone)
@@ -26,11 +27,11 @@ int TcxGrid::ItemAt(TPoint p)
     return TPressBehavior::kNoItem;
 }
 
-void TcxGrid::RepaintItem(int item)
+void TcxGridSite::RepaintItem(int item)
 {
     if (item == TPressBehavior::kNoItem)
         return;
-    const TcxGridTableLayout l = Layout();
+    const TcxGridTableLayout l = m_grid.Layout();
     TRect r;
     if (item < kScrollItem) {
         if (item < int(l.columnLeft.size()))
@@ -43,12 +44,12 @@ void TcxGrid::RepaintItem(int item)
         InvalidateRect(Handle(), &r, false);
 }
 
-void TcxGrid::ScrollBy(bool horizontal, TcxScrollBarPart part)
+void TcxGridSite::ScrollBy(bool horizontal, TcxScrollBarPart part)
 {
-    TcxGridDBTableView* view = ActiveView();
+    TcxGridDBTableView* view = m_grid.ActiveView();
     if (!view)
         return;
-    const TcxGridTableLayout l = Layout();
+    const TcxGridTableLayout l = m_grid.Layout();
     if (horizontal) {
         const int step = part == sbpLineUp ? -16
             : part == sbpLineDown          ? 16
@@ -62,13 +63,13 @@ void TcxGrid::ScrollBy(bool horizontal, TcxScrollBarPart part)
     }
 }
 
-void TcxGrid::MouseDownAt(TPoint p)
+void TcxGridSite::MouseDownAt(TPoint p)
 {
     m_pointer = p;
-    TcxGridDBTableView* view = ActiveView();
+    TcxGridDBTableView* view = m_grid.ActiveView();
     if (!view)
         return;
-    const TcxGridTableLayout l = Layout();
+    const TcxGridTableLayout l = m_grid.Layout();
     const TcxGridHit hit = l.HitTest(p);
     switch (hit.kind) {
     case TcxGridHit::HeaderEdge:
@@ -77,14 +78,12 @@ void TcxGrid::MouseDownAt(TPoint p)
         SetCapture(Handle());
         return;
     case TcxGridHit::Cell:
-        if (CanFocus() && !Focused())
-            SetFocus();
+        FocusGrid();
         view->SetFocusedColumn(hit.column);
         view->SetFocusedRow(hit.row);
         return;
     case TcxGridHit::Data:
-        if (CanFocus() && !Focused())
-            SetFocus();
+        FocusGrid();
         return;
     case TcxGridHit::ScrollBar: {
         const TcxScrollBarLayout& bar = hit.horizontal ? l.hscroll : l.vscroll;
@@ -114,19 +113,19 @@ void TcxGrid::MouseDownAt(TPoint p)
     }
 }
 
-void TcxGrid::MouseMoveAt(TPoint p)
+void TcxGridSite::MouseMoveAt(TPoint p)
 {
     m_pointer = p;
-    TcxGridDBTableView* view = ActiveView();
+    TcxGridDBTableView* view = m_grid.ActiveView();
     if (!view)
         return;
     if (m_sizingColumn >= 0 && m_sizingColumn < view->ColumnCount()) {
-        const TcxGridTableLayout l = Layout();
+        const TcxGridTableLayout l = m_grid.Layout();
         view->Columns(m_sizingColumn)->SetWidth(p.x - m_sizingOffset - l.columnLeft[size_t(m_sizingColumn)]);
         return;
     }
     if (m_thumbGrab >= 0) {
-        const TcxGridTableLayout l = Layout();
+        const TcxGridTableLayout l = m_grid.Layout();
         const TcxScrollBarLayout& bar = m_thumbHorizontal ? l.hscroll : l.vscroll;
         const int start = (m_thumbHorizontal ? p.x : p.y) - m_thumbGrab;
         const int position = bar.PositionForThumb(start);
@@ -141,7 +140,7 @@ void TcxGrid::MouseMoveAt(TPoint p)
     RepaintItem(c.entered);
 }
 
-void TcxGrid::MouseUpAt(TPoint p)
+void TcxGridSite::MouseUpAt(TPoint p)
 {
     if (m_sizingColumn >= 0) {
         m_sizingColumn = -1;
@@ -155,31 +154,31 @@ void TcxGrid::MouseUpAt(TPoint p)
     RepaintItem(c.released);
     RepaintItem(c.left);
     RepaintItem(c.entered);
-    TcxGridDBTableView* view = ActiveView();
+    TcxGridDBTableView* view = m_grid.ActiveView();
     if (c.clicked && view && c.released >= 0 && c.released < view->ColumnCount()) {
         // A table that fails to read is reported; the rows stay as they were.
         try {
             view->ToggleSort(view->Columns(c.released));
         } catch (const EDatabaseError&) {
-            Application->HandleException(this);
+            Application->HandleException(&m_grid);
         }
     }
 }
 
-void TcxGrid::EndDrags()
+void TcxGridSite::EndDrags()
 {
     m_sizingColumn = -1;
     m_thumbGrab = -1;
     StopRepeat();
 }
 
-void TcxGrid::StopRepeat()
+void TcxGridSite::StopRepeat()
 {
     if (m_repeat)
         m_repeat->SetEnabled(false);
 }
 
-void TcxGrid::RepeatTick()
+void TcxGridSite::RepeatTick()
 {
     const int held = m_press.Held();
     // Only while the held part is still under the pointer: a page area ends where the thumb
@@ -194,9 +193,9 @@ void TcxGrid::RepeatTick()
     ScrollBy(horizontal, TcxScrollBarPart((held - kScrollItem) % kHorizontalItem));
 }
 
-void TcxGrid::Wheel(int delta)
+void TcxGridSite::Wheel(int delta)
 {
-    TcxGridDBTableView* view = ActiveView();
+    TcxGridDBTableView* view = m_grid.ActiveView();
     if (!view || delta == 0)
         return;
     // Three rows a notch; partial notches of fine wheels add up by their sign at least one row.
@@ -206,13 +205,23 @@ void TcxGrid::Wheel(int delta)
     view->SetTopRow(view->TopRow() + rows);
 }
 
-void TcxGrid::KeyDown(WORD& key, TShiftState shift)
+void TcxGridSite::FocusGrid()
 {
-    TCustomControl::KeyDown(key, shift);
-    TcxGridDBTableView* view = ActiveView();
+    if (m_grid.CanFocus() && !m_grid.Focused())
+        m_grid.SetFocus();
+}
+
+// Key events are the grid's: its handlers see the keys first.
+void TcxGridSite::KeyUp(WORD& key, TShiftState shift) { m_grid.KeyUp(key, shift); }
+void TcxGridSite::KeyPress(uint32_t& key) { m_grid.KeyPress(key); }
+
+void TcxGridSite::KeyDown(WORD& key, TShiftState shift)
+{
+    m_grid.KeyDown(key, shift);
+    TcxGridDBTableView* view = m_grid.ActiveView();
     if (key == 0 || !view)
         return;
-    const TcxGridTableLayout l = Layout();
+    const TcxGridTableLayout l = m_grid.Layout();
     const int page = std::max(1, l.fullRows);
     const int row = view->FocusedRow();
     const bool ctrl = shift.Contains(ssCtrl);
@@ -253,7 +262,7 @@ void TcxGrid::KeyDown(WORD& key, TShiftState shift)
     key = 0;
 }
 
-void TcxGrid::WndProc(TMessage& m)
+void TcxGridSite::WndProc(TMessage& m)
 {
     switch (m.Msg) {
     case WM_LBUTTONDOWN:
@@ -301,10 +310,22 @@ void TcxGrid::WndProc(TMessage& m)
             break;
         }
         break;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
+    case WM_SETFOCUS: {
+        // The focus is the grid's: the form's active control stays the grid, and the grid enters.
+        DefaultHandler(m);
         Invalidate();
-        break;
+        auto alive = m_grid.AliveToken();
+        if (TCustomForm* form = GetParentForm(&m_grid))
+            form->SetFocusedControl(&m_grid);
+        if (*alive)
+            m_grid.DoEnter();
+        return;
+    }
+    case WM_KILLFOCUS:
+        DefaultHandler(m);
+        Invalidate();
+        m_grid.DoExit();
+        return;
     default:
         break;
     }

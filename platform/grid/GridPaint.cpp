@@ -1,5 +1,5 @@
-// The grid's painting: every element through the look-and-feel painter, cells read from the data
-// set only for the rows shown.
+// The site's painting of the grid's view: every element through the grid's look-and-feel painter,
+// cells read from the data set only for the rows shown.
 
 #include "platform/grid/Grid.h"
 
@@ -37,12 +37,13 @@ void PaintScrollBar(TCanvas& canvas, const TcxCustomLookAndFeelPainter& painter,
 
 } // namespace
 
-void TcxGrid::Paint()
+void TcxGridSite::Paint()
 {
     TCanvas& canvas = *Canvas();
-    const TcxCustomLookAndFeelPainter& painter = m_lookAndFeel->Painter();
-    TcxGridDBTableView* view = ActiveView();
-    const TcxGridTableLayout l = Layout();
+    const TcxCustomLookAndFeelPainter& painter = m_grid.LookAndFeel()->Painter();
+    const TFont& font = *m_grid.Font();
+    TcxGridDBTableView* view = m_grid.ActiveView();
+    const TcxGridTableLayout l = m_grid.Layout();
     DC& dc = *canvas.Handle();
     // What is to be painted, exactly: after a scroll it is a strip of rows and the scroll bar,
     // whose bounding box alone would take in every row.
@@ -71,8 +72,8 @@ void TcxGrid::Paint()
                 cell.left + 3, cell.top + 1, cell.right - 3 - (sorted ? mark.cx + 4 : 0), cell.bottom - 1);
             const TcxBorders neighbors = (c > 0 ? cxbLeft : 0) | (c + 1 < view->ColumnCount() ? cxbRight : 0);
             painter.DrawHeader(canvas, cell, text, neighbors, painter.HeaderBorders(neighbors),
-                ItemState(m_press, c, IsEnabledInTree()), taLeftJustify, vaCenter, false, true,
-                column->HeaderCaption(), *Font(), headerText, painter.DefaultHeaderColor());
+                ItemState(m_press, c, m_grid.IsEnabledInTree()), taLeftJustify, vaCenter, false, true,
+                column->HeaderCaption(), font, headerText, painter.DefaultHeaderColor());
             if (sorted)
                 painter.DrawSortingMark(canvas,
                     TRect(cell.right - 4 - mark.cx, cell.top, cell.right - 4, cell.bottom),
@@ -81,8 +82,8 @@ void TcxGrid::Paint()
         const int end = l.columnRight.empty() ? l.header.left : l.columnRight.back();
         if (end < l.header.right)
             painter.DrawHeader(canvas, TRect(end, l.header.top, l.header.right, l.header.bottom), {}, cxbLeft,
-                painter.HeaderBorders(cxbLeft), cxbsNormal, taLeftJustify, vaCenter, false, false, {},
-                *Font(), headerText, painter.DefaultHeaderColor());
+                painter.HeaderBorders(cxbLeft), cxbsNormal, taLeftJustify, vaCenter, false, false, {}, font,
+                headerText, painter.DefaultHeaderColor());
     }
 
     // Rows: each record is read when its row is drawn; the last one is cut at the data area.
@@ -131,7 +132,7 @@ void TcxGrid::Paint()
         dc.FillRect(l.sizeGrip, painter.DefaultSizeGripAreaColor());
 }
 
-void TcxGrid::PaintValue(TCanvas& canvas, const TcxCustomLookAndFeelPainter& painter, const TField& field,
+void TcxGridSite::PaintValue(TCanvas& canvas, const TcxCustomLookAndFeelPainter& painter, const TField& field,
     const TRect& inside, TColor textColor)
 {
     if (field.DataType() == ftBoolean) {
@@ -144,7 +145,7 @@ void TcxGrid::PaintValue(TCanvas& canvas, const TcxCustomLookAndFeelPainter& pai
     }
     const TRect text(inside.left + 2, inside.top, inside.right - 2, inside.bottom);
     painter.DrawContentText(canvas, text, field.DataType() == ftFloat ? taRightJustify : taLeftJustify,
-        vaCenter, false, true, field.DisplayText(), *Font(), textColor);
+        vaCenter, false, true, field.DisplayText(), *m_grid.Font(), textColor);
 }
 
 } // namespace zp

@@ -1,6 +1,5 @@
-// Scrolling rows by moving pixels: the rows that stay in view are moved on the window's surface,
-// and only the rows that come into view, the vertical scroll bar and the child controls are
-// painted again.
+// Scrolling rows by moving pixels: the rows that stay in view are moved on the site's surface, and
+// only the rows that come into view and the vertical scroll bar are painted again.
 
 #include "platform/grid/Grid.h"
 
@@ -9,12 +8,13 @@
 
 namespace zp {
 
-bool TcxGrid::ScrollRowPixels(int fromTop, int toTop)
+bool TcxGridSite::ScrollRowPixels(int toTop)
 {
+    const int fromTop = m_shownTopRow;
     const int d = toTop - fromTop;
     if (fromTop < 0 || d == 0 || !HandleAllocated() || !IsWindowVisible(Handle()))
         return d == 0 && fromTop >= 0;
-    const TcxGridTableLayout l = Layout();
+    const TcxGridTableLayout l = m_grid.Layout();
     if (std::abs(d) >= l.fullRows || l.data.IsEmpty())
         return false;
     // Pixels waiting to be painted anyway would be moved half-made: paint everything instead.
@@ -30,7 +30,8 @@ bool TcxGrid::ScrollRowPixels(int fromTop, int toTop)
             return false;
         const TPoint origin = dc->LogicalToDevice(area.TopLeft());
         const TRect device = TRect::FromSize(origin.x, origin.y, area.Width(), area.Height());
-        // Only where nothing covers the rows: all of them visible on the surface.
+        // Only where nothing covers the rows (a windowed child of the grid above the site): all of
+        // them visible on the surface.
         Region hidden;
         if (CombineRgn(hidden, Region(device), dc->EffectiveClip(), RGN_DIFF) != NULLREGION)
             return false;
@@ -55,16 +56,6 @@ bool TcxGrid::ScrollRowPixels(int fromTop, int toTop)
     InvalidateRect(Handle(), &exposed, false);
     if (l.vscroll.visible)
         InvalidateRect(Handle(), &l.vscroll.bounds, false);
-    // Child controls stay where they are: where they were drawn and where they were moved to.
-    for (int i = 0; i < ControlCount(); ++i) {
-        TControl* c = Controls(i);
-        if (!c->Visible())
-            continue;
-        const TRect r = c->BoundsRect();
-        const TRect moved = r.Translated(0, dy);
-        InvalidateRect(Handle(), &r, false);
-        InvalidateRect(Handle(), &moved, false);
-    }
     return true;
 }
 

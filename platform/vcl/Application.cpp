@@ -1,6 +1,7 @@
 #include "platform/vcl/Application.h"
 
 #include "platform/vcl/Form.h"
+#include "platform/vcl/HintWindow.h"
 #include "platform/vcl/Screen.h"
 #include "platform/vcl/UiTree.h"
 #include "platform/win/Windows.h"
@@ -69,6 +70,7 @@ TApplication::TApplication(TComponent* owner)
 TApplication::~TApplication()
 {
     Destroying();
+    ResetHints();
     DestroyComponents();
     DeallocateHWnd(m_handle);
 }
@@ -150,6 +152,9 @@ void TApplication::Idle()
     // The control under the mouse may have changed without a mouse message (it left the window).
     TPoint p = GetCursorPos();
     TControl::SetMouseControl(TWinControl::FindDragTarget(p, false));
+    // The pointer left our windows: no mouse message will say so.
+    if (!TControl::MouseControl())
+        CancelHint();
     if (OnIdle)
         OnIdle(this);
 }
@@ -248,6 +253,7 @@ void TApplication::HandleException(TObject* sender)
 
 void TApplication::Reset()
 {
+    ResetHints();
     DestroyComponents();
     m_mainForm = nullptr;
     m_terminated = false;
@@ -262,6 +268,241 @@ void TApplication::Reset()
     OnException = nullptr;
     DeallocateHWnd(m_handle);
     m_handle = nullptr;
+}
+
+// --- hints --------------------------------------------------------------------------------------
+//
+//   no hint control --(move onto a control with a hint)--> pending (HintPause, or HintShortPause
+//   right after a hint) --(timer)--> shown (HintHidePause) --(timer)--> hidden, control kept
+//   any state --(move onto another hint control)--> pending; --(no hint control, click, key)-->
+//   none. The timer lives on a hidden window of its own, so it runs on the window system's clock.
+
+namespace {
+
+constexpr UINT_PTR kHintTimerId = 1;
+
+bool IsClickOrKey(UINT msg)
+{
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+    case WM_MOUSEWHEEL:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ShowHint in effect: the control's own, or its parent's while ParentShowHint.
+bool ShowsHint(const TControl* c)
+{
+    while (c->ParentShowHint() && c->Parent())
+        c = c->Parent();
+    return c->ShowHint();
+}
+
+// The text a control shows: its own hint, else the nearest parent's.
+std::string HintTextOf(const TControl* c)
+{
+    for (; c; c = c->Parent())
+        if (!c->Hint().empty())
+            return c->Hint();
+    return {};
+}
+
+TRect ScreenRectOf(const TControl* c)
+{
+    const TPoint origin = c->ClientToScreen({0, 0});
+    return TRect::FromSize(origin.x, origin.y, c->ClientWidth(), c->ClientHeight());
+}
+
+} // namespace
+
+std::string GetShortHint(const std::string& hint)
+{
+    const size_t bar = hint.find('|');
+    return bar == std::string::npos ? hint : hint.substr(0, bar);
+}
+
+std::string GetLongHint(const std::string& hint)
+{
+    const size_t bar = hint.find('|');
+    return bar == std::string::npos ? hint : hint.substr(bar + 1);
+}
+
+void TApplication::SetShowHint(bool value)
+{
+    if (m_showHint == value)
+        return;
+    m_showHint = value;
+    if (!value) {
+        CancelHint();
+        m_hintWindow.reset();
+    }
+}
+
+void TApplication::SetHintControl(TControl* control)
+{
+    if (m_hintControl == control)
+        return;
+    if (m_hintControl)
+        m_hintControl->RemoveFreeNotification(this);
+    m_hintControl = control;
+    if (control)
+        control->FreeNotification(this);
+}
+
+void TApplication::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == m_hintControl) {
+        m_hintControl = nullptr;
+        HideHint();
+        StopHintTimer();
+        m_hintActive = false;
+    }
+}
+
+void TApplication::HintMouseMessage(TControl* control, const TMessage& m)
+{
+    if (!m_showHint || !control)
+        return;
+    if (IsClickOrKey(m.Msg)) {
+        CancelHint();
+        return;
+    }
+    if (m.Msg != WM_MOUSEMOVE && m.Msg != WM_NCMOUSEMOVE)
+        return;
+    // The hint window lets the pointer through, but its own messages are no reason to move.
+    if (m_hintWindow && control == m_hintWindow.get())
+        return;
+    const TPoint screen = GetCursorPos();
+    TControl* target = TWinControl::FindDragTarget(screen, false);
+    if (!target || target == m_hintWindow.get() || !ShowsHint(target) || HintTextOf(target).empty()) {
+        CancelHint();
+        return;
+    }
+    if (target == m_hintControl && m_hintCursorRect.Contains(screen))
+        return;
+    // Another control (or the pointer left the rectangle the hint was given for): start again,
+    // quickly when a hint was just up.
+    HideHint();
+    SetHintControl(target);
+    m_hintCursorRect = ScreenRectOf(target);
+    StartHintTimer(m_hintActive ? HintShortPause : HintPause, false);
+}
+
+void TApplication::ActivateHint(TPoint cursorPos)
+{
+    StopHintTimer();
+    TControl* control = TWinControl::FindDragTarget(cursorPos, false);
+    if (!m_showHint || !control || !ShowsHint(control)) {
+        CancelHint();
+        return;
+    }
+    SetHintControl(control);
+    THintInfo info;
+    info.HintControl = control;
+    info.HintPos = cursorPos + TPoint {0, GetCursorHeightMargin()};
+    info.HintMaxWidth = Screen->Width();
+    info.HintColor = HintColor;
+    info.CursorRect = control->ClientRect();
+    info.CursorPos = control->ScreenToClient(cursorPos);
+    info.HideTimeout = HintHidePause;
+    info.HintStr = GetShortHint(HintTextOf(control));
+    bool canShow = true;
+    if (OnShowHint)
+        OnShowHint(info.HintStr, canShow, info);
+    // The handler may have freed the control (free notification cleared it).
+    if (!m_hintControl || !canShow || info.HintStr.empty()) {
+        HideHint();
+        return;
+    }
+    m_hintCursorRect = info.CursorRect.Translated(m_hintControl->ClientToScreen({0, 0}));
+    if (!m_hintWindow) {
+        m_hintWindow = HintWindowClass ? HintWindowClass() : std::make_unique<THintWindow>(nullptr);
+        if (!m_hintWindow)
+            return;
+    }
+    m_hintWindow->SetColor(info.HintColor);
+    TRect r = m_hintWindow->CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);
+    r.Translate(info.HintPos.x, info.HintPos.y);
+    m_hintWindow->ActivateHintData(r, info.HintStr, info.HintData);
+    m_hintActive = true;
+    if (info.ReshowTimeout > 0)
+        StartHintTimer(info.ReshowTimeout, false);
+    else if (info.HideTimeout > 0)
+        StartHintTimer(info.HideTimeout, true);
+}
+
+void TApplication::HideHint()
+{
+    if (m_hintWindow)
+        m_hintWindow->HideHintWindow();
+}
+
+void TApplication::CancelHint()
+{
+    StopHintTimer();
+    HideHint();
+    SetHintControl(nullptr);
+    m_hintActive = false;
+}
+
+void TApplication::StartHintTimer(int ms, bool hidePhase)
+{
+    if (!m_hintTimerWindow || !IsWindow(m_hintTimerWindow))
+        m_hintTimerWindow = AllocateHWnd([this](HWND h, UINT msg, WPARAM w, LPARAM l) -> LRESULT {
+            if (msg == WM_TIMER && w == kHintTimerId) {
+                HintTimerExpired();
+                return 0;
+            }
+            return DefWindowProc(h, msg, w, l);
+        });
+    m_hintTimerHidePhase = hidePhase;
+    SetTimer(m_hintTimerWindow, kHintTimerId, UINT(std::max(ms, 1)));
+}
+
+void TApplication::StopHintTimer()
+{
+    if (m_hintTimerWindow && IsWindow(m_hintTimerWindow))
+        KillTimer(m_hintTimerWindow, kHintTimerId);
+}
+
+void TApplication::HintTimerExpired()
+{
+    StopHintTimer();
+    if (m_hintTimerHidePhase) {
+        // The hint has been up long enough; it stays away while the pointer rests on its control.
+        HideHint();
+        return;
+    }
+    if (m_hintControl)
+        ActivateHint(GetCursorPos());
+}
+
+void TApplication::ResetHints()
+{
+    CancelHint();
+    m_hintWindow.reset();
+    DeallocateHWnd(m_hintTimerWindow);
+    m_hintTimerWindow = nullptr;
+    m_showHint = true;
+    HintPause = 500;
+    HintShortPause = 50;
+    HintHidePause = 2500;
+    HintColor = clInfoBk;
+    HintWindowClass = nullptr;
+    OnShowHint = nullptr;
 }
 
 } // namespace zp

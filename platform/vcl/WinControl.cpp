@@ -1,6 +1,7 @@
 #include "platform/vcl/WinControl.h"
 
 #include "platform/comctl/ComCtl.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Form.h"
 #include "platform/win/Windows.h"
 
@@ -21,6 +22,11 @@ std::unordered_map<HWND, TWinControl*>& HandleMap()
 TWinControl* s_creating = nullptr;
 
 bool IsMouseMessage(UINT msg) { return msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST; }
+
+bool IsNcButtonDown(UINT msg)
+{
+    return msg == WM_NCLBUTTONDOWN || msg == WM_NCRBUTTONDOWN || msg == WM_NCMBUTTONDOWN;
+}
 
 bool IsDialogKey(WORD key)
 {
@@ -277,6 +283,13 @@ LRESULT TWinControl::MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     TDispatchScope scope;
     auto alive = AliveToken();
     TMessage m {msg, wParam, lParam, 0};
+    // Every mouse and key message of the framework's windows passes here first, whatever
+    // procedure a control or a hook puts in front: the application's hints watch them.
+    if (IsMouseMessage(msg) || msg == WM_NCMOUSEMOVE || IsNcButtonDown(msg) || msg == WM_KEYDOWN
+        || msg == WM_SYSKEYDOWN)
+        Application->HintMouseMessage(this, m);
+    if (!*alive)
+        return 0;
     TWndMethod proc = WindowProc(); // the procedure may be replaced while it runs
     proc(m);
     if (msg == WM_NCDESTROY && *alive) {

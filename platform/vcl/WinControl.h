@@ -92,7 +92,7 @@ public:
         TWinControl* current, bool forward, bool checkTabStop, bool checkParent) const;
     void SelectNext(TWinControl* current, bool forward, bool checkTabStop);
     virtual bool CanFocus() const;
-    bool Focused() const;
+    virtual bool Focused() const;
     virtual void SetFocus();
 
     // --- layout -------------------------------------------------------------------------------

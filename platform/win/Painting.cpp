@@ -21,38 +21,49 @@ TRect SurfaceRect(const Window* w)
     return TRect::FromSize(o.x, o.y, w->rect.Width(), w->rect.Height());
 }
 
-// Takes from r what the visible windows of the range cover (their rectangles, narrowed by their
-// regions). Windows clear of r's bounds are passed over without building a region, and plain
-// rectangles go in one union: a form of a few hundred controls paints each of them, and a
-// subtraction per sibling per paint would cost more than the painting.
-using WindowIt = std::vector<Window*>::const_iterator;
-
-void SubtractCovers(Region& r, const Window* parent, WindowIt first, WindowIt last)
+// Takes from r what the visible children of parent in front of the given one (all of them
+// without one) cover: their rectangles, narrowed by their regions and the parent's client area.
+// Only children reaching into r's bounds are looked at (through the parent's index when it has
+// many), and plain rectangles go in one union: a form of a few hundred controls paints each of
+// them, and a subtraction per sibling per paint would cost more than the painting.
+void SubtractCovers(Region& r, Window* parent, const Window* below = nullptr)
 {
     const TRect bounds = r.Bounds();
-    // The windows share the parent: their place on the surface is their rectangle moved by it.
+    if (bounds.IsEmpty())
+        return;
+    // The children share the parent: their place on the surface is their rectangle moved by it.
     const TPoint origin = OffsetInTopLevel(parent) + parent->client.TopLeft();
     // A child shows only inside its parent's client area: where it reaches into the parent's
     // frame, the frame is what shows.
     const TRect clientArea
         = TRect::FromSize(origin.x, origin.y, parent->client.Width(), parent->client.Height());
-    // Most siblings miss the region: they are rejected by one test in the parent's client
-    // coordinates before anything is moved or clipped (a form of a few hundred controls paints
-    // each of them against all the others).
+    // In the parent's client coordinates, where the children's rectangles are kept.
     const TRect local = bounds.Translated(-origin.x, -origin.y);
     std::vector<TRect> plain;
-    for (; first != last; ++first) {
-        const Window* c = *first;
-        if (!c->rect.Intersects(local) || !(c->style & WS_VISIBLE))
-            continue;
+    const auto take = [&](const Window* c) {
+        if (!(c->style & WS_VISIBLE))
+            return;
         const TRect placed = c->rect.Translated(origin);
         const TRect cr = placed.Intersected(clientArea);
         if (!cr.Intersects(bounds))
-            continue;
+            return;
         if (c->windowRegion)
             r.Subtract(c->windowRegion->Offsetted(placed.left, placed.top).Intersect(Region(cr)));
         else
             plain.push_back(cr);
+    };
+    const std::vector<Window*>& children = parent->children;
+    if (children.size() >= ChildIndex::kMinChildren) {
+        const int64_t above = below ? below->stackKey : INT64_MAX;
+        for (const Window* c : parent->childIndex.Query(children, local, above))
+            take(c);
+    } else {
+        for (const Window* c : children) {
+            if (c == below)
+                break;
+            if (c->rect.Intersects(local))
+                take(c);
+        }
     }
     if (plain.size() == 1)
         r.Subtract(Region(plain[0]));
@@ -270,10 +281,13 @@ WindowDC::~WindowDC()
 
 namespace detail {
 
-Region VisibleRegion(Window* w, bool wholeWindow, bool clipChildren)
+Region VisibleRegion(Window* w, bool wholeWindow, bool clipChildren, const TRect* within)
 {
     TRect wr = SurfaceRect(w);
-    Region r(wholeWindow ? wr : w->client.Translated(wr.left, wr.top));
+    TRect start = wholeWindow ? wr : w->client.Translated(wr.left, wr.top);
+    if (within)
+        start.Intersect(*within);
+    Region r(start);
     if (w->windowRegion)
         r.Intersect(w->windowRegion->Offsetted(wr.left, wr.top));
     for (Window *child = w, *a = w->parent; a; child = a, a = a->parent) {
@@ -282,11 +296,10 @@ Region VisibleRegion(Window* w, bool wholeWindow, bool clipChildren)
         if (a->windowRegion)
             r.Intersect(a->windowRegion->Offsetted(ar.left, ar.top));
         // The siblings above the child (those before it).
-        const WindowIt above = std::find(a->children.cbegin(), a->children.cend(), child);
-        SubtractCovers(r, a, a->children.cbegin(), above);
+        SubtractCovers(r, a, child);
     }
     if (clipChildren)
-        SubtractCovers(r, w, w->children.cbegin(), w->children.cend());
+        SubtractCovers(r, w);
     const Window* top = TopLevelOf(w);
     r.Intersect(Region(TRect(0, 0, top->rect.Width(), top->rect.Height())));
     return r;
@@ -305,25 +318,36 @@ void InvalidateWhole(Window* w, bool withChildren)
 
 void InvalidateSurfaceArea(Window* top, const Region& surfaceArea)
 {
-    auto visit = [&](auto&& self, Window* w) -> void {
+    // Only windows that reach into the area are looked at: a window shows nothing outside its
+    // rectangle, and its children nothing outside its client area. A form of a few hundred
+    // controls moves a window each time one is placed, and each visible region costs a pass
+    // over the window's siblings.
+    const TRect bounds = surfaceArea.Bounds();
+    if (bounds.IsEmpty())
+        return;
+    auto visit = [&](auto&& self, Window* w, TPoint origin) -> void {
         if (!(w->style & WS_VISIBLE))
             return;
-        TRect wr = SurfaceRect(w);
-        Region whole = VisibleRegion(w, true).Intersected(surfaceArea);
-        if (!whole.IsEmpty()) {
-            TRect cr = w->client.Translated(wr.left, wr.top);
-            Region client = whole.Intersected(Region(cr));
-            if (!client.IsEmpty()) {
-                w->update.Unite(client.Offsetted(-cr.left, -cr.top));
-                w->erase = true;
+        const TRect wr = TRect::FromSize(origin.x, origin.y, w->rect.Width(), w->rect.Height());
+        const TRect cr = w->client.Translated(wr.left, wr.top);
+        if (wr.Intersects(bounds)) {
+            Region whole = VisibleRegion(w, true, true, &bounds).Intersected(surfaceArea);
+            if (!whole.IsEmpty()) {
+                Region client = whole.Intersected(Region(cr));
+                if (!client.IsEmpty()) {
+                    w->update.Unite(client.Offsetted(-cr.left, -cr.top));
+                    w->erase = true;
+                }
+                if (!whole.Subtracted(Region(cr)).IsEmpty())
+                    w->ncDirty = true;
             }
-            if (!whole.Subtracted(Region(cr)).IsEmpty())
-                w->ncDirty = true;
         }
+        if (!cr.Intersects(bounds))
+            return;
         for (Window* c : w->children)
-            self(self, c);
+            self(self, c, cr.TopLeft() + c->rect.TopLeft());
     };
-    visit(visit, top);
+    visit(visit, top, TPoint {0, 0});
 }
 
 void ResizeSurface(Window* top, bool keepPixels)

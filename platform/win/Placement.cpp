@@ -135,6 +135,8 @@ bool SetWindowPosEx(Window* win, HWND insertAfter, int32_t x, int32_t y, int32_t
     else if (forceSizeMessage)
         flags &= ~UINT(SWP_NOSIZE);
     w->rect = newRect;
+    if (w->parent && (moved || sized))
+        w->parent->childIndex.Moved(w, oldRect);
 
     if (sized || (flags & SWP_FRAMECHANGED)) {
         NCCALCSIZE_PARAMS p;

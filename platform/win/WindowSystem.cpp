@@ -78,6 +78,8 @@ std::vector<Window*>& SiblingList(Window* w) { return w->parent ? w->parent->chi
 
 void RemoveFromSiblings(Window* w)
 {
+    if (w->parent)
+        w->parent->childIndex.Removed(w);
     auto& list = SiblingList(w);
     list.erase(std::remove(list.begin(), list.end(), w), list.end());
 }
@@ -90,9 +92,45 @@ size_t FirstNonTopMost(const std::vector<Window*>& list)
         ++i;
     return i;
 }
+
+// The window's stacking key, from its neighbours in the list: front windows have the smaller
+// keys, so "in front of" is one comparison whatever was restacked since.
+void GiveStackKey(std::vector<Window*>& list, size_t at)
+{
+    constexpr int64_t kGap = int64_t(1) << 20;
+    Window* w = list[at];
+    const bool first = at == 0, last = at + 1 == list.size();
+    if (first && last) {
+        w->stackKey = 0;
+    } else if (first) {
+        w->stackKey = list[1]->stackKey - kGap;
+    } else if (last) {
+        w->stackKey = list[at - 1]->stackKey + kGap;
+    } else if (list[at + 1]->stackKey - list[at - 1]->stackKey >= 2) {
+        w->stackKey = list[at - 1]->stackKey + (list[at + 1]->stackKey - list[at - 1]->stackKey) / 2;
+    } else {
+        // No room left between the two: spread the whole list out again.
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i]->stackKey = int64_t(i) * kGap;
+    }
+}
+
+void InsertInList(Window* w, HWND insertAfter);
+
 } // namespace
 
 void InsertInSiblings(Window* w, HWND insertAfter)
+{
+    InsertInList(w, insertAfter);
+    auto& list = SiblingList(w);
+    GiveStackKey(list, size_t(std::find(list.begin(), list.end(), w) - list.begin()));
+    if (w->parent)
+        w->parent->childIndex.Added(w);
+}
+
+namespace {
+
+void InsertInList(Window* w, HWND insertAfter)
 {
     auto& list = SiblingList(w);
     const bool topLevel = w->parent == nullptr;
@@ -135,5 +173,7 @@ void InsertInSiblings(Window* w, HWND insertAfter)
     }
     list.insert(it + 1, w);
 }
+
+} // namespace
 
 } // namespace zp::detail

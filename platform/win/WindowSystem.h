@@ -14,6 +14,7 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Region.h"
 #include "platform/win/Backend.h"
+#include "platform/win/ChildIndex.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Input.h"
 #include "platform/win/Menus.h"
@@ -57,6 +58,10 @@ struct Window {
     Window* parent = nullptr;
     Window* owner = nullptr;
     std::vector<Window*> children; // front (top of the z-order) first
+    // Where the children lie; told when the list or a child's rectangle changes.
+    ChildIndex childIndex;
+    int64_t stackKey = 0; // place among the siblings: smaller in front (InsertInSiblings)
+    uint64_t indexMark = 0; // the last ChildIndex query that took this window
 
     bool destroying = false;
     bool destroyed = false;
@@ -232,8 +237,9 @@ Window* FindWindowNeedingPaint();
 // of windows that were left unpainted under others become invalid again.
 void NoteArrangementChanged();
 // Visible part of a window on its top-level surface (surface coordinates): client area only or
-// the whole window, children always clipped, higher siblings clipped.
-Region VisibleRegion(Window* w, bool wholeWindow, bool clipChildren = true);
+// the whole window, children always clipped, higher siblings clipped; only what lies within the
+// given surface rectangle, when there is one (cheaper than clipping the whole afterwards).
+Region VisibleRegion(Window* w, bool wholeWindow, bool clipChildren = true, const TRect* within = nullptr);
 
 // Activation services (Activation.cpp).
 void ActivateWindow(HWND hwnd, WPARAM how);

@@ -164,8 +164,8 @@ TEST_F(DemoFormTest, StartsSkinnedAndCentredOnTheDesktop)
     // The fade-in is over: the window is opaque again.
     EXPECT_FALSE(GetWindowLong(form->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
     EXPECT_EQ(form->VendorsTableName(), VendorsTableFile(Application->ExeName()));
-    // The adapter collected the form when its window came: the grid's labels show the skin's
-    // text colour over the grid from the start.
+    // The adapter collected the form when its window came: the grid's labels (under the grid's
+    // site, out of sight) take the skin's text colour from the start.
     for (const char* name : {"Label1", "Label2"}) {
         auto* label = dynamic_cast<TLabel*>(form->FindComponent(name));
         ASSERT_NE(label, nullptr) << name;

@@ -9,6 +9,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/stdctrls/StdCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/UiTree.h"
 #include "skin/zpSkinData.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,56 @@ TEST_F(DemoGridTest, ListsTheVendorsTableBesideTheExecutableInItsTenColumns)
     form->SetBounds(form->Left(), form->Top(), form->Width() + 40, form->Height() + 30);
     EXPECT_EQ(grid->Width(), before.Width() + 40);
     EXPECT_EQ(grid->Height(), before.Height() + 30);
+}
+
+// The automation tree shows the grid's columns and the rows in view as the cells show them, and
+// follows the focus and the scrolling.
+TEST_F(DemoGridTest, TheAutomationTreeShowsTheRowsInView)
+{
+    Start();
+    ASSERT_TRUE(form->Table1->Active());
+    std::string tree = UiTreeJson();
+    EXPECT_NE(tree.find("\"columns\": [\"VENDORNO\", \"VENDORNAME\""), std::string::npos) << tree;
+    EXPECT_NE(tree.find("\"rowCount\": " + std::to_string(view->RowCount())), std::string::npos);
+    EXPECT_NE(tree.find("\"rows\": [[\"2000\", \""), std::string::npos) << tree;
+    // Scrolled down: the first row in view is another vendor; the focus moves with it.
+    view->SetTopRow(5);
+    view->SetFocusedRow(6);
+    tree = UiTreeJson();
+    EXPECT_NE(tree.find("\"topRow\": 5"), std::string::npos);
+    EXPECT_NE(tree.find("\"focusedRow\": 6"), std::string::npos);
+    EXPECT_EQ(tree.find("\"rows\": [[\"2000\""), std::string::npos) << tree;
+}
+
+// The grid's view lies in a window over its client area: the two labels of the resource are
+// under it, so the grid shows the same pixels as without them, in every skin.
+TEST_F(DemoGridTest, TheGridsLabelsDoNotShowOverTheRows)
+{
+    Start();
+    auto* label1 = dynamic_cast<TLabel*>(form->FindComponent("Label1"));
+    auto* label2 = dynamic_cast<TLabel*>(form->FindComponent("Label2"));
+    ASSERT_TRUE(label1 && label2);
+    const TRect area = grid->BoundsRect().Translated(form->ClientOrigin());
+    auto pixels = [&] {
+        Bitmap shot = screen.Capture();
+        std::vector<uint32_t> out;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                out.push_back(shot.GetPixel32(x, y));
+        return out;
+    };
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(form->zpSkinData1->SkinIndex());
+        label1->SetVisible(true);
+        label2->SetVisible(true);
+        grid->LayoutChanged();
+        const auto withLabels = pixels();
+        label1->SetVisible(false);
+        label2->SetVisible(false);
+        grid->LayoutChanged();
+        EXPECT_EQ(withLabels, pixels()) << "a label shows over the rows";
+        form->NextSkin();
+    }
 }
 
 TEST_F(DemoGridTest, TheWholeGridRepaintsWithTheNewSkinAtASkinSwitch)

@@ -242,6 +242,46 @@ TEST_F(FramePaint, StretchedBackgroundRepeatsItsColumnAcross)
 }
 
 // The painter needs no window: a snapshot and a memory DC are enough.
+// Forms of one skin and size share composed frames; a frame shared by mistake would show another
+// form's caption or another form's hovered button. Each frame as shown must equal the frame that
+// form gets composed on its own.
+TEST_F(FramePaint, FormsOfOneSizeShowTheirOwnFrames)
+{
+    for (const char* skin : {"obsidian", "glacier"}) {
+        SCOPED_TRACE(skin);
+        Application->Reset();
+        TForm* a = MakeForm(skin, 500, 300);
+        a->SetCaption("Alpha");
+        TForm* b = Application->CreateForm<TForm>();
+        b->SetBounds(640, 100, 500, 300);
+        b->SetCaption("Beta");
+        (new TzpZephraForm(b))->SetSkinData(skinData);
+        b->Show();
+        ProcessMessages();
+        const TRect close = ButtonRect(zpcmClose);
+        auto expectOwnFrames = [&](const char* step) {
+            SCOPED_TRACE(step);
+            ProcessMessages();
+            for (TForm* f : {a, b}) {
+                const Bitmap shown = *GetWindowSurface(f->Handle());
+                TzpFramePainter::DropSharedFrames();
+                const Region none;
+                RedrawWindow(f->Handle(), nullptr, &none, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+                EXPECT_TRUE(shown == *GetWindowSurface(f->Handle())) << f->Caption();
+            }
+        };
+        expectOwnFrames("b active");
+        SetActiveWindow(a->Handle());
+        expectOwnFrames("a active");
+        // The pointer over a's close button: a's button turns hot, b's stays as it was.
+        screen.MoveTo(Screen({(close.left + close.right) / 2, (close.top + close.bottom) / 2}));
+        screen.Clock().Advance(500);
+        expectOwnFrames("a's button hot");
+        SetActiveWindow(b->Handle());
+        expectOwnFrames("b active again");
+    }
+}
+
 TEST_F(FramePaint, PainterPaintsASnapshotIntoABareBitmap)
 {
     MakeForm("classic");

@@ -2,6 +2,7 @@
 // the automation tree, and the engine each form makes from the registered factory.
 
 #include "MenusFixture.h"
+#include "controls/SkinEdit.h"
 
 #include "platform/vcl/Properties.h"
 #include "platform/vcl/UiTree.h"
@@ -73,6 +74,14 @@ TEST_F(MenusFixture, EachFormOwnsTheEngineTheRegisteredFactoryMakes)
     EXPECT_EQ(zf2->SkinMenu(), nullptr);
     RegisterSkinMenus();
     EXPECT_NE(zf2->SkinMenu(), nullptr);
+
+    // The engine's controls get skinned popups for their own menus while the menus are registered,
+    // plain ones after.
+    TzpSkinEdit edit(other);
+    EXPECT_NE(dynamic_cast<TzpSkinPopupMenu*>(CreateControlPopupMenu(edit).get()), nullptr);
+    UnregisterSkinMenus();
+    EXPECT_EQ(dynamic_cast<TzpSkinPopupMenu*>(CreateControlPopupMenu(edit).get()), nullptr);
+    RegisterSkinMenus();
 }
 
 constexpr std::string_view kResource = R"(object MenuForm: TForm

@@ -231,7 +231,7 @@ namespace zp::test {
 namespace {
 
 // Scrolling moves the rows' pixels and paints only what comes into view: the result must be what
-// painting everything anew gives, child controls included.
+// painting everything anew gives, a graphic child of the grid (under the site) included.
 TEST_F(GridTest, ScrollingByMovingPixelsShowsWhatAFullPaintShows)
 {
     Build(100);
@@ -254,7 +254,7 @@ TEST_F(GridTest, ScrollingByMovingPixelsShowsWhatAFullPaintShows)
         view->SetTopRow(view->TopRow() + delta);
         // Only the rows that came into view (and the bar and the label) wait to be painted.
         Region pending;
-        GetUpdateRgn(grid->Handle(), pending, false);
+        GetUpdateRgn(grid->Site()->Handle(), pending, false);
         const TcxGridTableLayout l = grid->Layout();
         const int keptRow = delta > 0 ? 0 : -delta; // a row whose pixels were moved, not painted
         EXPECT_FALSE(pending.Contains({l.data.left + 5, l.data.top + keptRow * l.rowHeight + 2}));
@@ -327,6 +327,95 @@ TEST_F(GridTest, AHeldScrollArrowRepeatsAndAHeldPageAreaStopsAtThePointer)
     EXPECT_GT(view->TopRow(), 5); // it paged
     EXPECT_NE(bar.PartAt(lowClient), sbpPageDown); // until the thumb came to the pointer
     screen.Release(low);
+}
+
+} // namespace
+} // namespace zp::test
+
+namespace zp::test {
+namespace {
+
+// The view lives in a site window over the grid's client area: a graphic child of the grid is
+// covered by it, a windowed child stands above it and takes its own clicks, and the keyboard
+// focus of the site is the grid's.
+TEST_F(GridTest, TheSiteCoversGraphicChildrenAndLeavesWindowedChildrenAbove)
+{
+    Build(50);
+    TcxGridSite* site = grid->Site();
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(site->Parent(), grid);
+    EXPECT_EQ(site->BoundsRect(), grid->ClientRect());
+    const TRect area = grid->BoundsRect().Translated(form->ClientOrigin());
+    auto pixels = [&] {
+        Bitmap shot = screen.Capture();
+        std::vector<uint32_t> out;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                out.push_back(shot.GetPixel32(x, y));
+        return out;
+    };
+    const auto bare = pixels();
+
+    auto* label = new TLabel(form);
+    label->SetParent(grid);
+    label->SetBounds(120, 60, 80, 14);
+    label->SetCaption("LABEL");
+    label->SetColor(0x0000FF);
+    label->SetTransparent(false);
+    EXPECT_EQ(pixels(), bare) << "the label shows over the rows";
+    // A click where the label lies reaches the rows under it.
+    screen.Click(ToScreen({125, 65}));
+    EXPECT_EQ(grid->Layout().HitTest({125, 65}).row, view->FocusedRow());
+
+    auto* button = new TButton(form);
+    button->SetParent(grid);
+    button->SetBounds(200, 100, 80, 24);
+    int clicks = 0;
+    button->OnClick = [&](TObject*) { ++clicks; };
+    screen.Capture();
+    EXPECT_NE(Pixel({240, 112}), Pixel({240, 90})) << "the button is not drawn above the rows";
+    const int focusedRow = view->FocusedRow();
+    screen.Click(ToScreen({240, 112}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(view->FocusedRow(), focusedRow);
+}
+
+TEST_F(GridTest, TheSitesFocusIsTheGridsAndTabLeavesAndReturns)
+{
+    Build(20);
+    auto* before = new TEdit(form);
+    before->SetParent(form);
+    before->SetBounds(8, 240, 80, 21);
+    before->SetTabOrder(0);
+    auto* after = new TEdit(form);
+    after->SetParent(form);
+    after->SetBounds(100, 240, 80, 21);
+    after->SetFocus(); // the grid had the focus since the form showed
+    int enters = 0, exits = 0, keys = 0;
+    grid->OnEnter = [&](TObject*) { ++enters; };
+    grid->OnExit = [&](TObject*) { ++exits; };
+    grid->OnKeyDown = [&](TObject*, WORD& key, TShiftState) { keys += key == VK_DOWN; };
+
+    grid->SetFocus();
+    EXPECT_EQ(GetFocus(), grid->Site()->Handle());
+    EXPECT_TRUE(grid->Focused());
+    EXPECT_EQ(form->ActiveControl(), grid);
+    EXPECT_EQ(enters, 1);
+    screen.KeyPress(VK_DOWN);
+    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(view->FocusedRow(), 1);
+
+    screen.KeyPress(VK_TAB);
+    EXPECT_TRUE(after->Focused());
+    EXPECT_EQ(exits, 1);
+    screen.KeyDown(VK_SHIFT);
+    screen.KeyPress(VK_TAB);
+    EXPECT_TRUE(grid->Focused());
+    screen.KeyPress(VK_TAB);
+    screen.KeyUp(VK_SHIFT);
+    EXPECT_TRUE(before->Focused()) << "Shift+Tab is stuck in the grid";
+    EXPECT_EQ(enters, 2);
+    EXPECT_EQ(exits, 2);
 }
 
 } // namespace
