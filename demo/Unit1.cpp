@@ -5,6 +5,7 @@
 #include "dialogs/zpDialogs.h"
 #include "form/ZephraForm.h"
 #include "gridpainter/zpaDevExSkin.h"
+#include "menus/RegisterMenus.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Table.h"
 #include "platform/grid/Grid.h"
@@ -12,6 +13,7 @@
 #include "platform/win/Constants.h"
 #include "skin/zpSkinData.h"
 
+#include <mutex>
 #include <string_view>
 
 namespace zp {
@@ -124,6 +126,10 @@ void RegisterDemoClasses()
     RegisterStdControls();
     RegisterGridClasses();
     RegisterZpfSkinPainter();
+    // The form's system menu shows as a skinned popup; the popups stay registered for the
+    // program's life.
+    static std::once_flag menus;
+    std::call_once(menus, [] { RegisterSkinMenus(); });
 }
 
 } // namespace zp

@@ -588,29 +588,9 @@ void TzpTrayIcon::TakenByForm(TzpZephraForm& form, bool taken)
 
 void TzpTrayIcon::BuildFormMenu(TzpZephraForm& form)
 {
-    TzpResourceStrData* strings = form.SkinData() ? form.SkinData()->ResourceStrData() : nullptr;
-    auto text = [strings](const char* key, const char* builtIn) {
-        return strings ? strings->GetResStr(key) : std::string(builtIn);
-    };
+    // The form's own tray menu (Restore, Close), shown as its skinned popup when it can be.
     if (!m_popupMenu) {
-        m_formMenu = new TPopupMenu(this);
-        m_formMenu->FreeNotification(this);
-        auto add = [&](const char* name, const std::string& caption, TNotifyEvent click) {
-            auto* item = new TMenuItem(m_formMenu);
-            item->SetName(name);
-            item->SetCaption(caption);
-            item->OnClick = std::move(click);
-            m_formMenu->Items()->Add(item);
-            return item;
-        };
-        TzpZephraForm* f = &form;
-        add("TRAY_ZPF_RESTORE", text("MI_RESTORECAPTION", "&Restore"),
-            [f](TObject*) { f->RestoreFromTray(); });
-        add("", "-", nullptr);
-        TMenuItem* close
-            = add("TRAY_ZPF_CLOSE", text("MI_CLOSECAPTION", "&Close"), [f](TObject*) { f->CloseForm(); });
-        const bool mdiChild = form.Form() && form.Form()->FormStyle() == fsMDIChild;
-        close->SetShortCut(ShortCut(VK_F4, mdiChild ? TShiftState {ssCtrl} : TShiftState {ssAlt}));
+        m_formMenu = form.TrayPopupMenu();
         SetPopupMenu(m_formMenu);
     }
     if (!OnDblClick) {
@@ -626,13 +606,10 @@ void TzpTrayIcon::DropFormMenu()
         OnDblClick = nullptr;
         m_formDblClick = false;
     }
-    if (m_formMenu) {
-        if (m_popupMenu == m_formMenu)
-            SetPopupMenu(nullptr);
-        TPopupMenu* menu = m_formMenu;
-        m_formMenu = nullptr;
-        delete menu;
-    }
+    // The menu is the form's: only the reference goes.
+    if (m_formMenu && m_popupMenu == m_formMenu)
+        SetPopupMenu(nullptr);
+    m_formMenu = nullptr;
 }
 
 } // namespace zp

@@ -171,7 +171,7 @@ private:
     WNDPROC m_previousAppProc;
     UINT m_taskbarCreated = 0;
     TzpZephraForm* m_skinForm = nullptr;
-    // The menu made for a skinned form (owned through component ownership) and whether the
+    // The skinned form's tray menu while it is the PopupMenu (the form owns it) and whether the
     // double click was set by that form.
     TPopupMenu* m_formMenu = nullptr;
     bool m_formDblClick = false;

@@ -163,7 +163,8 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
         break;
     case WM_SYSCOMMAND:
         if ((m.WParam & 0xFFF0) == SC_KEYMENU) {
-            // The system's menu loop never starts; the skinned menu bar takes the key.
+            // The system's menu loop never starts; the skinned menu bar takes the key (Alt+Space,
+            // key ' ', already opened the skinned system menu as a shortcut and is left alone).
             MenuBarKeyMenu(m.LParam);
             handled = true;
         }

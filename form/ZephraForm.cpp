@@ -18,6 +18,7 @@
 #include "graphics/LayerWindow.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/GraphicsObjects.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/Picture.h"
 #include "platform/vcl/Properties.h"
 #include "platform/vcl/Timer.h"
@@ -137,6 +138,8 @@ void TzpZephraForm::Notification(TComponent* component, TOperation operation)
         m_menusSkinData = nullptr;
     if (m_mainMenuBar && component == static_cast<TComponent*>(m_mainMenuBar))
         m_mainMenuBar = nullptr;
+    if (SystemMenu && component == static_cast<TComponent*>(SystemMenu))
+        SystemMenu = nullptr;
     if (m_skinHint && component == m_skinHint->HintComponent())
         m_skinHint = nullptr;
     if (component == m_statusBar)

@@ -413,8 +413,20 @@ public:
     // minimized one (not the main form), roll-up on a rolled-up one.
     bool CommandInRestoreState(TzpStdCommand command) const;
     void CloseForm();
-    // Seams for the skinned popups and system menu (come with the popups).
+    // The system menu: the standard items for the form's state (in a custom SystemMenu with
+    // UseDefaultSysMenu, else in the built-in menu), popped up through the skinned popups, or as
+    // the platform's plain popup when there is no skin. An MDI child shows it through its main
+    // form's popups. Implemented by form/states/SystemMenu.cpp.
     void PopupSystemMenu(int x, int y);
+    void PopupSystemMenuAt(const TRect& screenRect);
+    TMenuItem* SystemMenuItems();
+    // Opens items as the form's skinned popup beside screenRect (an MDI child's through its main
+    // form); false when there is nothing to draw them with (no engine or no skin), for the caller
+    // to show the plain popup.
+    bool PopupSkinned(TMenuItem* items, const TRect& screenRect);
+    // The menu of the form's tray icon (Restore, a line, Close), made once and owned by the form;
+    // its Popup shows the skinned popup when it can. form/states/TrayMenu.cpp.
+    TPopupMenu* TrayPopupMenu();
     // The parts built beside the form (form/FormSeams.h); none set: the form does without.
     // Not owned; the host outlives the form or unsets itself.
     void SetMenuHost(TzpMenuHost* host) { m_menuHost = host; }
@@ -620,6 +632,12 @@ private:
     std::unique_ptr<TBitmap> m_logoBitMap;
     std::unique_ptr<TFont> m_defMenuItemFont;
     std::unique_ptr<TzpPopupEngine> m_skinMenu;
+    // The built-in system menu (without a custom SystemMenu), filled anew at every popup.
+    std::unique_ptr<TPopupMenu> m_builtInSystemMenu;
+    std::unique_ptr<TPopupMenu> m_trayMenu;
+    std::string SystemMenuText(const char* key, const char* builtIn) const;
+    void FillSystemMenu(TMenuItem* root, bool keepUserItems);
+    void SystemMenuRestore();
     // The menu mode holds the application's OnMessage (one form at a time); what it replaced.
     TMessageEvent m_previousOnMessage;
     void TakeApplicationMessages();

@@ -8,6 +8,7 @@
 #include "form/ZephraForm.h"
 
 #include "form/FormSeams.h"
+#include "form/caption/CaptionObjects.h"
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
@@ -94,17 +95,17 @@ void TzpZephraForm::HandleShortCut(TWMKey& msg, bool& handled)
     const bool altOnly
         = GetKeyState(VK_MENU) < 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_SHIFT) >= 0;
     if (altOnly && msg.CharCode == VK_SPACE) {
-        // The system menu opens at the system-menu button.
-        TPoint at = m_form->BoundsRect().TopLeft();
+        // The system menu opens at the system-menu button (the form's corner without one).
+        const TPoint origin = m_form->BoundsRect().TopLeft();
+        TRect at(origin.x, origin.y, origin.x, origin.y);
         for (auto& o : ActiveObjects) {
             const TzpObjectLayoutInfo info = ObjectLayoutInfo(*o);
-            if (info.rowButton && info.command == zpcmSysMenu) {
-                at = ObjectRectOf(*o).TopLeft() + m_form->BoundsRect().TopLeft();
-                at.y += ObjectRectOf(*o).Height();
+            if (info.rowButton && info.visible && o->Enabled && info.command == zpcmSysMenu) {
+                at = ObjectRectOf(*o).Translated(origin);
                 break;
             }
         }
-        PopupSystemMenu(at.x, at.y);
+        PopupSystemMenuAt(at);
         ShortcutLatch = false;
         handled = true;
         return;
@@ -162,17 +163,6 @@ void TzpZephraForm::RestoreFromTray()
     m_trayHost->RestoreFromTray(*this);
     if (OnRestoreFromTray)
         OnRestoreFromTray(this);
-}
-
-void TzpZephraForm::PopupSystemMenu(int x, int y)
-{
-    EnterMenuMode();
-    if (m_menuHost) {
-        m_menuHost->PopupSystemMenu(*this, TPoint(x, y));
-        return;
-    }
-    // Without the skinned popups there is no menu to show: the menu mode ends at once.
-    CloseSkinMenus();
 }
 
 namespace {
