@@ -17,6 +17,8 @@ void RegisterSkinControls()
     RegisterClass<TzpSkinToolBar>();
     RegisterClass<TzpSkinUpDown>();
     RegisterClass<TzpSkinEdit>();
+    RegisterClass<TzpSkinMenuSpeedButton>();
+    RegisterClass<TzpSkinMDITabsBar>();
     RegisterSkinUiDescribers();
 }
 
