@@ -348,6 +348,65 @@ TEST_F(MdiTabsBarTest, PlainLookFillsTabsByStateAndSkinnedLookComposesTheTabPict
         for (int y : {2, tabRect.Height() / 2})
             EXPECT_EQ(Pixel({tabRect.left + 2, y}), expected.GetPixel(2, y)) << "tab " << i << " row " << y;
     }
+
+    // The close buttons are the description's close pictures, keyed out in its transparent colour.
+    bar->SetShowCloseButtons(true);
+    bar->UpdateLayout();
+    const TzpMDITab& tab = *bar->Tabs(1);
+    ASSERT_EQ(tab.CloseRect.Width(), d.closebuttonrect.Width());
+    int compared = 0;
+    for (int y = 0; y < d.closebuttonrect.Height(); ++y)
+        for (int x = 0; x < d.closebuttonrect.Width(); ++x) {
+            const TColor want = picture.GetPixel(d.closebuttonrect.left + x, d.closebuttonrect.top + y);
+            if (want == d.buttontransparentcolor)
+                continue;
+            ++compared;
+            ASSERT_EQ(Pixel(tab.ObjectRect.TopLeft() + tab.CloseRect.TopLeft() + TPoint(x, y)), want)
+                << x << "," << y;
+        }
+    EXPECT_GT(compared, 10) << "the cross itself was compared";
+}
+
+TEST_F(MdiTabsBarTest, EveryPublishedPropertyIsReadFromAFormResource)
+{
+    RegisterSkinControls();
+    constexpr std::string_view kResource = R"(object Holder: TForm
+  object Tabs1: TzpSkinMDITabsBar
+    Left = 0
+    Top = 0
+    Width = 400
+    TabKind = zptkButton
+    ShowCloseButtons = True
+    ShowChildIcon = True
+    ShowAddButton = True
+    MoveTabs = False
+    DblClickChildMove = True
+    SupportChildMenus = False
+    UseSkinSize = False
+    DefaultHeight = 25
+    DefaultTabWidth = 140
+    MinTabWidth = 60
+    DefaultFont.Name = 'Arial'
+  end
+end
+)";
+    TForm* holder = Application->CreateForm<TForm>();
+    holder->ReadResource(kResource, "MdiTabsResource");
+    auto* tabs = dynamic_cast<TzpSkinMDITabsBar*>(holder->FindComponent("Tabs1"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->TabKind(), zptkButton);
+    EXPECT_TRUE(tabs->ShowCloseButtons());
+    EXPECT_TRUE(tabs->ShowChildIcon());
+    EXPECT_TRUE(tabs->ShowAddButton());
+    EXPECT_FALSE(tabs->MoveTabs());
+    EXPECT_TRUE(tabs->DblClickChildMove());
+    EXPECT_FALSE(tabs->SupportChildMenus());
+    EXPECT_FALSE(tabs->UseSkinSize());
+    EXPECT_EQ(tabs->Height(), 25) << "the height without a skin";
+    EXPECT_EQ(tabs->DefaultTabWidth(), 140);
+    EXPECT_EQ(tabs->MinTabWidth(), 60);
+    EXPECT_EQ(tabs->DefaultFont()->Name(), "Arial");
+    EXPECT_EQ(tabs->SkinDataName(), "tab");
 }
 
 } // namespace
