@@ -7,6 +7,7 @@
 #include "platform/backends/headless/HeadlessScreen.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/UiTree.h"
 #include "platform/win/MessageQueue.h"
 #include "skin/zpSkinData.h"
 
@@ -214,6 +215,18 @@ TEST_F(MdiTabsBarTest, FiveChildrenShareTheBarAndTheSmallestWidthHidesTwoBehindT
     bar->ClearTabs();
     ProcessMessages();
     EXPECT_EQ(bar->AllChildrenButton(), nullptr);
+}
+
+TEST_F(MdiTabsBarTest, TheAutomationTreeListsTheTabs)
+{
+    bar->SetMinTabWidth(200);
+    AddChildren(3);
+    const std::string tree = UiTreeJson();
+    EXPECT_NE(tree.find(R"({"caption": "Doc 1", "active": false, "visible": true})"), std::string::npos)
+        << tree;
+    EXPECT_NE(tree.find(R"({"caption": "Doc 3", "active": true, "visible": false})"), std::string::npos)
+        << tree;
+    EXPECT_NE(tree.find(R"("hiddenTabs": 1)"), std::string::npos);
 }
 
 TEST_F(MdiTabsBarTest, ClickingATabActivatesItsChildAndHoverFollowsThePointer)
