@@ -7,10 +7,14 @@
 #include "demo/GalleryEngineForm.h"
 #include "demo/GalleryForm.h"
 #include "demo/GalleryPages.h"
+#include "dialogs/zpMessages.h"
+#include "dialogs/zpTrayIcon.h"
 #include "form/ZephraForm.h"
 #include "form/menubar/SkinMainMenuBar.h"
+#include "menus/zpSkinHint.h"
 #include "menus/zpSkinMenus.h"
 #include "platform/backends/headless/HeadlessScreen.h"
+#include "platform/backends/headless/VirtualNotifyArea.h"
 #include "platform/comctrls/PageControl.h"
 #include "platform/stdctrls/Button.h"
 #include "platform/vcl/Forms.h"
@@ -103,6 +107,7 @@ protected:
     }
 
     headless::HeadlessScreen screen;
+    headless::VirtualNotifyArea area; // after the screen: it goes first
     TGalleryEngineForm* form = nullptr;
 };
 
@@ -223,6 +228,75 @@ TEST_F(GalleryEngineTest, TheRightButtonOpensThePopupWhoseItemRunsItsCommand)
     screen.SetIdleHandler(nullptr);
     EXPECT_EQ(captions, (std::vector<std::string> {"Cu&t", "&Copy", "&Paste", "-", "P&roperties"}));
     EXPECT_EQ(form->StatusText(), "Command: Copy");
+}
+
+TEST_F(GalleryEngineTest, HintsShowTheSkinnedWindowWithTheControlsTitle)
+{
+    Start();
+    const struct {
+        const char* control;
+        bool titled;
+    } cases[] = {{"Button1", true}, {"MessageButton", true}, {"Check1", false}, {"Edit1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        screen.MoveTo({5, 5});
+        Settle();
+        screen.MoveTo(Centre(Find(c.control)));
+        for (int i = 0; i < 120; ++i) {
+            screen.Clock().Advance(10);
+            ProcessMessages();
+        }
+        auto* hint = dynamic_cast<TzpSkinHintWindow*>(Application->HintWindow());
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->IsHintShowing());
+        EXPECT_EQ(hint->HintComponent(), form->FindComponent("zpSkinHint1"));
+        EXPECT_NE(hint->UsableSkin(), nullptr);
+        EXPECT_EQ(hint->Titled(), c.titled);
+    }
+}
+
+TEST_F(GalleryEngineTest, TheTrayButtonHidesTheFormAndADoubleClickOnTheIconBringsItBack)
+{
+    Start();
+    EXPECT_EQ(area.Count(), 0) << "no icon until the form goes to the tray";
+    screen.Click(Centre(Find("TrayButton")));
+    Settle();
+    EXPECT_FALSE(IsWindowVisible(form->Handle()));
+    ASSERT_EQ(area.Count(), 1);
+    area.DoubleClick(0);
+    for (int i = 0; i < 100; ++i) {
+        screen.Clock().Advance(10);
+        ProcessMessages();
+    }
+    EXPECT_TRUE(IsWindowVisible(form->Handle()));
+    EXPECT_FALSE(IsIconic(form->Handle()));
+    EXPECT_EQ(form->StatusText(), "Restored from the tray");
+    EXPECT_EQ(area.Count(), 0);
+}
+
+TEST_F(GalleryEngineTest, TheMessageBoxButtonReportsTheAnswer)
+{
+    Start();
+    const struct {
+        int key;
+        const char* status;
+    } cases[] = {{VK_RETURN, "Message box: Yes"}, {VK_ESCAPE, "Message box: Cancel"}};
+    for (const auto& c : cases) {
+        bool shown = false;
+        screen.SetIdleHandler([&] {
+            TzpMessageForm* box = form->zpSkinMessage1->MessageForm();
+            if (!box || !IsWindowVisible(box->Handle()) || shown)
+                return false;
+            shown = true;
+            screen.KeyPress(c.key);
+            return true;
+        });
+        screen.Click(Centre(Find("MessageButton")));
+        Settle();
+        screen.SetIdleHandler(nullptr);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(form->StatusText(), c.status);
+    }
 }
 
 } // namespace
