@@ -33,7 +33,8 @@ int main(int argc, char** argv)
         const bool help = !std::strcmp(argv[i], "--help");
         std::fprintf(help ? stdout : stderr,
             "usage: %s [--screenshot FILE.png] [--window] [--seconds N] [--skin INDEX] [--page N]\n"
-            "Shows the standard controls under the control adapter on the X display when one\n"
+            "Shows the standard controls under the control adapter, and on a second form the\n"
+            "engine's own controls, menus, hints and tray icon, on the X display when one\n"
             "answers, else on the headless screen (saving a screenshot and ending);\n"
             "ZEPHRA_BACKEND=x11|headless forces either. F2 steps through the skins; Ctrl+A frees\n"
             "the adapter and makes it again. The pages of --page N:\n%s",
