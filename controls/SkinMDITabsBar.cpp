@@ -566,17 +566,22 @@ void TzpSkinMDITabsBar::DrawTab(DC& barDC, TzpMDITab& tab, bool skinned)
         DrawMdiChildIcon(dc, iconArea, tab.Child);
         text.left = iconArea.right;
     }
-    const auto* textDescription = d;
-    dc.SetFont(textDescription && UseSkinFont()
-            ? SkinFontSpec(textDescription->fontname, textDescription->fontheight, textDescription->fontstyle)
-            : DefaultFont()->Spec());
+    const FontSpec font
+        = d && UseSkinFont() ? SkinFontSpec(d->fontname, d->fontheight, d->fontstyle) : DefaultFont()->Spec();
+    dc.SetFont(font);
     dc.SetTextColor(color);
     dc.SetBkMode(TRANSPARENT);
     std::string caption = tab.Child ? tab.Child->Caption() : std::string();
     FitTextToWidth(dc, caption, std::max(0, text.Width()));
     if (OnTabGetDrawParamsEvent) {
+        // The handler changes the canvas's font; the caption is drawn with what it leaves.
         TCanvasBinding binding(&dc);
-        OnTabGetDrawParamsEvent(&tab, binding.Canvas());
+        TCanvas* canvas = binding.Canvas();
+        canvas->Font()->SetSpec(font);
+        canvas->Font()->SetColor(color);
+        OnTabGetDrawParamsEvent(&tab, canvas);
+        dc.SetFont(canvas->Font()->Spec());
+        dc.SetTextColor(canvas->Font()->Color());
     }
     TRect r = text;
     DrawSkinText(dc, caption, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

@@ -2,9 +2,12 @@
 // the headless screen with injected input — activating, dragging, closing, the add button, the
 // drop-down lists — and its plain and skinned pixels.
 
+#include "controls/looks/ButtonLook.h"
+#include "controls/looks/SkinPart.h"
 #include "controls/zpSkinCtrls.h"
 #include "graphics/zpUtils.h"
 #include "platform/backends/headless/HeadlessScreen.h"
+#include "platform/vcl/Canvas.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/UiTree.h"
@@ -378,6 +381,47 @@ TEST_F(MdiTabsBarTest, PlainLookFillsTabsByStateAndSkinnedLookComposesTheTabPict
                 << x << "," << y;
         }
     EXPECT_GT(compared, 10) << "the cross itself was compared";
+}
+
+TEST_F(MdiTabsBarTest, ButtonKindTabsAreResizeButtonsAndTheDrawEventSetsTheCaptionFont)
+{
+    AddChildren(2);
+    // Plain: the event's font colour is the caption's.
+    bar->OnTabGetDrawParamsEvent
+        = [](TzpMDITab*, TCanvas* canvas) { canvas->Font()->SetColor(RGB(255, 0, 0)); };
+    bar->Invalidate();
+    bar->UpdateLayout();
+    const TRect first = bar->Tabs(0)->ObjectRect;
+    const Bitmap all = screen.Capture();
+    int red = 0;
+    for (int y = 0; y < first.Height(); ++y)
+        for (int x = first.left; x < first.right; ++x) {
+            const TPoint p = OnBar({x, y});
+            const TColor c = all.GetPixel(p.x, p.y);
+            // Reddish: the glyphs' edges are blended with the face.
+            red += GetRValue(c) > 180 && GetGValue(c) < 120 && GetBValue(c) < 120;
+        }
+    EXPECT_GT(red, 5) << "the caption in the colour the event chose";
+    bar->OnTabGetDrawParamsEvent = nullptr;
+
+    TzpSkinData* skin = Skin("glacier");
+    bar->SetTabKind(zptkButton);
+    bar->SetSkinData(skin);
+    ProcessMessages();
+    const int bi = skin->FindSkinControl("resizebutton");
+    ASSERT_GE(bi, 0);
+    const auto& b = dynamic_cast<const TzpDataSkinButtonControl&>(*skin->SkinControls()[size_t(bi)]);
+    const Bitmap& picture = *skin->ActivePictures()[size_t(b.pictureindex)];
+    bar->UpdateLayout();
+    // The active child's tab pressed, the other one normal; the left edge column shows it.
+    for (int i : {0, 1}) {
+        const TRect r = bar->Tabs(i)->ObjectRect;
+        Bitmap expected(r.Width(), r.Height(), PixelFormat::Bgr24);
+        DC dc(&expected);
+        DrawPart(dc, picture, PartGeometryOf(b), i == 1 ? ButtonDownRect(b) : b.skinrect, expected.Bounds());
+        for (int y : {1, r.Height() / 2})
+            EXPECT_EQ(Pixel({r.left + 1, y}), expected.GetPixel(1, y)) << "tab " << i << " row " << y;
+    }
 }
 
 TEST_F(MdiTabsBarTest, EveryPublishedPropertyIsReadFromAFormResource)
