@@ -5,6 +5,7 @@
 #include "controls/looks/ButtonLook.h"
 #include "controls/looks/SkinPart.h"
 #include "controls/zpSkinCtrls.h"
+#include "form/ZephraForm.h"
 #include "graphics/zpUtils.h"
 #include "platform/backends/headless/HeadlessScreen.h"
 #include "platform/vcl/Canvas.h"
@@ -313,6 +314,24 @@ TEST_F(MdiTabsBarTest, TheCloseButtonClosesOnlyWhenReleasedOverIt)
     EXPECT_EQ(main->MDIChildCount(), 2);
     EXPECT_EQ(bar->TabCount(), 2);
     EXPECT_EQ(Order(), (std::vector<TForm*> {children[0], children[2]}));
+}
+
+TEST_F(MdiTabsBarTest, ADoubleClickMovesASkinnedChildInTheNormalStateToTheCorner)
+{
+    AddChildren(2);
+    new TzpZephraForm(children[0]); // the move is for skinned children only
+    children[0]->SetBounds(80, 60, 200, 150);
+    children[1]->SetBounds(80, 60, 200, 150);
+    ProcessMessages();
+    bar->UpdateLayout();
+    screen.DoubleClick(TabCentre(0));
+    screen.DoubleClick(TabCentre(1));
+    EXPECT_EQ(children[0]->BoundsRect().TopLeft(), TPoint(80, 60)) << "off by default";
+    bar->SetDblClickChildMove(true);
+    screen.DoubleClick(TabCentre(0));
+    screen.DoubleClick(TabCentre(1));
+    EXPECT_EQ(children[0]->BoundsRect().TopLeft(), TPoint(0, 0));
+    EXPECT_EQ(children[1]->BoundsRect().TopLeft(), TPoint(80, 60)) << "a plain child stays";
 }
 
 TEST_F(MdiTabsBarTest, TheAddButtonFiresOnItsRelease)
