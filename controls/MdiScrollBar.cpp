@@ -16,6 +16,8 @@ public:
     {
         m_bar->SetVisible(false);
         m_bar->SetKind(init.vertical ? sbVertical : sbHorizontal);
+        // The kind picks its description only while designed: named here.
+        m_bar->SetSkinDataName(init.vertical ? "vscrollbar" : "hscrollbar");
         m_bar->SetSmallChange(init.smallChange);
         if (init.vertical)
             m_bar->SetWidth(init.thickness);
