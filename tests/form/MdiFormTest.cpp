@@ -344,6 +344,23 @@ TEST_F(MdiForm, WindowMenuItemsAndTabsFollowTheChildren)
     zf->SetMDITabsBar(nullptr);
 }
 
+// Minimized children line up along the bottom of the client area, left to right.
+TEST_F(MdiForm, MinimizedChildrenTakeSlotsAlongTheClientsBottom)
+{
+    MakeMain("obsidian");
+    TForm* a = NewChild("DocA");
+    TForm* b = NewChild("DocB", TRect::FromSize(60, 40, 250, 150));
+    Zf(a)->SetWindowState(wsMinimized);
+    Zf(b)->SetWindowState(wsMinimized);
+    ProcessMessages();
+    const TRect area = ClientArea();
+    EXPECT_EQ(a->BoundsRect(), TRect::FromSize(0, area.bottom - a->Height(), a->Width(), a->Height()));
+    EXPECT_EQ(b->Top(), a->Top());
+    EXPECT_EQ(b->Left(), a->Width());
+    Zf(a)->SetWindowState(wsNormal);
+    EXPECT_EQ(a->BoundsRect(), TRect::FromSize(10, 10, 300, 200));
+}
+
 TEST_F(MdiForm, TheTabsBarReferenceIsClearedWhenItGoes)
 {
     MakeMain("");
