@@ -156,6 +156,21 @@ TEST_F(MdiForm, AMaximizedChildSharesTheMainCaptionAndRestoringOneRestoresAll)
         // No frame: the child's client is its whole window.
         EXPECT_EQ(GetClientRect(a->Handle()).Width(), a->Width());
         EXPECT_EQ(GetClientRect(a->Handle()).Height(), a->Height());
+        if (skinData) {
+            // On screen the top child's background begins at the client's corner: no frame drawn.
+            ProcessMessages();
+            const TzpSkinFormInfo& fi = skinData->FormInfo();
+            Bitmap expected(a->Width(), a->Height(), PixelFormat::Bgra32);
+            DC dc(&expected);
+            PaintSkinClientBackground(dc, skinData, {fi.bgpictureindex, fi.stretcheffect, fi.stretchtype},
+                a->Width(), a->Height(), a->Width(), a->Height());
+            const TRect client = GetWindowRect(Client());
+            for (TPoint p : {TPoint(0, 0), TPoint(a->Width() - 1, 0)})
+                EXPECT_EQ(GetWindowSurface(main->Handle())
+                              ->GetPixel(client.left - main->Left() + p.x, client.top - main->Top() + p.y)
+                        & 0xFFFFFF,
+                    expected.GetPixel(p.x, p.y) & 0xFFFFFF);
+        }
         TForm* top = dynamic_cast<TForm*>(main->ActiveMDIChild());
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(zf->FrameCaption(), "Main - [" + top->Caption() + "]");
