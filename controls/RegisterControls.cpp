@@ -20,6 +20,8 @@ void RegisterSkinControls()
     RegisterClass<TzpSkinMenuSpeedButton>();
     RegisterClass<TzpSkinMDITabsBar>();
     RegisterSkinUiDescribers();
+    // MDI main forms make their scroll bars of these.
+    InstallMdiScrollBars();
 }
 
 } // namespace zp
