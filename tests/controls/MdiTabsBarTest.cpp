@@ -233,6 +233,40 @@ TEST_F(MdiTabsBarTest, TheAutomationTreeListsTheTabs)
     EXPECT_NE(tree.find(R"("hiddenTabs": 1)"), std::string::npos);
 }
 
+// The skinned form of the main form drives the bar (its MDITabsBar): skinned children shown get
+// tabs, the active one marked, and a child that goes takes its tab along.
+TEST_F(MdiTabsBarTest, TheMainFormsSkinnedFormKeepsTheTabs)
+{
+    auto* mainZf = new TzpZephraForm(main);
+    mainZf->SetMDITabsBar(bar);
+    ProcessMessages();
+    std::vector<TForm*> skinned;
+    for (int i = 0; i < 3; ++i) {
+        TForm* child = Application->CreateForm<TForm>();
+        child->SetFormStyle(fsMDIChild);
+        child->SetBounds(10, 10, 200, 150);
+        new TzpZephraForm(child);
+        child->Show();
+        child->SetCaption("Skinned " + std::to_string(i + 1));
+        skinned.push_back(child);
+    }
+    ProcessMessages();
+    ASSERT_EQ(bar->TabCount(), 3);
+    EXPECT_EQ(bar->Tabs(0)->Child, skinned[0]);
+    EXPECT_TRUE(bar->Tabs(2)->Active);
+
+    bar->UpdateLayout();
+    screen.Click(TabCentre(0));
+    EXPECT_EQ(main->ActiveMDIChild(), skinned[0]);
+    EXPECT_TRUE(bar->Tabs(0)->Active) << "the form told the bar";
+    EXPECT_FALSE(bar->Tabs(2)->Active);
+
+    delete skinned[1];
+    ProcessMessages();
+    ASSERT_EQ(bar->TabCount(), 2);
+    EXPECT_EQ(bar->Tabs(1)->Child, skinned[2]);
+}
+
 TEST_F(MdiTabsBarTest, ClickingATabActivatesItsChildAndHoverFollowsThePointer)
 {
     AddChildren(3);
