@@ -260,8 +260,18 @@ void TCustomForm::SetFormStyle(TFormStyle style)
 {
     if (style == m_formStyle)
         return;
+    // An MDI main form holds a client window and an MDI child is made by one: a form whose window
+    // exists becomes either (or stops being one) by making its window again. The children of an
+    // MDI main form live in its client, so it cannot stop being one while it has any.
+    const bool kindChanges
+        = m_formStyle == fsMDIForm || m_formStyle == fsMDIChild || style == fsMDIForm || style == fsMDIChild;
+    if (kindChanges && m_formStyle == fsMDIForm && MDIChildCount() > 0)
+        throw EInvalidOperation("An MDI main form with children cannot change its style");
     m_formStyle = style;
-    ApplyStyles();
+    if (kindChanges && HandleAllocated())
+        RecreateWnd();
+    else
+        ApplyStyles();
 }
 
 TRect TCustomForm::ClientRect() const
