@@ -168,9 +168,12 @@ void TzpSkinAnimateObject::OpenMenu(TMenuItem* item)
     if (Parent->MenuLayerManager())
         Parent->MenuLayerManager()->HideLayer();
     TCustomForm* form = Parent->Form();
-    (void)item; // the skinned popup of a custom menu comes with the menus
-    Parent->PopupSystemMenu(form->Left() + ObjectRect.left, form->Top() + ObjectRect.bottom);
-    // The popups of this build do not stay open: the tracking ends with the call.
+    // A menu of its own opens through the form's popups; else the system menu.
+    if (item && item->Count() > 0)
+        Parent->PopupSkinned(item, ScreenRectOf(ObjectRect));
+    else
+        Parent->PopupSystemMenu(form->Left() + ObjectRect.left, form->Top() + ObjectRect.bottom);
+    // Nothing stays open (no popups, or a plain popup that has closed): the tracking ends here.
     if (!Parent->MenuOpen())
         EndMenuTracking();
 }
@@ -289,10 +292,18 @@ int TzpSkinCaptionObject::QuickButtonAt(TPoint p) const
     return Quick.ButtonAt(p.Translated(-ObjectRect.left, -ObjectRect.top));
 }
 
+int TzpSkinCaptionObject::QuickButtonAtEvent(int32_t X, int32_t Y) const
+{
+    // The frame passes its own coordinates, the layered border's band the object's.
+    if (Parent && Parent->LayeredFullBorderShown())
+        return Quick.Empty() ? -1 : Quick.ButtonAt({X, Y});
+    return QuickButtonAt({X, Y});
+}
+
 void TzpSkinCaptionObject::MouseMove(int32_t X, int32_t Y)
 {
     TzpActiveSkinObject::MouseMove(X, Y);
-    const int hot = QuickButtonAt({X, Y});
+    const int hot = QuickButtonAtEvent(X, Y);
     if (hot == HotQuickButton || !Parent)
         return;
     HotQuickButton = hot;
@@ -307,7 +318,7 @@ void TzpSkinCaptionObject::MouseMove(int32_t X, int32_t Y)
 void TzpSkinCaptionObject::MouseDown(int32_t X, int32_t Y, TMouseButton Button)
 {
     TzpActiveSkinObject::MouseDown(X, Y, Button);
-    const int index = QuickButtonAt({X, Y});
+    const int index = QuickButtonAtEvent(X, Y);
     if (Button != mbLeft || index < 0 || !Parent)
         return;
     TzpQuickButtonItem* item = Parent->QuickButtons()->Items(index);
@@ -335,7 +346,7 @@ void TzpSkinCaptionObject::MouseUp(int32_t X, int32_t Y, TMouseButton Button)
             PressedQuickButton = -1;
             Parent->PaintObject(*this);
         }
-        if (QuickButtonAt({X, Y}) == pressed && pressed < Parent->QuickButtons()->Count()) {
+        if (QuickButtonAtEvent(X, Y) == pressed && pressed < Parent->QuickButtons()->Count()) {
             TzpQuickButtonItem* item = Parent->QuickButtons()->Items(pressed);
             if (item->OnClick)
                 item->OnClick(item);

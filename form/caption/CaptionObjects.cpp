@@ -30,6 +30,7 @@
 #include "form/FormSeams.h"
 #include "form/ZephraForm.h"
 #include "form/frame/FramePainter.h"
+#include "form/layered/LayeredBorder.h"
 #include "graphics/AlphaBitmap.h"
 #include "graphics/LayerWindow.h"
 #include "graphics/SystemServices.h"
@@ -210,8 +211,14 @@ TRect TzpActiveSkinObject::ScreenRectOf(const TRect& rect) const
     } else {
         TPoint origin(form->Left(), form->Top());
         if (Parent->LayeredFullBorderShown()) {
-            const TRect m = Parent->BorderMargins();
-            origin -= TPoint(m.left, m.top);
+            // The full border's objects lie in its top band, whose window starts the band.
+            const TzpFormLayerBorder* border = Parent->LayerBorder();
+            if (border && border->TopWindow() && border->TopWindow()->HandleAllocated()) {
+                origin = GetWindowRect(border->TopWindow()->Handle()).TopLeft();
+            } else {
+                const TRect m = Parent->BorderMargins();
+                origin -= TPoint(m.left, m.top);
+            }
         }
         r.Translate(origin.x, origin.y);
     }

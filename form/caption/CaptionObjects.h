@@ -246,8 +246,13 @@ public:
     void UpdateQuickLayout();
     // The quick button at p (window coordinates), or -1.
     int QuickButtonAt(TPoint p) const;
+    // The same for the point of a mouse event.
+    int QuickButtonAtEvent(int32_t X, int32_t Y) const;
     // The quick buttons and the divider, the object's top-left at (X, Y).
     void DrawQuickButtons(DC& canvas, int32_t X, int32_t Y) const;
+    // In the layered border's band: the quick buttons' faces and images take the alpha they are
+    // drawn with, where the glass behind them lets the desktop through.
+    void OpaqueQuickButtons(TzpBitmap& layer) const;
     // The caption's image (or only its text) by state, morph and animation frame.
     void DrawImageAndText(DC& canvas, bool direct);
     // The caption image of a state (or of an animation frame): a bitmap of the object's size.

@@ -483,7 +483,7 @@ void TzpSkinCaptionObject::DrawImageAndText(DC& canvas, bool direct)
     }
 }
 
-void TzpSkinCaptionObject::DrawToLayer(DC& canvas, TzpBitmap&)
+void TzpSkinCaptionObject::DrawToLayer(DC& canvas, TzpBitmap& layer)
 {
     if (!Parent || !Parent->HasSkin())
         return;
@@ -493,6 +493,7 @@ void TzpSkinCaptionObject::DrawToLayer(DC& canvas, TzpBitmap&)
     DrawCaptionText(canvas, ObjectRect.left, ObjectRect.top, Active);
     TextInset = 0;
     DrawQuickButtons(canvas, ObjectRect.left, ObjectRect.top);
+    OpaqueQuickButtons(layer);
 }
 
 // ---- 5. Look key ------------------------------------------------------------------------------

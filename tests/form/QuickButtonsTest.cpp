@@ -11,6 +11,7 @@
 #include "form/FormSeams.h"
 #include "form/caption/CaptionObjects.h"
 #include "form/caption/QuickButtons.h"
+#include "form/layered/LayeredBorder.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Picture.h"
@@ -86,9 +87,9 @@ protected:
     ~CaptionSmallButtons() override { SetPopupEngineFactory(std::move(m_previousFactory)); }
 
     // A skinned form with two 16 x 16 quick buttons (red, green); the second opens popup.
-    void MakeQuickForm(const std::string& skin)
+    void MakeQuickForm(const std::string& skin, bool layeredBorders = false)
     {
-        MakeForm(skin);
+        MakeForm(skin, 500, 400, layeredBorders);
         images = new TImageList(form);
         images->Add(*SolidBitmap(16, 16, kImageA), nullptr);
         images->Add(*SolidBitmap(16, 16, kImageB), nullptr);
@@ -277,6 +278,40 @@ TEST_F(CaptionSmallButtons, PressAmongTheButtonsDoesNotMoveTheForm)
     const TPoint before {form->Left(), form->Top()};
     screen.Drag(Screen(free), Screen({free.x + 40, free.y + 30}));
     EXPECT_EQ(TPoint(form->Left(), form->Top()), TPoint(before.x + 40, before.y + 30));
+}
+
+TEST_F(CaptionSmallButtons, QuickButtonsInTheCaptionOfAFullLayeredBorder)
+{
+    MakeQuickForm("glacier", true);
+    ASSERT_TRUE(zf->LayeredFullBorderShown());
+    // The border's top band carries the caption: its window's origin is the band's.
+    const TRect top = GetWindowRect(zf->LayerBorder()->TopWindow()->Handle());
+    auto onBand = [&](int i) {
+        const TRect r = QuickRect(i);
+        return TPoint(top.left + (r.left + r.right) / 2, top.top + (r.top + r.bottom) / 2);
+    };
+    ASSERT_EQ(WindowFromPoint(onBand(0)), zf->LayerBorder()->TopWindow()->Handle());
+    // What the border presents: the band's own pixels (straight colour, alpha in the top byte).
+    const TRect a = QuickRect(0);
+    auto band = [&](int x, int y) { return zf->LayerBorder()->TopBand()->GetPixel(x, y); };
+    EXPECT_EQ(band(a.left + 11, a.top + 11), 0xFFFF0000u) << "the red image, opaque on the glass";
+    EXPECT_NE(band(a.left + 1, a.top + 1), 0xFFC1D4F3u);
+    screen.MoveTo(onBand(0));
+    EXPECT_EQ(Caption()->HotQuickButton, 0);
+    EXPECT_EQ(band(a.left + 1, a.top + 1), 0xFFC1D4F3u) << "the hover face, opaque";
+    const TPoint formAt {form->Left(), form->Top()};
+    screen.Click(onBand(0));
+    EXPECT_EQ(clicks, 1);
+    screen.Drag(onBand(0), onBand(0) + TPoint(30, 20));
+    EXPECT_EQ(TPoint(form->Left(), form->Top()), formAt) << "a press on a quick button moves nothing";
+    screen.MoveTo(onBand(1));
+    screen.Press(onBand(1));
+    ASSERT_EQ(engine->calls.size(), 1u);
+    const TRect b = QuickRect(1);
+    EXPECT_EQ(engine->calls[0].rect.TopLeft(), top.TopLeft() + b.TopLeft());
+    screen.Release(onBand(1));
+    engine->CloseAll();
+    EXPECT_EQ(Caption()->PressedQuickButton, -1);
 }
 
 TEST_F(CaptionSmallButtons, QuickButtonsReadFromAFormResource)
