@@ -9,6 +9,8 @@
 
 #include "form/ZephraForm.h"
 
+#include "form/mdi/MdiFrame.h"
+
 #include "form/ClientInActiveCover.h"
 #include "form/FormSeams.h"
 #include "form/SkinComponent.h"
@@ -103,6 +105,8 @@ TzpZephraForm::~TzpZephraForm()
     FreeObjects();
     m_quickButtons.reset(); // the items give back their menus' notifications
     SetQuickImageList(nullptr);
+    // The MDI client's procedure, the window-menu items and the scroll bars are given back first.
+    m_mdiFrame.reset();
     if (m_attached) {
         m_form->SetWindowProc(m_previousWindowProc);
         m_attached = false;
@@ -114,6 +118,8 @@ TzpZephraForm::~TzpZephraForm()
     SetSkinHint(nullptr);
     if (m_statusBar)
         m_statusBar->RemoveFreeNotification(this);
+    if (m_mdiTabsBar)
+        m_mdiTabsBar->RemoveFreeNotification(this);
     DestroyLayers();
     // The window region belongs to the window: nothing to free here.
 }
@@ -157,6 +163,10 @@ void TzpZephraForm::Notification(TComponent* component, TOperation operation)
     // Only its TComponent part is left by now: compared by address.
     if (m_quickButtons)
         m_quickButtons->MenuFreed(component);
+    if (component == m_mdiTabsBar)
+        m_mdiTabsBar = nullptr;
+    if (m_mdiFrame)
+        m_mdiFrame->Forget(component);
 }
 
 void TzpZephraForm::CallPrevious(TMessage& message)
@@ -318,6 +328,7 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     p.Object("DefInActiveCaptionFont", &T::DefInActiveCaptionFont);
     p.Object("LogoBitMap", &T::LogoBitMap);
     p.Reference<TWinControl>("StatusBar", &T::StatusBar, &T::SetStatusBar);
+    p.Reference<TWinControl>("MDITabsBar", &T::MDITabsBar, &T::SetMDITabsBar);
     p.Boolean("AlphaBlend", &T::AlphaBlend, &T::SetAlphaBlend, false);
     p.Integer("AlphaBlendValue", &T::AlphaBlendValue, &T::SetAlphaBlendValue, 200);
 #define ZP_FIELD_BOOL(name, def)                                                                             \
@@ -531,6 +542,8 @@ void TzpZephraForm::ApplySkin()
     }
     BorderFreeKeptWindows();
     RestoreSavedBounds();
+    if (m_mdiFrame)
+        m_mdiFrame->SkinApplied();
     if (!m_rollUpState) {
         if (ClientWidth > 0)
             m_form->SetClientWidth(ClientWidth);
@@ -557,9 +570,14 @@ void TzpZephraForm::ApplySkinnableForm(bool value)
     Skinnable = value;
     ApplySkin();
     RelayChange(nullptr);
-    // The native frame comes back (or goes) with a window made anew through the hook.
+    // The native frame comes back (or goes) with a window made anew through the hook; an MDI
+    // main form's new client is hooked in place of the old one.
+    const bool mdiHooked = m_mdiFrame && m_mdiFrame->HookedClient();
+    UnhookMdiClient();
     m_form->SetWindowProc([this](TMessage& m) { WindowProcHook(m); });
     m_form->RecreateWnd();
+    if (mdiHooked)
+        HookMdiClient();
     m_form->Refresh();
     if (maximizeAgain) {
         if (Skinnable)
