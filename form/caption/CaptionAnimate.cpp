@@ -279,7 +279,7 @@ void TzpSkinCaptionObject::UpdateQuickLayout()
         base = TRect(0, 0, ObjectRect.Width(), ObjectRect.Height());
     const TzpDataSkinCaption& cap = Caption();
     TSize divider;
-    if (Parent->QuickButtonsShowDivider && ActivePicture && !cap.dividerrect.IsEmpty())
+    if (Parent->QuickButtonsShowDivider && (ActivePicture || Picture) && !cap.dividerrect.IsEmpty())
         divider = cap.dividerrect.Size();
     const TCustomImageList& images = *Parent->QuickImageList();
     Quick = LayOutQuickButtons(*Parent->QuickButtons(), {images.Width(), images.Height()}, base, divider);

@@ -46,14 +46,16 @@ void TzpSkinCaptionObject::DrawQuickButtons(DC& canvas, int32_t X, int32_t Y) co
         images.Draw(
             *binding.Canvas(), r.left + 3 + shift, r.top + 3 + shift, item.ImageIndex(), item.Enabled());
     }
-    if (Quick.divider.IsEmpty() || !ActivePicture)
+    // The caption's own picture, or the frame's when it has none.
+    const Bitmap* dividerPicture = ActivePicture ? ActivePicture : Picture;
+    if (Quick.divider.IsEmpty() || !dividerPicture)
         return;
     const TzpDataSkinCaption& cap = Caption();
     const TRect source = !Parent->FormActive && !cap.inactivedividerrect.IsEmpty() ? cap.inactivedividerrect
                                                                                    : cap.dividerrect;
-    if (source.IsEmpty() || !ActivePicture->Bounds().Contains(source))
+    if (source.IsEmpty() || !dividerPicture->Bounds().Contains(source))
         return;
-    DC picture(const_cast<Bitmap*>(ActivePicture)); // only read
+    DC picture(const_cast<Bitmap*>(dividerPicture)); // only read
     const TRect at
         = TRect::FromSize(X + Quick.divider.left, Y + Quick.divider.top, source.Width(), source.Height());
     if (cap.dividertransparent)

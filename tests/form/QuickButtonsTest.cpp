@@ -243,6 +243,35 @@ TEST_F(CaptionSmallButtons, PressOpensThePopupBelowTheButtonUntilItCloses)
     EXPECT_EQ(engine->calls.size(), 1u);
 }
 
+TEST_F(CaptionSmallButtons, DividerAfterTheButtonsWhenTheSkinHasOne)
+{
+    MakeQuickForm("obsidian");
+    TzpSkinCaptionObject* c = Caption();
+    // The sample skins have no divider: a strip of the frame picture's client part stands in.
+    const Bitmap& picture = c->ActivePicture ? *c->ActivePicture : skinData->Picture();
+    const TRect client = skinData->FormInfo().clientrect;
+    const TRect source = TRect::FromSize(client.left + 2, client.top + 2, 3, 14);
+    ASSERT_TRUE(picture.Bounds().Contains(source));
+    const_cast<TzpDataSkinCaption&>(c->Caption()).dividerrect = source;
+    for (bool show : {true, false}) {
+        SCOPED_TRACE(show);
+        zf->QuickButtonsShowDivider = show;
+        zf->QuickButtonsChanged();
+        if (!show) {
+            EXPECT_TRUE(c->Quick.divider.IsEmpty());
+            EXPECT_EQ(c->Quick.textLeft, c->Quick.end + 5);
+            continue;
+        }
+        const TRect d = c->Quick.divider;
+        ASSERT_EQ(d.Size(), source.Size());
+        EXPECT_EQ(d.left, c->Quick.end + 3);
+        EXPECT_EQ(c->Quick.textLeft, d.right + 5);
+        const TPoint mid {d.Width() / 2, d.Height() / 2};
+        EXPECT_EQ(screen.PixelAt(Screen(d.TopLeft() + c->ObjectRect.TopLeft() + mid)),
+            picture.GetPixel(source.left + mid.x, source.top + mid.y));
+    }
+}
+
 TEST_F(CaptionSmallButtons, DisabledAndHiddenButtons)
 {
     MakeQuickForm("obsidian");
