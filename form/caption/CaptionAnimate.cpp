@@ -331,8 +331,8 @@ void TzpSkinCaptionObject::MouseDown(int32_t X, int32_t Y, TMouseButton Button)
             menu->OnPopup(menu);
         // The menu opens below the button and the button stays pressed until it closes.
         const TRect button = Quick.buttons[size_t(index)].Translated(ObjectRect.left, ObjectRect.top);
-        if (!Parent->PopupSkinned(menu->Items(), ScreenRectOf(button)))
-            Parent->CloseSkinMenus();
+        // Nothing to show it with (no popups registered): the press stays a press.
+        Parent->PopupSkinned(menu->Items(), ScreenRectOf(button));
     }
 }
 
