@@ -5,6 +5,7 @@
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/MdiWindowMenu.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/Picture.h"
 #include "platform/vcl/Screen.h"
 #include "platform/win/Windows.h"
 
@@ -72,7 +73,10 @@ void TCustomForm::DefineClassProperties(TPropertyTable<TCustomForm>& p)
 TCustomForm::TCustomForm(TComponent* owner)
     : TWinControl(owner)
     , m_canvas(std::make_unique<TControlCanvas>(this))
+    , m_icon(std::make_unique<TBitmap>())
 {
+    // The frame and the task bar draw the icon: they hear of each change of its pixels.
+    m_icon->OnChange = [this](TObject*) { Perform(CM_ICONCHANGED); };
     StoreVisible(false);
     SetParentFont(false);
     SetColor(clBtnFace);
