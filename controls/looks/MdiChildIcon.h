@@ -8,8 +8,6 @@ namespace zp {
 
 class TCustomForm;
 
-constexpr int kMdiChildIconSize = 16;
-
 void DrawMdiChildIcon(DC& dc, const TRect& area, const TCustomForm* child);
 
 } // namespace zp

@@ -38,21 +38,6 @@ void TzpZephraForm::SmallIconChanged()
         RepaintFrame();
 }
 
-void TzpZephraForm::DrawSmallIcon(DC& dc, int x, int y)
-{
-    const Bitmap& icon = SmallIcon();
-    if (icon.IsEmpty())
-        return;
-    // The icon's alpha is straight; the blend wants it premultiplied.
-    Bitmap premultiplied = icon;
-    for (int row = 0; row < premultiplied.Height(); ++row) {
-        uint8_t* p = premultiplied.Scanline(row);
-        for (int col = 0; col < premultiplied.Width(); ++col, p += 4)
-            for (int c = 0; c < 3; ++c)
-                p[c] = uint8_t((p[c] * p[3] + 127) / 255);
-    }
-    DC source(&premultiplied);
-    dc.AlphaBlend(TRect::FromSize(x, y, icon.Width(), icon.Height()), source, icon.Bounds(), 255, true);
-}
+void TzpZephraForm::DrawSmallIcon(DC& dc, int x, int y) { DrawIconImage(dc, x, y, SmallIcon()); }
 
 } // namespace zp

@@ -1,5 +1,6 @@
 #include "platform/vcl/SmallIcon.h"
 
+#include "platform/gdi/DC.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Picture.h"
@@ -59,6 +60,22 @@ Bitmap SmallIconOf(const TCustomForm& form)
     if (Application->Icon() && !Application->Icon()->Empty())
         return ScaleIconImage(Application->Icon()->Image(), size);
     return ScaleIconImage(SystemIconImage(IDI_APPLICATION), size);
+}
+
+void DrawIconImage(DC& dc, int x, int y, const Bitmap& icon)
+{
+    if (icon.IsEmpty())
+        return;
+    // The icon's alpha is straight; the blend wants it premultiplied.
+    Bitmap premultiplied = icon;
+    for (int row = 0; row < premultiplied.Height(); ++row) {
+        uint8_t* p = premultiplied.Scanline(row);
+        for (int col = 0; col < premultiplied.Width(); ++col, p += 4)
+            for (int c = 0; c < 3; ++c)
+                p[c] = uint8_t((p[c] * p[3] + 127) / 255);
+    }
+    DC source(&premultiplied);
+    dc.AlphaBlend(TRect::FromSize(x, y, icon.Width(), icon.Height()), source, icon.Bounds(), 255, true);
 }
 
 } // namespace zp

@@ -7,6 +7,7 @@
 
 namespace zp {
 
+class DC;
 class TBitmap;
 class TCustomForm;
 
@@ -17,5 +18,7 @@ Bitmap SmallIconOf(const TCustomForm& form);
 // image (any pixel format; 24-bit counts as opaque) scaled to size by area averaging, so a large
 // icon shrinks without losing its thin lines; 32-bit with straight alpha.
 Bitmap ScaleIconImage(const Bitmap& image, TSize size);
+// Draws icon (32-bit, straight alpha) with its top-left at (x, y), blended over what dc shows.
+void DrawIconImage(DC& dc, int x, int y, const Bitmap& icon);
 
 } // namespace zp

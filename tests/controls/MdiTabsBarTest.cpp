@@ -11,6 +11,7 @@
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/Picture.h"
 #include "platform/vcl/UiTree.h"
 #include "platform/win/MessageQueue.h"
 #include "skin/zpSkinData.h"
@@ -434,6 +435,23 @@ TEST_F(MdiTabsBarTest, PlainLookFillsTabsByStateAndSkinnedLookComposesTheTabPict
                 << x << "," << y;
         }
     EXPECT_GT(compared, 10) << "the cross itself was compared";
+}
+
+// With ShowChildIcon a tab starts with its child's small icon: the child's own icon, scaled down.
+TEST_F(MdiTabsBarTest, ChildIconShowsTheChildsOwnIcon)
+{
+    AddChildren(2);
+    Bitmap red(32, 32, PixelFormat::Bgra32);
+    red.Fill(RGB(255, 0, 0), 255);
+    TBitmap icon;
+    icon.SetImage(std::move(red));
+    children[0]->Icon()->Assign(icon);
+    bar->SetShowChildIcon(true);
+    bar->UpdateLayout();
+    const TRect first = bar->Tabs(0)->ObjectRect, second = bar->Tabs(1)->ObjectRect;
+    EXPECT_EQ(Pixel({first.left + 2 + 10, first.top + first.Height() / 2}), RGB(255, 0, 0));
+    EXPECT_NE(Pixel({second.left + 2 + 10, second.top + second.Height() / 2}), RGB(255, 0, 0))
+        << "the other child has no icon of its own";
 }
 
 TEST_F(MdiTabsBarTest, ButtonKindTabsAreResizeButtonsAndTheDrawEventSetsTheCaptionFont)
