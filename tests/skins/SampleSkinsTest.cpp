@@ -131,9 +131,10 @@ TEST_P(SampleSkins, NoKeyIsWrittenTwiceInASection)
             continue;
         }
         const size_t eq = line.find('=');
-        if (eq != std::string::npos && !known.count(section))
+        if (eq != std::string::npos && !known.count(section)) {
             EXPECT_TRUE(seen.insert(Lower(Trim(line.substr(0, eq)))).second)
                 << "[" << section << "] " << Trim(line.substr(0, eq));
+        }
     }
 }
 
