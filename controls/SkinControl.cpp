@@ -528,8 +528,14 @@ void PaintParentBackground(TControl* control, DC& dc)
     auto* skinnedParent = dynamic_cast<TzpSkinControl*>(parent);
     if (skinnedParent)
         skinnedParent->PaintAsBackground(dc);
+    // A container whose window procedure is hooked by a skinning member (a page of an adapted page
+    // control) paints its face when erased: the plain colour is not what it shows.
+    const bool hookedParent = !skinnedParent && !form && parent->HandleAllocated()
+        && parent->Perform(WM_SKINNED_PAINT, 0, 0) == kSkinnedPaintDone;
+    if (hookedParent)
+        parent->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0);
     dc.RestoreDC(-1);
-    bool plainFill = !skinBackground && !skinnedParent;
+    bool plainFill = !skinBackground && !skinnedParent && !hookedParent;
     // The graphic controls below this one, each at its place relative to this control.
     for (int i = 0; i < parent->ControlCount(); ++i) {
         TControl* c = parent->Controls(i);

@@ -102,6 +102,8 @@ protected:
     void DrawSkinBackground(Bitmap& bitmap, const TzpDataSkinPanelControl* d);
     // The target client rectangle D for the present size.
     TRect TargetClient();
+    // Where the last skinned paint put the caption; empty when it drew none.
+    const TRect& CaptionRect() const { return m_captionRect; }
 
 private:
     void RealignChildren();

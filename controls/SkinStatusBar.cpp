@@ -87,8 +87,23 @@ TRect TzpSkinStatusBar::GripRect()
     return {c.right + 2, c.top, c.right + c.Height(), c.bottom - 2};
 }
 
+TRect TzpSkinStatusBar::TextRect()
+{
+    TRect c {0, 0, Width(), Height()};
+    AdjustClientRect(c);
+    c.left += 4;
+    c.right -= 4;
+    return c;
+}
+
 void TzpSkinStatusBar::WndProc(TMessage& m)
 {
+    if (m.Msg == CM_TEXTCHANGED) {
+        // The bar shows its text in caption mode or not.
+        TzpSkinPanel::WndProc(m);
+        Invalidate();
+        return;
+    }
     if (GripInUse() && !ComponentState().Contains(csDesigning)) {
         if (m.Msg == WM_NCHITTEST) {
             const TPoint p = ScreenToClient(LParamToPoint(m.LParam));
@@ -113,18 +128,31 @@ void TzpSkinStatusBar::WndProc(TMessage& m)
 void TzpSkinStatusBar::DrawDefaultImage(Bitmap& bitmap)
 {
     TzpSkinPanel::DrawDefaultImage(bitmap);
+    DC dc(&bitmap);
+    if (!CaptionMode() && !Caption().empty()) {
+        // A status bar shows its text without a caption strip too.
+        TRect r = TextRect();
+        dc.SetFont(DefaultFont()->Spec());
+        dc.SetTextColor(IsEnabledInTree() ? DefaultFont()->Color() : TColor(clGrayText));
+        dc.SetBkMode(TRANSPARENT);
+        dc.DrawText(Caption(), r, DT_SINGLELINE | DT_VCENTER);
+    }
     if (!GripInUse())
         return;
-    DC dc(&bitmap);
     DrawGripLines(dc, GripRect(), clBtnShadow, clBtnFace);
 }
 
 void TzpSkinStatusBar::DrawSkinImage(Bitmap& bitmap)
 {
     TzpSkinPanel::DrawSkinImage(bitmap);
+    DC dc(&bitmap);
+    // Without a caption rectangle (or with a plain client) the panel drew no text: the bar's text
+    // goes in its client area, in the description's font, colour and alignment.
+    const auto* d = PanelDescription();
+    if (d && m_picture && !Caption().empty() && (CaptionRect().IsEmpty() || d->captionrect.IsEmpty()))
+        DrawSkinPanelCaption(dc, TextRect(), CaptionState(d), *m_picture, *d, ImagePosition());
     if (!GripInUse())
         return;
-    DC dc(&bitmap);
     const TRect g = GripRect();
     if (m_gripperRect.IsEmpty() || !m_picture) {
         const TzpSkinColors& colors = SkinData()->SkinColors();

@@ -39,6 +39,8 @@ protected:
 
 private:
     void Changed();
+    // Where the bar's own text goes when no caption strip holds it: the client area less the grip.
+    TRect TextRect();
 
     bool m_sizeGrip = false;
     bool m_sizeGripShown = true;

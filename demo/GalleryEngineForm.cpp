@@ -105,7 +105,6 @@ TGalleryEngineForm::TGalleryEngineForm(TComponent* owner)
     zpMainMenuBar1 = dynamic_cast<TzpSkinMainMenuBar*>(FindComponent("zpMainMenuBar1"));
     PopupMenu1 = dynamic_cast<TzpSkinPopupMenu*>(FindComponent("PopupMenu1"));
     StatusBar1 = dynamic_cast<TzpSkinStatusBar*>(FindComponent("StatusBar1"));
-    StatusLabel = dynamic_cast<TzpSkinStdLabel*>(FindComponent("StatusLabel"));
     zpSkinMessage1 = dynamic_cast<TzpSkinMessage*>(FindComponent("zpSkinMessage1"));
     zpTrayIcon1 = dynamic_cast<TzpTrayIcon*>(FindComponent("zpTrayIcon1"));
     PageControl1 = dynamic_cast<TPageControl*>(FindComponent("PageControl1"));
@@ -119,13 +118,13 @@ TGalleryEngineForm::~TGalleryEngineForm()
 
 std::string TGalleryEngineForm::StatusText() const
 {
-    return StatusLabel ? StatusLabel->Caption() : std::string();
+    return StatusBar1 ? StatusBar1->Caption() : std::string();
 }
 
 void TGalleryEngineForm::ShowStatus(const std::string& text)
 {
-    if (StatusLabel)
-        StatusLabel->SetCaption(text);
+    if (StatusBar1)
+        StatusBar1->SetCaption(text);
 }
 
 void TGalleryEngineForm::CommandClick(TObject* sender)

@@ -18,7 +18,6 @@ class TzpZephraForm;
 class TzpSkinMainMenuBar;
 class TzpSkinPopupMenu;
 class TzpSkinStatusBar;
-class TzpSkinStdLabel;
 class TzpSkinMessage;
 class TzpTrayIcon;
 class TPageControl;
@@ -36,7 +35,6 @@ public:
     TzpSkinMainMenuBar* zpMainMenuBar1 = nullptr;
     TzpSkinPopupMenu* PopupMenu1 = nullptr;
     TzpSkinStatusBar* StatusBar1 = nullptr;
-    TzpSkinStdLabel* StatusLabel = nullptr; // the status bar's text
     TzpSkinMessage* zpSkinMessage1 = nullptr;
     TzpTrayIcon* zpTrayIcon1 = nullptr;
     TPageControl* PageControl1 = nullptr;

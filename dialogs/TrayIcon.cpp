@@ -9,6 +9,7 @@
 
 #include "dialogs/TrayIcon.h"
 
+#include "dialogs/TrayTip.h"
 #include "form/ZephraForm.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
@@ -123,6 +124,7 @@ TzpTrayIcon::TzpTrayIcon(TComponent* owner)
     m_animateTimer->SetInterval(m_animateTimerInterval);
     m_animateTimer->OnTimer = [this](TObject*) { AnimateTimerTick(); };
     m_clickTimer = new TTimer(this);
+    m_tip = std::make_unique<TzpTrayTip>();
     m_clickTimer->SetInterval(GetDoubleClickTime());
     m_clickTimer->OnTimer = [this](TObject*) { ClickTimerTick(); };
 
@@ -316,6 +318,8 @@ void TzpTrayIcon::ShowIcon()
 
 void TzpTrayIcon::HideIcon()
 {
+    if (m_tip)
+        m_tip->Cancel();
     if (!m_settingPreview)
         m_iconVisible = false;
     Shell_NotifyIcon(NIM_DELETE, m_data);
@@ -357,6 +361,12 @@ void TzpTrayIcon::HiddenWindowMessage(UINT, WPARAM, LPARAM lParam)
 
 void TzpTrayIcon::IconMouse(UINT mouseMessage)
 {
+    // The area shows no tip of its own: the pointer resting on the icon shows it, anything else
+    // (a press, the pointer leaving) takes it away.
+    if (mouseMessage == WM_MOUSEMOVE)
+        m_tip->PointerMoved(m_data.szTip);
+    else
+        m_tip->Cancel();
     const TShiftState shift = KeyboardStateToShiftState();
     const TPoint p = GetCursorPos();
     // Each event may free the component (a menu item that closes the program): nothing runs

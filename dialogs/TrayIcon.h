@@ -33,6 +33,7 @@ class TBitmap;
 class TCustomImageList;
 class TPopupMenu;
 class TTimer;
+class TzpTrayTip;
 
 // Sender, and the index the icon shows next.
 using TzpCycleEvent = std::function<void(TObject* sender, int nextIndex)>;
@@ -126,6 +127,9 @@ public:
     const TEventNames& EventNames() const { return m_events; }
     static void DefineClassProperties(TPropertyTable<TzpTrayIcon>& p);
 
+    // The icon's tip as the program shows it while the pointer rests on the icon.
+    const TzpTrayTip& Tip() const { return *m_tip; }
+
 protected:
     void Notification(TComponent* component, TOperation operation) override;
 
@@ -163,6 +167,7 @@ private:
     HWND m_window = nullptr; // the hidden window that hears the icon
     TTimer* m_animateTimer = nullptr; // owned (component ownership)
     TTimer* m_clickTimer = nullptr;
+    std::unique_ptr<TzpTrayTip> m_tip;
     bool m_clickStarted = false, m_clickReady = false, m_doubleClick = false;
     bool m_settingPreview = false;
     bool m_hiddenInTray = false;

@@ -131,7 +131,12 @@ void TzpSkinHint::ClearHintData()
 void TzpSkinHint::ShowHintHandler(std::string& hintStr, bool& canShow, THintInfo& info)
 {
     ClearHintData();
-    if (auto* control = dynamic_cast<TzpSkinControl*>(info.HintControl)) {
+    // The title and image go with the hint's text: a part without a hint of its own (the list
+    // inside a list box) shows its owner's, as the text is its owner's.
+    TControl* source = info.HintControl;
+    while (source && source->Hint().empty() && source->Parent())
+        source = source->Parent();
+    if (auto* control = dynamic_cast<TzpSkinControl*>(source)) {
         m_hintTitle = control->HintTitle();
         m_hintImageIndex = control->HintImageIndex();
         m_hintImageList = control->HintImageList();

@@ -9,6 +9,7 @@
 
 #include "controls/looks/PanelLook.h"
 
+#include "controls/looks/CheckLook.h"
 #include "graphics/Arrow.h"
 #include "graphics/zpUtils.h"
 #include "platform/vcl/Canvas.h"
@@ -55,6 +56,19 @@ void Frame3DLines(DC& dc, const TRect& r, TColor topColor, TColor bottomColor)
 }
 
 int TextHeightOf(DC& dc) { return dc.GetTextMetrics().height; }
+
+// The caption's check box of a description without the state's check picture: the engine's
+// built-in check square, its top-left at p.
+constexpr int kBuiltInCheckSize = 14;
+void DrawBuiltInCaptionCheck(DC& dc, TPoint p, const TzpPanelCaption& caption)
+{
+    const TRect square = DefaultCheckSquare(kBuiltInCheckSize);
+    dc.SaveDC();
+    dc.SetWindowOrg(dc.WindowOrg() + square.TopLeft() - p);
+    DrawDefaultCheck(
+        dc, kBuiltInCheckSize, caption.checked ? cbChecked : cbUnchecked, false, false, caption.enabled);
+    dc.RestoreDC(-1);
+}
 
 } // namespace
 
@@ -183,11 +197,15 @@ TRect DrawGroupBoxPanel(DC& dc, int w, int h, const TzpPanelCaption& caption, TC
     const int band = th + 5;
     const int m = band / 2;
     int x = 5;
-    if (caption.checkedMode && d && checkPicture) {
-        const TRect& r = caption.checked ? d->checkimagerect : d->uncheckimagerect;
+    if (caption.checkedMode) {
+        const TRect r
+            = d && checkPicture ? (caption.checked ? d->checkimagerect : d->uncheckimagerect) : TRect();
         if (!r.IsEmpty()) {
             DrawTransparentPart(dc, *checkPicture, r, {5, m - r.Height() / 2});
             x += r.Width() + 5;
+        } else {
+            DrawBuiltInCaptionCheck(dc, {5, m - kBuiltInCheckSize / 2}, caption);
+            x += kBuiltInCheckSize + 5;
         }
     }
     const bool hasImage = !caption.image.Empty();
@@ -239,6 +257,9 @@ void DrawSkinPanelCaption(DC& dc, TRect R, const TzpPanelCaption& caption, const
         if (!r.IsEmpty()) {
             DrawTransparentPart(dc, picture, r, {R.left, R.top + R.Height() / 2 - r.Height() / 2});
             R.left += r.Width() + 2;
+        } else {
+            DrawBuiltInCaptionCheck(dc, {R.left, R.top + R.Height() / 2 - kBuiltInCheckSize / 2}, caption);
+            R.left += kBuiltInCheckSize + 2;
         }
     }
     dc.SetFont(caption.font);

@@ -60,13 +60,14 @@ struct TzpPanelDefaultLook {
 void DrawDefaultPanel(DC& dc, int w, int h, const TzpPanelDefaultLook& look, const TzpPanelCaption& caption);
 
 // The group-box look: a frame line around the panel that breaks for the caption, drawn over what
-// dc already holds. checkPicture (may be null) holds the description's check images. Returns the
-// caption's rectangle (the place a click toggles).
+// dc already holds. checkPicture (may be null) holds the description's check images; a state
+// without its image shows the built-in check square. Returns the caption's rectangle (the place a
+// click toggles).
 TRect DrawGroupBoxPanel(DC& dc, int w, int h, const TzpPanelCaption& caption, TColor lineColor,
     const Bitmap* checkPicture, const TzpDataSkinPanelControl* d);
 
 // The caption of a skinned panel in R (already carried to the panel's size); the description gives
-// the check images, the roll-up mark and the caption plate.
+// the check images (else the built-in check square), the roll-up mark and the caption plate.
 void DrawSkinPanelCaption(DC& dc, TRect R, const TzpPanelCaption& caption, const Bitmap& picture,
     const TzpDataSkinPanelControl& d, TzpImagePosition imagePosition);
 

@@ -152,6 +152,12 @@ void NotifyIconMouse(HWND hwnd, UINT id, NotifyIconAction action, MouseButton bu
     if (it == State().icons.end() || !IsWindow(hwnd))
         return;
     const UINT callback = it->callbackMessage;
+    if (action == NotifyIconAction::Leave) {
+        // Where the pointer went is not ours to say: the cursor stays where it was last seen.
+        if (callback)
+            PostMessage(hwnd, callback, WPARAM(id), LPARAM(WM_MOUSELEAVE));
+        return;
+    }
     // The pointer is over the area, none of our windows: windows tracking their leave hear it
     // and the cursor position is where the icon was touched, before the callback is handled.
     detail::System& sys = detail::Sys();

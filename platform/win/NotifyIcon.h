@@ -95,10 +95,11 @@ void NotifyAreaAppeared();
 // The area left the screen: every icon's window is sent NIN_AREAGONE through its callback.
 void NotifyAreaGone();
 
-enum class NotifyIconAction : uint8_t { Move, Down, Up };
+enum class NotifyIconAction : uint8_t { Move, Down, Up, Leave };
 // The pointer moved, or a button went down or up, on an icon at screenPt (the pointer is then
 // over none of our windows). A second press of the same button on the same icon within the
-// double-click time and distance is posted as the button's double click. Posts the callback.
+// double-click time and distance is posted as the button's double click. Leave: the pointer left
+// the icon (posted as WM_MOUSELEAVE; screenPt and the button are not used). Posts the callback.
 void NotifyIconMouse(HWND hwnd, UINT id, NotifyIconAction action, MouseButton button, TPoint screenPt);
 
 // The window is being destroyed: its icons go (called by DestroyWindow).

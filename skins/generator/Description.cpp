@@ -733,11 +733,25 @@ void Writer::WriteControls()
         Font();
         ini.Color("fontcolor", t.faceText);
     });
-    panel("groupbox", cp, Ctl("groupbox"), kGroupBox, 12, 3, "stfull", [=, this] {
-        ini.Rect("clientrect", TRect(3, 18, kGroupBox.cx - 3, kGroupBox.cy - 3));
+    // The group box's own section: its caption strip sits in the top corners' band, so the top
+    // points, the client area and the caption's alignment differ from the panel's (each key once,
+    // or a reader that keeps the first value would take the panel's).
+    Control("groupbox", "panel", [=, this] {
+        ini.Int("pictureindex", cp);
+        ini.Rect("skinrect", Ctl("groupbox"));
         ini.Point("lefttoppoint", {12, 20});
         ini.Point("righttoppoint", {kGroupBox.cx - 12, 20});
+        ini.Point("leftbottompoint", {12, kGroupBox.cy - 12});
+        ini.Point("rightbottompoint", {kGroupBox.cx - 12, kGroupBox.cy - 12});
+        ini.Rect("clientrect", TRect(3, 18, kGroupBox.cx - 3, kGroupBox.cy - 3));
+        for (const char* k : {"leftstretch", "topstretch", "rightstretch", "bottomstretch"})
+            ini.Bool(k, true);
+        ini.Bool("stretcheffect", true);
+        ini.Str("stretchtype", "stfull");
+        ini.Int("bgpictureindex", -1);
         ini.Str("alignment", "taleftjustify");
+        Font();
+        ini.Color("fontcolor", t.faceText);
         ini.Rect("captionrect", TRect(10, 0, kGroupBox.cx - 10, kGroupPlate.cy));
         ini.Rect("framerect", Ctl("groupbox.plate"));
         ini.Rect("frametextrect", TRect(6, 0, kGroupPlate.cx - 6, kGroupPlate.cy));

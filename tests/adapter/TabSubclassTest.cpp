@@ -4,6 +4,7 @@
 
 #include "BarFixture.h"
 
+#include "controls/zpSkinCtrls.h"
 #include "platform/comctl/TabControl.h"
 #include "platform/comctrls/PageControl.h"
 
@@ -87,6 +88,30 @@ TEST_F(TabSubclassTest, PagesAreFilledByTheSheetMember)
     EXPECT_TRUE(
         Shows(shown, {0, 0}, {d.skinrect.left + d.clientrect.left, d.skinrect.top + d.clientrect.top}));
     delete a;
+}
+
+// Regression: a flat engine check box on an adapted page showed the page's plain colour around its
+// text instead of the skin's fill.
+TEST_F(TabSubclassTest, EngineControlsOnAPageShowThePagesFill)
+{
+    for (const char* skin : {"obsidian", "glacier"}) {
+        SCOPED_TRACE(skin);
+        TPageControl* pages = MakePages(2);
+        TzpaMantler* a = Adapt(skin);
+        TTabSheet* page = pages->Pages(0);
+        const Bitmap before = Shot(page);
+        auto* box = new TzpSkinCheckRadioBox(form);
+        box->SetParent(page);
+        box->SetBounds(40, 30, 120, 22);
+        box->SetSkinData(skinData);
+        box->SetCaption("On");
+        const Bitmap after = Shot(page);
+        EXPECT_EQ(Differences(before, after, {40 + 70, 31, 40 + 118, 51}), 0) << "the page beside the text";
+        EXPECT_GT(Differences(before, after, {40, 30, 40 + 20, 52}), 0) << "the check itself";
+        delete box;
+        delete a;
+        delete pages;
+    }
 }
 
 TEST_F(TabSubclassTest, TheScrollerOfALongRowTakesTheUpDownMember)

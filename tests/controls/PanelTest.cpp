@@ -201,12 +201,15 @@ TEST_F(PanelTest, TransparentCaptionDrawsTheGroupBoxFrame)
     measure.SetFont(SkinFontSpec(d.fontname, d.fontheight, d.fontstyle));
     const int th = measure.GetTextMetrics().height, tw = measure.GetTextExtent("Group").cx;
     const int m = (th + 5) / 2;
+    // "panel" has no check pictures: the built-in 14-pixel square at x 5 moves the text to 24.
+    const int x = 5 + 14 + 5;
     ProcessMessages();
-    for (int x = 0; x < 4; ++x)
-        EXPECT_EQ(Pixel(p, {x, m}), line) << x;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Pixel(p, {i, m}), line) << i;
     EXPECT_EQ(Pixel(p, {4, m}), behind) << "the frame breaks for the caption";
-    EXPECT_EQ(Pixel(p, {5 + tw + 1, m}), behind);
-    EXPECT_EQ(Pixel(p, {5 + tw + 3, m}), line) << "and runs on 3 pixels after the text";
+    EXPECT_EQ(Pixel(p, {7, m}), Rgb(clWindow)) << "the built-in check square";
+    EXPECT_EQ(Pixel(p, {x + tw + 1, m}), behind);
+    EXPECT_EQ(Pixel(p, {x + tw + 3, m}), line) << "and runs on 3 pixels after the text";
     EXPECT_EQ(Pixel(p, {198, m}), line);
     EXPECT_EQ(Pixel(p, {199, 60}), line);
     EXPECT_EQ(Pixel(p, {100, 99}), line);
@@ -221,6 +224,54 @@ TEST_F(PanelTest, TransparentCaptionDrawsTheGroupBoxFrame)
     p->SetCaptionMode(false);
     EXPECT_EQ(Pixel(p, {100, 0}), line);
     EXPECT_EQ(Pixel(p, {100, 60}), behind);
+}
+
+// Regression: the sample skins' "groupbox" wrote its top points and client rectangle twice and the
+// panel's values won, so a rolled-up group box was 6 pixels high with its caption cut off.
+TEST_F(PanelTest, RolledUpGroupBoxKeepsItsCaption)
+{
+    TzpSkinData* skin = Skin("glacier");
+    auto* p = MakePanel(TRect::FromSize(20, 20, 160, 120), skin);
+    p->SetSkinDataName("groupbox");
+    p->SetCaptionMode(true);
+    p->SetRollUpMode(true);
+    p->SetCaption("Options");
+    ProcessMessages();
+    const TRect caption = p->CaptionHitRect();
+    ASSERT_FALSE(caption.IsEmpty());
+    p->SetRollUpState(true);
+    ProcessMessages();
+    EXPECT_GE(p->Height(), caption.bottom) << "the caption stays whole";
+    EXPECT_LT(p->Height(), 40) << "only the caption band stays";
+}
+
+// Regression: a caption check box of a description without check pictures drew nothing.
+TEST_F(PanelTest, CaptionCheckWithoutPicturesIsTheBuiltInSquare)
+{
+    TzpSkinData* skin = Skin("obsidian");
+    auto* p = MakePanel(TRect::FromSize(20, 20, 160, 100), skin);
+    p->SetSkinDataName("groupbox");
+    p->SetCaptionMode(true);
+    p->SetCheckedMode(true);
+    p->SetCaption("Settings");
+    const Bitmap unchecked = Shot(p);
+    const TRect band = p->CaptionHitRect();
+    ASSERT_FALSE(band.IsEmpty());
+    // The square's 14 pixels at the caption's left, centred in it.
+    const TRect square = TRect::FromSize(band.left, band.top + band.Height() / 2 - 7, 14, 14);
+    auto white = [](const Bitmap& b, TRect r) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                n += b.GetPixel(x, y) == ColorToRGB(clWindow);
+        return n;
+    };
+    EXPECT_GT(white(unchecked, square), 100) << "the empty square";
+    screen.Click(ScreenPt(p, {band.left + 7, band.top + band.Height() / 2}));
+    ASSERT_TRUE(p->Checked());
+    const Bitmap checked = Shot(p);
+    EXPECT_GT(Differences(unchecked, checked, square), 10) << "the check mark";
+    EXPECT_EQ(Differences(unchecked, checked, {square.right + 40, 0, 160, 100}), 0);
 }
 
 TEST_F(PanelTest, TransparentChildrenShowThePanelsSkin)

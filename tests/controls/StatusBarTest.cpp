@@ -137,6 +137,25 @@ TEST_F(StatusBarTest, MaximizedSkinnedFormHidesTheGrip)
     EXPECT_EQ(zf->StatusBar(), nullptr);
 }
 
+// Regression: the sample skins' "statusbar" has no caption rectangle and the bar showed no text.
+TEST_F(StatusBarTest, TheBarShowsItsTextBesideTheGrip)
+{
+    for (const char* name : {"", "obsidian", "classic"}) {
+        SCOPED_TRACE(name);
+        TzpSkinData* skin = *name ? Skin(name) : nullptr;
+        auto* bar = MakeBar(form, skin);
+        const Bitmap empty = Shot(bar);
+        bar->SetCaption("Ready to go");
+        const Bitmap shown = Shot(bar);
+        const TRect grip = bar->GripRect();
+        ASSERT_FALSE(grip.IsEmpty());
+        EXPECT_GT(Differences(empty, shown, {0, 0, grip.left, bar->Height()}), 20) << "the text";
+        EXPECT_EQ(Differences(empty, shown, {grip.left, 0, bar->Width(), bar->Height()}), 0)
+            << "the grip's corner stays clear";
+        delete bar;
+    }
+}
+
 TEST_F(StatusBarTest, SkinDataReachesTheBarsParts)
 {
     auto* bar = MakeBar(form);

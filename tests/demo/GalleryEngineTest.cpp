@@ -115,10 +115,10 @@ TEST_F(GalleryEngineTest, ThePageAfterTheFirstFormsPagesShowsEveryEngineControlP
 {
     EXPECT_EQ(GalleryPageCount(), kEnginePage + 1);
     EXPECT_NE(GalleryPageList().find("5  Engine controls"), std::string::npos) << GalleryPageList();
-    const std::vector<std::string> expected
-        = {"Button1", "Button2", "Button3", "MessageButton", "TrayButton", "Check1", "Check3", "Check5",
-            "Radio1", "Label1", "ListBox1", "VScrollBar1", "HScrollBar1", "Panel1", "Panel2", "ToolBar1",
-            "ToolOpen", "UpDown1", "UpDown2", "Edit1", "Edit2", "Edit3", "StatusBar1", "zpMainMenuBar1"};
+    const std::vector<std::string> expected = {"Button1", "Button2", "Button3", "MessageButton", "TrayButton",
+        "Check1", "Check3", "Check5", "Radio1", "Label1", "ListBox1", "VScrollBar1", "HScrollBar1", "Panel1",
+        "Panel2", "Panel3", "ToolBar1", "ToolOpen", "UpDown1", "UpDown2", "Edit1", "Edit2", "Edit3",
+        "StatusBar1", "zpMainMenuBar1"};
     const char* skins[] = {"Obsidian", "Glacier", "Classic"};
     for (int skin = 0; skin < 3; ++skin) {
         SCOPED_TRACE(skins[skin]);
@@ -131,8 +131,7 @@ TEST_F(GalleryEngineTest, ThePageAfterTheFirstFormsPagesShowsEveryEngineControlP
             EXPECT_NE(tree.find("\"name\": \"" + name + "\""), std::string::npos) << name;
         // No control is left blank: each shows more than one colour.
         std::vector<TControl*> shown;
-        CollectShown(dynamic_cast<TWinControl*>(Find("PagePanel")), shown);
-        CollectShown(form->StatusBar1, shown);
+        CollectShown(form->PageControl1->ActivePage(), shown);
         shown.push_back(form->StatusBar1);
         shown.push_back(form->zpMainMenuBar1);
         ASSERT_GT(shown.size(), 30u);
@@ -236,7 +235,8 @@ TEST_F(GalleryEngineTest, HintsShowTheSkinnedWindowWithTheControlsTitle)
     const struct {
         const char* control;
         bool titled;
-    } cases[] = {{"Button1", true}, {"MessageButton", true}, {"Check1", false}, {"Edit1", false}};
+    } cases[] = {
+        {"Button1", true}, {"MessageButton", true}, {"Check1", false}, {"Edit1", false}, {"ListBox1", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
         screen.MoveTo({5, 5});

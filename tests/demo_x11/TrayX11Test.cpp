@@ -1,12 +1,15 @@
 // The tray icon on a real X server: a small tray host of the test (an X client of its own that
 // owns _NET_SYSTEM_TRAY_S<screen> and reparents what asks to be docked) takes the icon of the
 // demonstration's form minimized to the tray, and a double click on it (xdotool) brings the form
-// back. Without a host, minimize to tray is an ordinary minimize.
+// back; the pointer resting on the icon shows its tip near it. Without a host, minimize to tray is
+// an ordinary minimize.
 
 // The framework first: Xlib's macros (None, Bool, KeyPress) would clash with its names.
 #include "DemoX11Fixture.h"
 
+#include "dialogs/TrayTip.h"
 #include "dialogs/zpTrayIcon.h"
+#include "platform/vcl/HintWindow.h"
 #include "platform/vcl/Picture.h"
 #include "platform/win/NotifyIcon.h"
 
@@ -158,6 +161,35 @@ TEST_F(TrayX11Test, HostDocksTheIconAndADoubleClickRestoresTheForm)
         host.Pump();
         return !host.Viewable(0) || host.Docked() == 0;
     })) << "the icon should leave the tray with the form back";
+}
+
+// The tray host shows no tips: the program does, in a hint window near the icon.
+TEST_F(TrayX11Test, ThePointerRestingOnTheIconShowsItsTipNearIt)
+{
+    ShowDemo();
+    TestTrayHost host;
+    ASSERT_TRUE(PumpUntil([&] {
+        host.Pump();
+        return NotifyAreaPresent();
+    }));
+    TzpTrayIcon* tray = MakeTray();
+    tray->SetHint("Zephra in the tray");
+    tray->SetIconVisible(true);
+    ASSERT_TRUE(PumpUntil([&] {
+        host.Pump();
+        return host.Docked() == 1 && host.Viewable(0);
+    }));
+    const TPoint icon = TestTrayHost::Centre(0);
+    Xdotool("mousemove " + At(icon));
+    ASSERT_TRUE(PumpUntil([&] { return tray->Tip().Showing(); })) << "no tip after the pause";
+    const TRect r = GetWindowRect(tray->Tip().Window()->Handle());
+    EXPECT_LE(std::abs(r.left - icon.x), 120) << r.left;
+    EXPECT_GE(r.top, icon.y) << "below the pointer";
+    EXPECT_LE(r.top - icon.y, 60) << r.top;
+    EXPECT_GT(r.Width(), 40);
+
+    Xdotool("mousemove 200 600");
+    EXPECT_TRUE(PumpUntil([&] { return !tray->Tip().Showing(); })) << "the tip stays after leaving";
 }
 
 TEST_F(TrayX11Test, HostAskingForAVisualWithAlphaGetsTheIconWithAlpha)

@@ -5,6 +5,7 @@
 
 #include "dialogs/zpTrayIcon.h"
 
+#include "dialogs/TrayTip.h"
 #include "dialogs/zpDialogs.h"
 
 #include "form/ZephraForm.h"
@@ -12,6 +13,7 @@
 #include "platform/backends/headless/VirtualNotifyArea.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/HintWindow.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Picture.h"
@@ -160,6 +162,51 @@ TEST_F(TrayIconTest, IconShownHiddenWithItsPixelsAndTip)
     delete tray;
     EXPECT_EQ(area.Count(), 0);
     EXPECT_TRUE(NotifyIcons().empty());
+}
+
+// The area shows no tip of its own: the pointer resting on the icon shows it near the icon, and a
+// press, the pointer leaving and the hide pause each take it away.
+TEST_F(TrayIconTest, ThePointerRestingOnTheIconShowsItsTip)
+{
+    MakeMainForm(false);
+    MakeTray();
+    tray->SetHint("Zephra in the tray");
+    tray->SetIconVisible(true);
+    ASSERT_EQ(area.Count(), 1);
+    const TRect icon = area.IconRect(0);
+    area.MoveOver(0);
+    Pump(Application->HintPause - 50);
+    EXPECT_FALSE(tray->Tip().Showing()) << "not before the pause";
+    Pump(100);
+    ASSERT_TRUE(tray->Tip().Showing());
+    const TRect r = GetWindowRect(tray->Tip().Window()->Handle());
+    // Near the icon (kept on the work area, so above a task bar at the bottom).
+    EXPECT_LE(std::abs((r.top + r.bottom) / 2 - (icon.top + icon.bottom) / 2), 80)
+        << r.top << " " << icon.top;
+    EXPECT_LE(std::abs((r.left + r.right) / 2 - (icon.left + icon.right) / 2), 200)
+        << r.left << " " << icon.left;
+
+    NotifyIconMouse(tray->Handle(), TzpTrayIcon::kIconId, NotifyIconAction::Leave, MouseButton::Left, {});
+    Pump(10);
+    EXPECT_FALSE(tray->Tip().Showing()) << "the pointer left the icon";
+
+    area.MoveOver(0);
+    Pump(Application->HintPause + 50);
+    ASSERT_TRUE(tray->Tip().Showing());
+    area.Press(0);
+    EXPECT_FALSE(tray->Tip().Showing()) << "a press";
+    area.Release(0);
+
+    area.MoveOver(0);
+    Pump(Application->HintPause + 50);
+    ASSERT_TRUE(tray->Tip().Showing());
+    Pump(Application->HintHidePause + 50);
+    EXPECT_FALSE(tray->Tip().Showing()) << "the hide pause";
+
+    tray->SetShowHint(false);
+    area.MoveOver(0);
+    Pump(Application->HintPause + 50);
+    EXPECT_FALSE(tray->Tip().Showing()) << "no tip while ShowHint is off";
 }
 
 TEST_F(TrayIconTest, ClickComesAfterTheDoubleClickTimeAndNotWithADoubleClick)

@@ -3,6 +3,7 @@
 // skin's hint-window description, the fade, the plain look, and the caption objects' hints.
 
 #include "controls/looks/SkinPart.h"
+#include "controls/zpSkinBoxCtrls.h"
 #include "controls/zpSkinCtrls.h"
 #include "graphics/SystemServices.h"
 #include "menus/zpSkinHint.h"
@@ -181,6 +182,37 @@ TEST_F(SkinHintTest, AButtonsHintShowsItsBoldTitleAboveTheTextAndItsImageAfterTh
     // The hide pause ends it; title and image belong to that hint only.
     PumpFor(2500);
     EXPECT_FALSE(w->IsHintShowing());
+}
+
+// Guards against the list inside a list box answering for it: the hint's text came from the list
+// box but its title and image did not.
+TEST_F(SkinHintTest, AListBoxsHintShowsItsTitleAndImageOverItsRows)
+{
+    Skin("obsidian");
+    auto* list = new TzpSkinListBox(form);
+    list->SetParent(form);
+    list->SetBounds(20, 20, 160, 120);
+    list->SetSkinData(skinData);
+    list->Items()->Add("Amsterdam");
+    list->Items()->Add("Berlin");
+    list->SetHint("Cities");
+    list->SetShowHint(true);
+    list->SetHintTitle("List box");
+    list->SetHintImageList(Images());
+    ProcessMessages();
+    TControl* rows = list->ListBox();
+    ASSERT_NE(rows, nullptr);
+    screen.MoveTo(Centre(rows));
+    PumpFor(501);
+    TzpSkinHintWindow* w = AppWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->IsHintShowing());
+    EXPECT_TRUE(w->Titled());
+    EXPECT_EQ(hint->HintTitle(), "List box");
+    const Bitmap shot = ShotOf(w);
+    EXPECT_EQ(
+        Count(shot, {0, 0, shot.Width(), shot.Height()}, [](TColor c) { return c == kImageColour; }), 16 * 16)
+        << "the list box's image";
 }
 
 TEST_F(SkinHintTest, APlainHintIsSizedByTheFramesClientRectAndTheSeparatorBreaksLines)

@@ -110,6 +110,34 @@ protected:
     std::vector<BmpImage> active;
 };
 
+// Regression: "[groupbox]" wrote four keys twice; the skin reader keeps the first value, so the
+// values meant for the group box (written last) were lost.
+TEST_P(SampleSkins, NoKeyIsWrittenTwiceInASection)
+{
+    // FIXME: these still write "righttoppoint" and "clientrect" after the sizing helper's, so the
+    // helper's values are the ones read; correcting them changes how those controls look.
+    const std::set<std::string> known {"combobox", "buttonedit", "spinedit", "statuspanel"};
+    std::ifstream in(SkinDir(GetParam()) / "skin.ini");
+    ASSERT_TRUE(in);
+    std::string line, section;
+    std::set<std::string> seen;
+    while (std::getline(in, line)) {
+        line = Trim(line);
+        if (line.empty() || line[0] == ';')
+            continue;
+        if (line.front() == '[' && line.back() == ']') {
+            section = Lower(Trim(line.substr(1, line.size() - 2)));
+            seen.clear();
+            continue;
+        }
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos && !known.count(section)) {
+            EXPECT_TRUE(seen.insert(Lower(Trim(line.substr(0, eq)))).second)
+                << "[" << section << "] " << Trim(line.substr(0, eq));
+        }
+    }
+}
+
 TEST_P(SampleSkins, PicturesAreBmpsOfTheirDepth)
 {
     const Section& p = d.at("pictures");

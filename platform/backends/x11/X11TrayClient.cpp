@@ -107,6 +107,16 @@ void X11TrayClient::Handle(XEvent& ev)
         NotifyIconMouse(
             hwnd, id, NotifyIconAction::Move, MouseButton::Left, {ev.xmotion.x_root, ev.xmotion.y_root});
         break;
+    case EnterNotify:
+        // The first rest of the pointer needs no move: its arrival counts as one.
+        NotifyIconMouse(
+            hwnd, id, NotifyIconAction::Move, MouseButton::Left, {ev.xcrossing.x_root, ev.xcrossing.y_root});
+        break;
+    case LeaveNotify:
+        // A grab's crossings are not the pointer leaving (a press on the icon grabs it).
+        if (ev.xcrossing.mode == NotifyNormal)
+            NotifyIconMouse(hwnd, id, NotifyIconAction::Leave, MouseButton::Left, {});
+        break;
     case ButtonPress:
     case ButtonRelease: {
         const NotifyIconAction action
@@ -208,8 +218,8 @@ void X11TrayClient::Create(Dock& d, const NotifyIconRecord& r)
 {
     const int size = std::max({kDefaultSize, r.icon.Width(), r.icon.Height()});
     XSetWindowAttributes a {};
-    a.event_mask
-        = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | StructureNotifyMask;
+    a.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask
+        | LeaveWindowMask | StructureNotifyMask;
     unsigned long mask = CWEventMask;
     d.visual = DefaultVisual(m_dpy, m_screen);
     d.depth = DefaultDepth(m_dpy, m_screen);
