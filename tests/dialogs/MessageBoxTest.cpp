@@ -14,6 +14,7 @@
 #include "platform/win/SystemIcons.h"
 #include "platform/win/Windows.h"
 #include "skin/zpSkinData.h"
+#include "tests/dialogs/ModalSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -51,33 +52,16 @@ protected:
     }
 
     // ShowMessageBox with steps run one by one whenever the box's loop waits, each once the
-    // display has settled (400 ms of the screen's clock). A box still open after the last step is
-    // a failure, and is cancelled.
+    // display has settled (tests/dialogs/ModalSteps.h).
     TModalResult Run(
         const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons, std::vector<Step> steps)
     {
-        size_t next = 0;
-        int wait = 40;
-        screen.SetIdleHandler([&] {
-            TzpMessageForm* f = messages->MessageForm();
-            if (!f || !f->Visible())
-                return false;
-            if (wait > 0) {
-                --wait;
-                screen.Clock().Advance(10);
-                PostMessage(f->Handle(), WM_NULL, 0, 0);
-            } else if (next < steps.size()) {
-                steps[next++](*f);
-                wait = 40;
-            } else {
-                ADD_FAILURE() << "the box did not close";
-                f->SetModalResult(mrCancel);
-                PostMessage(f->Handle(), WM_NULL, 0, 0);
-            }
-            return true;
-        });
-        const TModalResult result = messages->ShowMessageBox(text, kind, buttons, 7);
-        screen.SetIdleHandler(nullptr);
+        TModalResult result = mrNone;
+        {
+            test::ModalSteps<TzpMessageForm> driver(
+                screen, [&] { return messages->MessageForm(); }, std::move(steps), "the box");
+            result = messages->ShowMessageBox(text, kind, buttons, 7);
+        }
         EXPECT_EQ(messages->MessageForm(), nullptr) << "the box is gone before ShowMessageBox returns";
         return result;
     }
