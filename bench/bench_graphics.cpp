@@ -38,7 +38,7 @@
 namespace {
 
 using namespace zp;
-using Clock = std::chrono::steady_clock;
+using Clock = ThreadCpuClock;
 
 constexpr int32_t kW = 1920, kH = 1080;
 

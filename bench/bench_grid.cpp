@@ -32,7 +32,7 @@
 namespace {
 
 using namespace zp;
-using Clock = std::chrono::steady_clock;
+using Clock = ThreadCpuClock;
 
 double Seconds(Clock::time_point a, Clock::time_point b)
 {

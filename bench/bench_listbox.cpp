@@ -39,10 +39,10 @@ struct ListStage {
             SendMessage(list, LB_SETCURSEL, 0, 0);
             ProcessMessages();
         }
-        const auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = ThreadCpuClock::now();
         SendMessage(list, WM_KEYDOWN, VK_DOWN, 0);
         UpdateWindow(list);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        return std::chrono::duration<double>(ThreadCpuClock::now() - t0).count();
     }
 };
 

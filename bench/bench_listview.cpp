@@ -53,10 +53,10 @@ struct ViewStage {
             SendMessage(view, WM_VSCROLL, SB_TOP, 0);
             ProcessMessages();
         }
-        const auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = ThreadCpuClock::now();
         SendMessage(view, WM_VSCROLL, SB_LINEDOWN, 0);
         UpdateWindow(view);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        return std::chrono::duration<double>(ThreadCpuClock::now() - t0).count();
     }
 };
 

@@ -18,7 +18,7 @@
 namespace {
 
 using namespace zp;
-using Clock = std::chrono::steady_clock;
+using Clock = ThreadCpuClock;
 
 // A picture that compresses as skin art does: smooth gradients, flat areas and a little noise.
 BmpImage Art(int32_t w, int32_t h, uint32_t seed)

@@ -37,10 +37,10 @@ struct GridStage {
             grid->SetTopRow(1);
             ProcessMessages();
         }
-        const auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = ThreadCpuClock::now();
         SendMessage(grid->Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
         UpdateWindow(grid->Handle());
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        return std::chrono::duration<double>(ThreadCpuClock::now() - t0).count();
     }
 };
 

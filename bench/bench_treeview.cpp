@@ -56,10 +56,10 @@ struct TreeStage {
     {
         if (++steps % 60 == 0)
             Rewind();
-        const auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = ThreadCpuClock::now();
         SendMessage(tree, WM_VSCROLL, SB_LINEDOWN, 0);
         UpdateWindow(tree);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        return std::chrono::duration<double>(ThreadCpuClock::now() - t0).count();
     }
     int steps = 0;
 };

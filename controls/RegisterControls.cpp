@@ -18,6 +18,8 @@ void RegisterSkinControls()
     RegisterClass<TzpSkinUpDown>();
     RegisterClass<TzpSkinEdit>();
     RegisterSkinUiDescribers();
+    // MDI main forms make their scroll bars of these.
+    InstallMdiScrollBars();
 }
 
 } // namespace zp

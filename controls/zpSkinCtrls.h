@@ -20,5 +20,7 @@ void RegisterSkinControls();
 // What skinned forms and the engine's controls add to the automation tree (safe twice; every
 // skinned control calls it when made).
 void RegisterSkinUiDescribers();
+// Installs the factory MDI main forms make their skinned scroll bars with (form/mdi/MdiScrollBar.h).
+void InstallMdiScrollBars();
 
 } // namespace zp

@@ -2,6 +2,7 @@
 
 #include "adapter/zpaAdapter.h"
 #include "controls/zpSkinCtrls.h"
+#include "demo/GalleryEngineForm.h"
 #include "form/ZephraForm.h"
 #include "platform/comctrls/ComCtrls.h"
 #include "platform/comctrls/CoolBar.h"
@@ -166,6 +167,8 @@ void TGalleryForm::FillButtonsPage(TTabSheet* p)
     Place<TButton>(this, panel, "Button3", At(12, 70, 100, 25), "On a panel");
     Place<TLabel>(
         this, p, "Label1", At(8, 320, 300, 16), "A label: Ctrl+A frees the adapter, F2 the next skin");
+    Place<TButton>(this, p, "EngineButton", At(340, 316, 160, 25), "Engine controls...")->OnClick
+        = [this](TObject*) { OpenEngineForm(); };
 }
 
 void TGalleryForm::FillTextPage(TTabSheet* p)
@@ -367,6 +370,21 @@ void TGalleryForm::NextSkin()
     const int count = zpCompressedSkinList1->Skins()->Count();
     if (count > 0)
         zpSkinData1->SetSkinIndex((zpSkinData1->SkinIndex() + 1) % count);
+}
+
+TGalleryEngineForm* TGalleryForm::OpenEngineForm()
+{
+    // One second form: made on first use (the application owns it), shown again afterwards.
+    TGalleryEngineForm* engine = nullptr;
+    for (int i = 0; Screen && i < Screen->FormCount() && !engine; ++i)
+        engine = dynamic_cast<TGalleryEngineForm*>(Screen->Forms(i));
+    if (!engine)
+        Application->CreateForm<TGalleryEngineForm>(&engine);
+    if (zpSkinData1 && engine->zpSkinData1)
+        engine->zpSkinData1->SetSkinIndex(zpSkinData1->SkinIndex());
+    engine->ShowPage(0);
+    engine->Show();
+    return engine;
 }
 
 int TGalleryForm::PageCount() const { return PageControl1 ? PageControl1->PageCount() : 0; }

@@ -3,7 +3,8 @@
 // three sample skins read from its compiled-in resource Gallery.zfm) whose page control holds the
 // platform's standard controls in the states users meet: enabled and disabled, checked, focused,
 // scrolled, with items. A TzpaMantler with the default class lists re-skins them. F2 steps
-// through the skins; Ctrl+A frees the adapter (the controls' own look) and makes it again.
+// through the skins; Ctrl+A frees the adapter (the controls' own look) and makes it again. A
+// button on the first page opens the gallery's second form (GalleryEngineForm.h).
 
 #include "platform/vcl/Forms.h"
 
@@ -15,6 +16,7 @@ class TzpZephraForm;
 class TzpaMantler;
 class TPageControl;
 class TTabSheet;
+class TGalleryEngineForm;
 
 class TGalleryForm : public TForm {
     ZP_CLASS(TGalleryForm, TForm)
@@ -38,6 +40,9 @@ public:
     // the form shows.
     void ShowPage(int index);
     int PageCount() const;
+    // "Engine controls...": the gallery's second form (made on first use, then shown again) on
+    // the skin in force here.
+    TGalleryEngineForm* OpenEngineForm();
 
 protected:
     void DoShow() override;

@@ -11,6 +11,7 @@
 #include "form/ZephraForm.h"
 
 #include "form/FormSeams.h"
+#include "form/mdi/MdiFrame.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Windows.h"
@@ -216,11 +217,14 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
     case WM_CLOSESKINMENUS:
         CloseSkinMenus();
         break;
+    case WM_MDI_CHILDREMAX:
     case WM_MDI_CHILDMAXIMIZED:
     case WM_MDI_CHILDRESTORED:
+    case WM_MDI_UPDATESCROLLBARS:
     case WM_MDI_RESTOREALL:
     case WM_MDI_RESTOREOTHERS:
-        MenuBarMdiChanged(m.Msg);
+    case WM_MDI_ISCHILDMAXIMIZED:
+        handled = HandleMdiMessage(m); // form/mdi/MdiMessages.cpp
         break;
     case WM_ENDSKINSWITCHHOLD:
         EndSkinSwitchHold();
@@ -339,7 +343,17 @@ void TzpZephraForm::HandleNCActivate(TMessage& m)
     FormActive = m.WParam != 0 || PreviewMode;
     if (!FormActive)
         EndObjectHover();
-    // FIXME: MDI forms call the previous procedure here once they exist.
+    if (m_form->FormStyle() == fsMDIChild && m_form->Visible()) {
+        // The MDI client keeps its own note of the child's activation; its plain caption is not
+        // drawn meanwhile.
+        SendMessage(m_form->Handle(), WM_SETREDRAW, 0, 0);
+        CallPrevious(m);
+        SendMessage(m_form->Handle(), WM_SETREDRAW, 1, 0);
+    } else if (m_form->FormStyle() == fsMDIForm) {
+        // The active child's caption follows the main form's activation.
+        if (TCustomForm* child = m_form->ActiveMDIChild(); child && child->HandleAllocated())
+            SendMessage(child->Handle(), WM_NCACTIVATE, m.WParam, 0);
+    }
     m.Result = 1;
     if (m_form->BorderStyle() == bsNone)
         UpdateCaptionActive(false);
@@ -460,6 +474,8 @@ void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
             EndSkinSwitchHold();
         if (m_mdiHost && m_form->FormStyle() == fsMDIForm)
             m_mdiHost->RefitMaximizedChildren(*this);
+        else if (m_mdiFrame && SkinOf(m.WParam) == m_skinData)
+            m_mdiFrame->RefitChildren();
         if (OnAfterChangeSkinData)
             OnAfterChangeSkinData(this);
         break;
@@ -542,6 +558,7 @@ void TzpZephraForm::LayeredBordersChanged()
 
 void TzpZephraForm::PostProcess(TMessage& m)
 {
+    MdiPostProcess(m);
     auto point = [&] { return ScreenToFrame(LParamToPoint(m.LParam)); };
     switch (m.Msg) {
     case WM_SHOWWINDOW:

@@ -9,6 +9,8 @@
 
 #include "form/ZephraForm.h"
 
+#include "form/mdi/MdiFrame.h"
+
 #include "form/ClientInActiveCover.h"
 #include "form/FormSeams.h"
 #include "form/SkinComponent.h"
@@ -98,6 +100,8 @@ TzpZephraForm::~TzpZephraForm()
     for (TTimer* timer : {MorphTimer, AnimateTimer})
         timer->SetEnabled(false);
     FreeObjects();
+    // The MDI client's procedure, the window-menu items and the scroll bars are given back first.
+    m_mdiFrame.reset();
     if (m_attached) {
         m_form->SetWindowProc(m_previousWindowProc);
         m_attached = false;
@@ -109,6 +113,8 @@ TzpZephraForm::~TzpZephraForm()
     SetSkinHint(nullptr);
     if (m_statusBar)
         m_statusBar->RemoveFreeNotification(this);
+    if (m_mdiTabsBar)
+        m_mdiTabsBar->RemoveFreeNotification(this);
     DestroyLayers();
     // The window region belongs to the window: nothing to free here.
 }
@@ -144,6 +150,10 @@ void TzpZephraForm::Notification(TComponent* component, TOperation operation)
         m_skinHint = nullptr;
     if (component == m_statusBar)
         m_statusBar = nullptr;
+    if (component == m_mdiTabsBar)
+        m_mdiTabsBar = nullptr;
+    if (m_mdiFrame)
+        m_mdiFrame->Forget(component);
 }
 
 void TzpZephraForm::CallPrevious(TMessage& message)
@@ -305,6 +315,7 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     p.Object("DefInActiveCaptionFont", &T::DefInActiveCaptionFont);
     p.Object("LogoBitMap", &T::LogoBitMap);
     p.Reference<TWinControl>("StatusBar", &T::StatusBar, &T::SetStatusBar);
+    p.Reference<TWinControl>("MDITabsBar", &T::MDITabsBar, &T::SetMDITabsBar);
     p.Boolean("AlphaBlend", &T::AlphaBlend, &T::SetAlphaBlend, false);
     p.Integer("AlphaBlendValue", &T::AlphaBlendValue, &T::SetAlphaBlendValue, 200);
 #define ZP_FIELD_BOOL(name, def)                                                                             \
@@ -516,6 +527,8 @@ void TzpZephraForm::ApplySkin()
     }
     BorderFreeKeptWindows();
     RestoreSavedBounds();
+    if (m_mdiFrame)
+        m_mdiFrame->SkinApplied();
     if (!m_rollUpState) {
         if (ClientWidth > 0)
             m_form->SetClientWidth(ClientWidth);
@@ -542,9 +555,14 @@ void TzpZephraForm::ApplySkinnableForm(bool value)
     Skinnable = value;
     ApplySkin();
     RelayChange(nullptr);
-    // The native frame comes back (or goes) with a window made anew through the hook.
+    // The native frame comes back (or goes) with a window made anew through the hook; an MDI
+    // main form's new client is hooked in place of the old one.
+    const bool mdiHooked = m_mdiFrame && m_mdiFrame->HookedClient();
+    UnhookMdiClient();
     m_form->SetWindowProc([this](TMessage& m) { WindowProcHook(m); });
     m_form->RecreateWnd();
+    if (mdiHooked)
+        HookMdiClient();
     m_form->Refresh();
     if (maximizeAgain) {
         if (Skinnable)

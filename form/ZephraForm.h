@@ -24,6 +24,7 @@
 //     frame painting                 form/frame/FramePainter.cpp
 //     layered border and layers      form/layered/LayeredBorder.cpp
 //     seams                          form/FormSeams.h (menus, tray, MDI)
+//     MDI main forms and children    form/mdi/ (the client hook, scroll bars, window menu, tabs)
 //   FindSkinFormComponent
 
 #include "form/frame/FrameLayout.h"
@@ -67,6 +68,7 @@ class TzpMdiHost;
 class TzpLayerManager;
 class TzpObjectHintHost;
 class TzpSkinMainMenuBar;
+class TzpMdiFrame;
 
 // --- messages of the skinned form ------------------------------------------------------------
 constexpr UINT WM_CLOSESKINMENUS = WM_USER + 204; // 1228
@@ -175,6 +177,10 @@ public:
     // The status bar whose size grip follows the window state (form/SizeGripBar.h); not owned.
     TWinControl* StatusBar() const { return m_statusBar; }
     void SetStatusBar(TWinControl* value);
+    // The tabs bar of an MDI main form (form/MdiTabsBar.h): a tab for every child shown; not
+    // owned. Setting it clears the tabs of the one it replaces.
+    TWinControl* MDITabsBar() const { return m_mdiTabsBar; }
+    void SetMDITabsBar(TWinControl* value);
 
     bool UseSkinFontInCaption = true;
     bool AlphaBlendAnimation = false;
@@ -462,6 +468,26 @@ public:
     void HidePlainMenuBar();
     // An MDI child's state changed from previous: its main form hears of a maximize or restore.
     void TellMdiMainForm(TWindowState previous);
+
+    // =============================================================================================
+    // MDI main forms and children (form/mdi/)
+    // =============================================================================================
+    // An MDI main form: one of its children is maximized into its caption.
+    bool InChildMaximizedMode() const { return ChildMaximizedMode; }
+    // The child whose caption the main caption carries: the active child if maximized, else the
+    // first maximized one; null when none is.
+    TCustomForm* MaximizedMDIChild() const;
+    // An MDI child: the main form's MDI client area, (0, 0) and its size; empty without one.
+    TRect MdiChildArea() const;
+    // The caption the frame shows: the form's, and " - [child]" in ChildMaximizedMode.
+    std::string FrameCaption() const;
+    // The main form's MDI side (client hook, scroll bars, window menu, tabs); null for other
+    // forms and before it is needed.
+    TzpMdiFrame* MdiFrame() const { return m_mdiFrame.get(); }
+    // The MDI client window is hooked once the main form shows, and given back (the component
+    // goes, SkinnableForm changes). Both safe twice.
+    void HookMdiClient();
+    void UnhookMdiClient();
     // A key of the menu mode: the innermost popup takes it; an Escape that leaves none open ends
     // the mode.
     void MenuModeKey(WORD key);
@@ -571,6 +597,12 @@ private:
     void HandleMoving(TMessage& m);
     void HandleWindowPosChanged(TMessage& m);
     void HandleSkinMessage(TMessage& m, bool& handled);
+    // WM_MDI_* at the main form or a child; true when answered (form/mdi/MdiMessages.cpp).
+    bool HandleMdiMessage(TMessage& m);
+    // After a message: an MDI child tells its main form that it showed, hid, went, moved,
+    // activated or took a new caption; a main form hooks its client at its first show.
+    void MdiPostProcess(const TMessage& m);
+    TzpMdiFrame& MdiFrameMade(); // made on first use (an MDI main form)
     void LayeredBordersChanged();
     void PostProcess(TMessage& m);
     void ApplyObjectChanges(const TPressBehavior::Changes& c);
@@ -653,6 +685,9 @@ private:
     TzpMdiHost* m_mdiHost = nullptr;
     TzpSkinMainMenuBar* m_mainMenuBar = nullptr;
     TWinControl* m_statusBar = nullptr;
+    TWinControl* m_mdiTabsBar = nullptr;
+    std::unique_ptr<TzpMdiFrame> m_mdiFrame;
+    friend class TzpMdiFrame;
     std::unique_ptr<TzpLayerManager> m_glowLayerManager;
     std::unique_ptr<TzpLayerManager> m_menuLayerManager;
     // The cover over the client area while the form is inactive (ClientInActiveEffect).

@@ -330,7 +330,7 @@ void TzpSkinCaptionObject::DrawCaptionText(DC& canvas, int32_t X, int32_t Y, boo
         return;
     }
     const TzpDataSkinCaption& cap = Caption();
-    std::string text = Parent->Form()->Caption();
+    std::string text = Parent->FrameCaption();
     const TRect t = TextRect();
     if (text.empty() || t.IsEmpty())
         return;
@@ -511,7 +511,7 @@ bool AppendObjectLook(std::string& key, TzpActiveSkinObject& o)
         Put(key, c->HotQuickButton);
         Put(key, c->PressedQuickButton);
         Put(key, c->TextInset);
-        PutString(key, o.Parent->Form() ? o.Parent->Form()->Caption() : std::string());
+        PutString(key, o.Parent->FrameCaption());
         const bool skinFont = o.Parent->UseSkinFontInCaption || !o.Parent->DefCaptionFont();
         Put(key, skinFont);
         if (!skinFont)

@@ -273,6 +273,17 @@ void TzpFramePainter::PaintPlainFrame(DC& dc, const TzpFrameSnapshot& s)
 void PaintSkinClientBackground(DC& dc, const TzpSkinData* skin, int32_t clientWidth, int32_t clientHeight,
     int32_t frameWidth, int32_t frameHeight)
 {
+    TzpBackgroundKeys keys;
+    if (skin && !skin->Empty()) {
+        const TzpSkinFormInfo& fi = skin->FormInfo();
+        keys = {fi.bgpictureindex, fi.stretcheffect, fi.stretchtype};
+    }
+    PaintSkinClientBackground(dc, skin, keys, clientWidth, clientHeight, frameWidth, frameHeight);
+}
+
+void PaintSkinClientBackground(DC& dc, const TzpSkinData* skin, const TzpBackgroundKeys& keys,
+    int32_t clientWidth, int32_t clientHeight, int32_t frameWidth, int32_t frameHeight)
+{
     const TRect all(0, 0, clientWidth, clientHeight);
     if (!skin || skin->Empty()) {
         dc.FillRect(all, clBtnFace);
@@ -281,12 +292,12 @@ void PaintSkinClientBackground(DC& dc, const TzpSkinData* skin, int32_t clientWi
     const TzpSkinFormInfo& fi = skin->FormInfo();
     const Bitmap* picture = nullptr;
     TRect piece;
-    if (fi.bgpictureindex == -1) {
+    if (keys.pictureindex == -1) {
         picture = &skin->Picture();
         piece = fi.clientrect;
-    } else if (fi.bgpictureindex >= 0 && size_t(fi.bgpictureindex) < skin->ActivePictures().size()
-        && skin->ActivePictures()[size_t(fi.bgpictureindex)]) {
-        picture = skin->ActivePictures()[size_t(fi.bgpictureindex)].get();
+    } else if (keys.pictureindex >= 0 && size_t(keys.pictureindex) < skin->ActivePictures().size()
+        && skin->ActivePictures()[size_t(keys.pictureindex)]) {
+        picture = skin->ActivePictures()[size_t(keys.pictureindex)].get();
         piece = picture->Bounds();
     }
     if (!picture || piece.IsEmpty() || !picture->Bounds().Contains(piece)) {
@@ -297,39 +308,42 @@ void PaintSkinClientBackground(DC& dc, const TzpSkinData* skin, int32_t clientWi
         return;
     DC src(const_cast<Bitmap*>(picture));
     const int32_t pw = piece.Width(), ph = piece.Height();
-    if (fi.stretcheffect) {
-        // Stretched once per skin and size, then copied: every form of that size shows the same
-        // background, and a skin change repaints them all.
-        static TzpSharedPictures<std::tuple<uint64_t, int32_t, int32_t, int32_t, int32_t>, Bitmap> stretched(
-            8);
-        const auto background = stretched.Get(
-            {skin->SkinGeneration(), clientWidth, clientHeight, frameWidth, frameHeight}, [&] {
-                // The area the pieces cover: the client, or whole columns (rows) over the frame.
-                TSize size;
-                if (fi.stretchtype == zpstFull)
-                    size = TSize(clientWidth, clientHeight);
-                else if (fi.stretchtype == zpstHorz)
-                    size = TSize((frameWidth + pw - 1) / pw * pw, frameHeight);
-                else if (fi.stretchtype == zpstVert)
-                    size = TSize(frameWidth, (frameHeight + ph - 1) / ph * ph);
-                Bitmap b(std::max(size.cx, 0), std::max(size.cy, 0), PixelFormat::Bgra32);
-                DC to(&b);
-                switch (fi.stretchtype) {
-                case zpstFull:
-                    to.StretchBlt(all, src, piece);
-                    break;
-                case zpstHorz:
-                    // A column of the frame's height, repeated across.
-                    for (int32_t x = 0; x < frameWidth; x += pw)
-                        to.StretchBlt(TRect::FromSize(x, 0, pw, frameHeight), src, piece);
-                    break;
-                case zpstVert:
-                    for (int32_t y = 0; y < frameHeight; y += ph)
-                        to.StretchBlt(TRect::FromSize(0, y, frameWidth, ph), src, piece);
-                    break;
-                }
-                return b;
-            });
+    if (keys.stretcheffect) {
+        // Stretched once per skin, picture and size, then copied: every form of that size shows
+        // the same background, and a skin change repaints them all.
+        static TzpSharedPictures<std::tuple<uint64_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>,
+            Bitmap>
+            stretched(8);
+        const auto background
+            = stretched.Get({skin->SkinGeneration(), keys.pictureindex, int32_t(keys.stretchtype),
+                                clientWidth, clientHeight, frameWidth, frameHeight},
+                [&] {
+                    // The area the pieces cover: the client, or whole columns (rows) over the frame.
+                    TSize size;
+                    if (keys.stretchtype == zpstFull)
+                        size = TSize(clientWidth, clientHeight);
+                    else if (keys.stretchtype == zpstHorz)
+                        size = TSize((frameWidth + pw - 1) / pw * pw, frameHeight);
+                    else if (keys.stretchtype == zpstVert)
+                        size = TSize(frameWidth, (frameHeight + ph - 1) / ph * ph);
+                    Bitmap b(std::max(size.cx, 0), std::max(size.cy, 0), PixelFormat::Bgra32);
+                    DC to(&b);
+                    switch (keys.stretchtype) {
+                    case zpstFull:
+                        to.StretchBlt(all, src, piece);
+                        break;
+                    case zpstHorz:
+                        // A column of the frame's height, repeated across.
+                        for (int32_t x = 0; x < frameWidth; x += pw)
+                            to.StretchBlt(TRect::FromSize(x, 0, pw, frameHeight), src, piece);
+                        break;
+                    case zpstVert:
+                        for (int32_t y = 0; y < frameHeight; y += ph)
+                            to.StretchBlt(TRect::FromSize(0, y, frameWidth, ph), src, piece);
+                        break;
+                    }
+                    return b;
+                });
         if (!background->IsEmpty()) {
             DC from(const_cast<Bitmap*>(background.get()));
             dc.BitBlt(background->Bounds(), from, TPoint(0, 0));
@@ -392,7 +406,7 @@ void TzpZephraForm::PaintPlainFrame(HDC dc)
     s.DrawnActive = IsDrawnActive(*this);
     s.PlainCaptionHeight = PlainCaptionHeight();
     s.PlainCaptionRect = PlainCaptionRect;
-    s.Caption = form->Caption();
+    s.Caption = FrameCaption();
     const TFont* font = s.DrawnActive ? DefCaptionFont() : DefInActiveCaptionFont();
     if (font) {
         s.CaptionFont = font->Spec();

@@ -15,6 +15,7 @@
 #include "platform/base/Geometry.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
+#include "skin/SkinValues.h"
 
 #include <cstdint>
 #include <functional>
@@ -68,9 +69,19 @@ private:
     TSize m_size;
 };
 
+// Which picture a client background shows and how: the form's "bgpictureindex" keys, or the
+// MDI client's "mdibg..." keys.
+struct TzpBackgroundKeys {
+    int32_t pictureindex = -1; // -1: the "clientrect" part of the skin's picture
+    bool stretcheffect = false;
+    TzpStretchType stretchtype = zpstFull;
+};
+
 // The client background: the skin's piece tiled or stretched
 // over the client area (clientWidth x clientHeight), or clBtnFace.
 void PaintSkinClientBackground(DC& dc, const TzpSkinData* skin, int32_t clientWidth, int32_t clientHeight,
     int32_t frameWidth, int32_t frameHeight);
+void PaintSkinClientBackground(DC& dc, const TzpSkinData* skin, const TzpBackgroundKeys& keys,
+    int32_t clientWidth, int32_t clientHeight, int32_t frameWidth, int32_t frameHeight);
 
 } // namespace zp

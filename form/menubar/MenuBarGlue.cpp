@@ -148,10 +148,16 @@ void TzpZephraForm::TellMdiMainForm(TWindowState previous)
     TCustomForm* main = Application ? Application->MainForm() : nullptr;
     if (!main || main == m_form || !main->HandleAllocated())
         return;
+    // A restored child restores the others; a minimized one restores and tiles them.
     if (m_actualWindowState == wsMaximized)
         SendMessage(main->Handle(), WM_MDI_CHILDMAXIMIZED, 0, 0);
-    else if (previous == wsMaximized)
+    else if (m_actualWindowState == wsNormal) {
         SendMessage(main->Handle(), WM_MDI_CHILDRESTORED, 0, 0);
+        SendMessage(main->Handle(), WM_MDI_RESTOREALL, 0, 0);
+    } else {
+        SendMessage(main->Handle(), WM_MDI_CHILDRESTORED, 0, 0);
+        SendMessage(main->Handle(), WM_MDI_RESTOREOTHERS, reinterpret_cast<WPARAM>(m_form->Handle()), 0);
+    }
 }
 
 } // namespace zp

@@ -74,6 +74,10 @@ TRect TzpZephraForm::MaximizeArea() const
 {
     if (m_mdiHost && m_form->FormStyle() == fsMDIChild)
         return m_mdiHost->ChildArea(const_cast<TzpZephraForm&>(*this));
+    // A maximized MDI child fills its main form's MDI client area.
+    if (m_form->FormStyle() == fsMDIChild)
+        if (const TRect a = MdiChildArea(); !a.IsEmpty())
+            return a;
     TRect a = MonitorArea(!MaximizeOnFullScreen);
     if (!MaximizeOnFullScreen) {
         const TRect whole = MonitorArea(false);
@@ -150,13 +154,17 @@ void TzpZephraForm::Minimize()
     } else {
         if (m_restoreBounds.IsEmpty())
             m_restoreBounds = m_form->BoundsRect();
-        // Minimized forms line up in caption-sized slots along the bottom of the work area.
+        // Minimized forms line up in caption-sized slots along the bottom of the work area; MDI
+        // children along the bottom of their main form's client area, among the other children.
         const int slotW = GetMinWidth(), slotH = GetMinHeight();
-        const TRect area = MonitorArea(true);
+        const bool mdiChild = m_form->FormStyle() == fsMDIChild && !MdiChildArea().IsEmpty();
+        const TRect area = mdiChild ? MdiChildArea() : MonitorArea(true);
         auto taken = [&](TPoint p) {
             for (int i = 0; i < Screen->FormCount(); ++i) {
                 TCustomForm* f = Screen->Forms(i);
                 if (f == m_form || !f->Visible() || (Application && f == Application->MainForm()))
+                    continue;
+                if (mdiChild != (f->FormStyle() == fsMDIChild))
                     continue;
                 TzpZephraForm* c = FindSkinFormComponent(f);
                 if (c && c->ActualWindowState() == wsMinimized && f->Left() == p.x && f->Top() == p.y)
@@ -167,8 +175,9 @@ void TzpZephraForm::Minimize()
         TPoint p {area.left, area.bottom - slotH};
         while (taken(p)) {
             p.x += slotW;
-            // The end of a row is compared with the area's bottom value, as the slots always were.
-            if (p.x + slotW > area.bottom) {
+            // The end of a row: the MDI area's width; on the desktop the work area's bottom value,
+            // as the slots always were.
+            if (p.x + slotW > (mdiChild ? area.Width() : area.bottom)) {
                 p.x = area.left;
                 p.y -= slotH;
                 if (p.y < area.top) {
