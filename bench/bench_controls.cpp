@@ -44,10 +44,19 @@ TzpSkinData* LoadObsidian(TComponent* owner)
     return skin;
 }
 
-// Places the controls of a form in a grid of cells 128 x 38, ten a row.
-struct Grid {
-    TForm* form;
+// A 1280 x 800 form on the headless screen with the obsidian sample skin, its controls placed in
+// a grid of cells 128 x 38, ten a row.
+struct RepaintStage {
+    headless::HeadlessScreen screen;
+    TForm* form = Application->CreateForm<TForm>();
+    TzpSkinData* skin = nullptr;
     int made = 0;
+
+    RepaintStage()
+    {
+        form->SetBounds(0, 0, kW, kH);
+        skin = LoadObsidian(form);
+    }
     void Place(TControl* c, int w, int h)
     {
         const int col = made % 10, row = made / 10;
@@ -55,42 +64,39 @@ struct Grid {
         c->SetBounds(col * 128 + 2, row * 38 + 2, w, h);
         ++made;
     }
-};
-
-// Full repaints of the form (every control), each paired with a memcpy of the form's pixels.
-void MeasureRepaints(benchmark::State& state, TForm* form, int controls)
-{
-    form->Show();
-    ProcessMessages();
-    std::vector<uint8_t> from(kFormBytes, 0x5A), to(kFormBytes, 0);
-    PairedRatio times;
-    for (auto _ : state) {
-        const double t0 = ThreadCpuSeconds();
-        RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // Full repaints of the form (every control), each paired with a memcpy of the form's pixels.
+    void Measure(benchmark::State& state, int controls)
+    {
+        form->Show();
         ProcessMessages();
-        benchmark::ClobberMemory();
-        const double t1 = ThreadCpuSeconds();
-        std::memcpy(to.data(), from.data(), kFormBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-        const double t2 = ThreadCpuSeconds();
-        times.Add(t1 - t0, t2 - t1);
-        state.SetIterationTime(t1 - t0);
+        std::vector<uint8_t> from(kFormBytes, 0x5A), to(kFormBytes, 0);
+        PairedRatio times;
+        for (auto _ : state) {
+            const double t0 = ThreadCpuSeconds();
+            RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            ProcessMessages();
+            benchmark::ClobberMemory();
+            const double t1 = ThreadCpuSeconds();
+            std::memcpy(to.data(), from.data(), kFormBytes);
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+            const double t2 = ThreadCpuSeconds();
+            times.Add(t1 - t0, t2 - t1);
+            state.SetIterationTime(t1 - t0);
+        }
+        times.Report(state, 3);
+        state.counters["controls"] = controls;
+        Application->Reset(); // the forms go before the screen
     }
-    times.Report(state, 3);
-    state.counters["controls"] = controls;
-    Application->Reset();
-}
+};
 
 void BM_ControlsRepaint(benchmark::State& state)
 {
-    headless::HeadlessScreen screen;
-    TForm* form = Application->CreateForm<TForm>();
-    form->SetBounds(0, 0, kW, kH);
-    TzpSkinData* skin = LoadObsidian(form);
+    RepaintStage stage;
+    TForm* form = stage.form;
+    TzpSkinData* skin = stage.skin;
     // 200 controls (list boxes and vertical bars span more rows).
-    Grid grid {form};
-    auto place = [&](TControl* c, int w, int h) { grid.Place(c, w, h); };
+    auto place = [&](TControl* c, int w, int h) { stage.Place(c, w, h); };
     for (int i = 0; i < 60; ++i) {
         auto* b = new TzpSkinButton(form);
         b->SetCaption("Button " + std::to_string(i));
@@ -132,33 +138,31 @@ void BM_ControlsRepaint(benchmark::State& state)
         place(s, 120, 17);
         s->SetSkinData(skin);
     }
-    MeasureRepaints(state, form, grid.made);
+    stage.Measure(state, stage.made);
 }
 
 void BM_ControlsRepaint2(benchmark::State& state)
 {
-    headless::HeadlessScreen screen;
-    TForm* form = Application->CreateForm<TForm>();
-    form->SetBounds(0, 0, kW, kH);
-    TzpSkinData* skin = LoadObsidian(form);
-    Grid grid {form};
+    RepaintStage stage;
+    TForm* form = stage.form;
+    TzpSkinData* skin = stage.skin;
     int items = 0;
     for (int i = 0; i < 20; ++i) {
         auto* p = new TzpSkinPanel(form);
         p->SetCaption("Panel " + std::to_string(i));
-        grid.Place(p, 120, 34);
+        stage.Place(p, 120, 34);
         p->SetSkinData(skin);
     }
     for (int i = 0; i < 20; ++i) {
         auto* b = new TzpSkinStatusBar(form);
         b->SetAlign(alNone);
         b->SetCaption("Status " + std::to_string(i));
-        grid.Place(b, 120, 21);
+        stage.Place(b, 120, 21);
         b->SetSkinData(skin);
     }
     for (int i = 0; i < 30; ++i) {
         auto* t = new TzpSkinToolBar(form);
-        grid.Place(t, 120, 30);
+        stage.Place(t, 120, 30);
         for (int k = 0; k < 2; ++k, ++items) {
             auto* item = new TzpSkinPanel(form);
             item->SetCaption(k ? "Go" : "Stop");
@@ -170,16 +174,16 @@ void BM_ControlsRepaint2(benchmark::State& state)
     for (int i = 0; i < 35; ++i) {
         auto* u = new TzpSkinUpDown(form);
         u->SetPosition(i);
-        grid.Place(u, 18 + i % 2 * 16, 24);
+        stage.Place(u, 18 + i % 2 * 16, 24);
         u->SetSkinData(skin);
     }
     for (int i = 0; i < 35; ++i) {
         auto* e = new TzpSkinEdit(form);
-        grid.Place(e, 120, 22);
+        stage.Place(e, 120, 22);
         e->SetText("Edit number " + std::to_string(i));
         e->SetSkinData(skin);
     }
-    MeasureRepaints(state, form, grid.made + items);
+    stage.Measure(state, stage.made + items);
 }
 
 struct ListStage {
