@@ -472,9 +472,7 @@ void TzpZephraForm::HandleSkinMessage(TMessage& m, bool& handled)
     case WM_SKINDATA_AFTERCHANGE:
         if (SkinOf(m.WParam) == m_skinData)
             EndSkinSwitchHold();
-        if (m_mdiHost && m_form->FormStyle() == fsMDIForm)
-            m_mdiHost->RefitMaximizedChildren(*this);
-        else if (m_mdiFrame && SkinOf(m.WParam) == m_skinData)
+        if (m_mdiFrame && SkinOf(m.WParam) == m_skinData)
             m_mdiFrame->RefitChildren();
         if (OnAfterChangeSkinData)
             OnAfterChangeSkinData(this);

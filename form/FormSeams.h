@@ -1,7 +1,7 @@
 #pragma once
 // What the skinned form asks of parts that are built beside it: the skinned popups and menu bar,
-// the tray icon, the MDI client and the skinned hints. Each is an interface the form calls when
-// one is set (TzpZephraForm::SetMenuHost, SetTrayHost, SetMdiHost, SetSkinHint) and does without
+// the tray icon and the skinned hints. Each is an interface the form calls when
+// one is set (TzpZephraForm::SetMenuHost, SetTrayHost, SetSkinHint) and does without
 // otherwise, so the form needs no knowledge of them and they plug in without touching it.
 //
 // The popup engine is the one the form owns: menus/ installs a factory (SetPopupEngineFactory)
@@ -69,15 +69,6 @@ public:
     // The form's TrayIcon property took this host (taken) or let it go. A host that can go
     // before the form unsets itself (SetTrayHost(nullptr)) when it does.
     virtual void TakenByForm(TzpZephraForm& /*form*/, bool /*taken*/) { }
-};
-
-class TzpMdiHost {
-public:
-    virtual ~TzpMdiHost() = default;
-    // The area (screen coordinates) an MDI child is maximized into and snaps to.
-    virtual TRect ChildArea(TzpZephraForm& child) = 0;
-    // A skin change ended: maximized children fit the main form's new client area.
-    virtual void RefitMaximizedChildren(TzpZephraForm& mainForm) = 0;
 };
 
 // The hint component (TzpSkinHint) that shows the hints of the caption objects and quick buttons.

@@ -64,7 +64,6 @@ class TzpClientInActivePanel;
 class TzpMenuHost;
 class TzpPopupEngine;
 class TzpTrayHost;
-class TzpMdiHost;
 class TzpLayerManager;
 class TzpObjectHintHost;
 class TzpSkinMainMenuBar;
@@ -437,7 +436,6 @@ public:
     // Not owned; the host outlives the form or unsets itself.
     void SetMenuHost(TzpMenuHost* host) { m_menuHost = host; }
     void SetTrayHost(TzpTrayHost* host) { m_trayHost = host; }
-    void SetMdiHost(TzpMdiHost* host) { m_mdiHost = host; }
     // The popup engine that shows every skinned popup of the form (the system menu, the tray menu,
     // TzpSkinPopupMenu, the main menu bar); made on first use by the installed factory and owned
     // by the form. Null while no factory is installed (the menus are not registered).
@@ -682,7 +680,6 @@ private:
     TzpMenuHost* m_menuHost = nullptr;
     TzpTrayHost* m_trayHost = nullptr;
     TzpObjectHintHost* m_skinHint = nullptr;
-    TzpMdiHost* m_mdiHost = nullptr;
     TzpSkinMainMenuBar* m_mainMenuBar = nullptr;
     TWinControl* m_statusBar = nullptr;
     TWinControl* m_mdiTabsBar = nullptr;

@@ -68,8 +68,9 @@ TzpScrollBarLayout ComputeScrollBarLayout(
         const int delta = (v ? size.cy : size.cx) - Length(d->skinrect, v);
         l.track = d->trackarea;
         (v ? l.track.bottom : l.track.right) += delta;
+        // A button in the fixed far end (starting where that end starts, or beyond) moves with it.
         auto place = [&](TRect b) {
-            if (!b.IsEmpty() && (v ? b.top > d->leftbottompoint.y : b.left > d->righttoppoint.x))
+            if (!b.IsEmpty() && (v ? b.top >= d->leftbottompoint.y : b.left >= d->righttoppoint.x))
                 b = v ? b.Translated(0, delta) : b.Translated(delta, 0);
             return b;
         };

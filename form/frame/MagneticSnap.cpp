@@ -23,8 +23,11 @@ TPoint TzpZephraForm::MagneticSnap(TPoint proposed, int width, int height)
 {
     const TPoint cursor = GetCursorPos();
     const int S = MagneticSize;
-    const TRect a
-        = m_mdiHost && m_form->FormStyle() == fsMDIChild ? m_mdiHost->ChildArea(*this) : MonitorArea(true);
+    // An MDI child sticks to the edges of its main form's MDI client area.
+    TRect a = MonitorArea(true);
+    if (m_form->FormStyle() == fsMDIChild)
+        if (const TRect area = MdiChildArea(); !area.IsEmpty())
+            a = area;
     // With a visible rim around the form, the rim is what sticks to the edges.
     TRect m {0, 0, 0, 0};
     if (UseLayeredBorder() && BorderShown() && !m_skinData->LayerFrame().borderrect.IsEmpty())

@@ -72,8 +72,6 @@ void TzpZephraForm::ChangeState(TWindowState value)
 
 TRect TzpZephraForm::MaximizeArea() const
 {
-    if (m_mdiHost && m_form->FormStyle() == fsMDIChild)
-        return m_mdiHost->ChildArea(const_cast<TzpZephraForm&>(*this));
     // A maximized MDI child fills its main form's MDI client area.
     if (m_form->FormStyle() == fsMDIChild)
         if (const TRect a = MdiChildArea(); !a.IsEmpty())

@@ -612,6 +612,8 @@ void TCustomForm::SetMenu(TMainMenu* menu)
         if (HandleAllocated() && m_formStyle != fsMDIChild)
             menu->SetWindowHandle(Handle());
     }
+    if (m_mdiWindowMenu)
+        m_mdiWindowMenu->Rebuild();
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation)

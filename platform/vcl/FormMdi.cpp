@@ -49,8 +49,10 @@ void TMdiWindowMenu::SetMdiChildEntries(const std::vector<MdiMenuEntry>& entries
 void TMdiWindowMenu::Rebuild()
 {
     RemoveItems();
+    // The lines live on the form's menu bar, as the window system's do: a form without a Menu (one
+    // whose skinned bar lists its children itself) shows none.
     TMenuItem* menu = m_form.WindowMenu();
-    if (!menu || m_entries.empty())
+    if (!menu || !m_form.Menu() || m_entries.empty())
         return;
     auto add = [&](const std::string& caption) {
         auto* item = new TMenuItem(nullptr);

@@ -186,5 +186,23 @@ TEST_F(ScrollBarTest, SkinnedBarDrawsItsDescription)
         picture.GetPixel(d.activedownbuttonrect.left + 3, d.activedownbuttonrect.top + 5));
 }
 
+// A button that starts where the description's fixed far end starts belongs to that end: on a
+// bar longer than the picture it stays at the far edge instead of under the stretched track.
+TEST_F(ScrollBarTest, SkinnedIncreaseButtonFollowsTheFarEnd)
+{
+    for (const char* name : {"glacier", "classic", "obsidian"}) {
+        SCOPED_TRACE(name);
+        TzpSkinData* skin = Skin(name);
+        const auto& d = dynamic_cast<const TzpDataSkinScrollBarControl&>(
+            *skin->SkinControls()[size_t(skin->FindSkinControl("hscrollbar"))]);
+        auto* b = MakeBar(skin);
+        b->SetWidth(d.skinrect.Width() + 300);
+        ASSERT_FALSE(d.upbuttonrect.IsEmpty());
+        EXPECT_EQ(b->Layout().increase, d.upbuttonrect.Translated(300, 0));
+        EXPECT_EQ(b->Layout().decrease, d.downbuttonrect);
+        delete b;
+    }
+}
+
 } // namespace
 } // namespace zp::test

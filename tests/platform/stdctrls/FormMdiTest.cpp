@@ -184,6 +184,13 @@ TEST_F(FormMdiTest, StreamedChildrenLiveInTheClientAndListInTheWindowMenu)
     main->SetWindowMenu(file);
     EXPECT_EQ(WindowMenu(), (std::vector<std::string> {"&1 Doc A *", "&2 Doc B"}));
     EXPECT_EQ(main->Menu()->Items()->Items(1)->Count(), 1);
+    // The lines belong to the form's menu bar: a form that gives its menu up (a skinned bar
+    // listing the children itself) keeps none, and they come back with the menu.
+    TMainMenu* menu = main->Menu();
+    main->SetMenu(nullptr);
+    EXPECT_EQ(file->Count(), 0);
+    main->SetMenu(menu);
+    EXPECT_EQ(WindowMenu(), (std::vector<std::string> {"&1 Doc A *", "&2 Doc B"}));
 }
 
 TEST_F(FormMdiTest, TheActiveChildsMenuMergesIntoTheMainMenu)
