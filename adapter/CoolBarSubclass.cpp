@@ -1,6 +1,5 @@
 #include "adapter/CoolBarSubclass.h"
 
-#include "adapter/BarBackground.h"
 #include "adapter/Mantler.h"
 #include "adapter/SkinLookup.h"
 #include "platform/comctl/Rebar.h"
@@ -53,11 +52,7 @@ std::vector<bool> Grippers(const std::vector<BandInfo>& bands)
 
 } // namespace
 
-TzpaCoolBarSubclass::TzpaCoolBarSubclass()
-{
-    m_paintOwn = true;
-    m_buffered = true;
-}
+TzpaCoolBarSubclass::TzpaCoolBarSubclass() = default;
 
 const TzpaSubclassClass& TzpaCoolBarSubclass::Class()
 {
@@ -66,40 +61,18 @@ const TzpaSubclassClass& TzpaCoolBarSubclass::Class()
 
 const TzpaMessageTable& TzpaCoolBarSubclass::Messages() const
 {
-    static const TzpaMessageTable table = [] {
-        TzpaMessageTable t = BaseMessages();
-        t.On(WM_SIZE, &TzpaCoolBarSubclass::WMSize).On(WM_ERASEBKGND, &TzpaCoolBarSubclass::WMEraseBkgnd);
-        return t;
-    }();
+    static const TzpaMessageTable table = BarMessages();
     return table;
-}
-
-void TzpaCoolBarSubclass::WMSize(TMessage& message)
-{
-    CallPrevious(message);
-    SetHandled(true);
-    Repaint();
-}
-
-void TzpaCoolBarSubclass::WMEraseBkgnd(TMessage& message)
-{
-    message.Result = 1;
-    SetHandled(true);
 }
 
 void TzpaCoolBarSubclass::Paint(TCanvas& canvas)
 {
+    if (!CanPaint(canvas))
+        return;
     const HWND wnd = Window();
     HDC dc = canvas.Handle();
-    const TzpSkinData* skin = SkinData();
-    const TzpaMantler* adapter = Adapter();
-    if (!SkinActive() || !wnd || !dc || !adapter)
-        return;
-    const TzpSkinColors& colors = skin->SkinColors();
-    // Without the bar's picture the bands stand on a plain face, not on what was there before.
-    dc->FillRect(ClientBounds(), colors.cbtnface);
-    if (const auto* panel = FindDescription<TzpDataSkinPanelControl>(skin, adapter->CoolBarSkinDataName()))
-        FillBarBackground(*dc, *skin, *panel, ControlWidth(), ControlHeight());
+    const TzpSkinColors& colors = SkinData()->SkinColors();
+    FillBar(*dc, Adapter()->CoolBarSkinDataName());
 
     const int count = int(SendMessage(wnd, RB_GETBANDCOUNT, 0, 0));
     std::vector<BandInfo> bands(size_t(std::max(0, count)));

@@ -6,11 +6,11 @@
 // from the rebar's own messages (RB_GETBANDCOUNT, RB_GETRECT, RB_GETBANDBORDERS, RB_GETBANDINFO,
 // WM_GETFONT), so any window that answers them as the REBAR class does is skinned alike.
 
-#include "adapter/Subclass.h"
+#include "adapter/BarSubclass.h"
 
 namespace zp {
 
-class TzpaCoolBarSubclass : public TzpaSubclass {
+class TzpaCoolBarSubclass : public TzpaBarSubclass {
 public:
     TzpaCoolBarSubclass();
     static const TzpaSubclassClass& Class();
@@ -18,10 +18,6 @@ public:
     const TzpaMessageTable& Messages() const override;
 
     void Paint(TCanvas& canvas) override;
-
-private:
-    void WMSize(TMessage& message);
-    void WMEraseBkgnd(TMessage& message);
 };
 
 } // namespace zp

@@ -5,7 +5,6 @@
 //   4. the member: messages and painting
 #include "adapter/ToolbarSubclass.h"
 
-#include "adapter/BarBackground.h"
 #include "adapter/ButtonFamily.h"
 #include "adapter/Mantler.h"
 #include "adapter/SkinLookup.h"
@@ -145,12 +144,7 @@ std::shared_ptr<const Font> BarFont(HWND wnd, const TControl* control)
 
 // ---- 4. The member ---------------------------------------------------------------------------
 
-TzpaToolbarSubclass::TzpaToolbarSubclass()
-{
-    m_trackMouse = true;
-    m_paintOwn = true;
-    m_buffered = true;
-}
+TzpaToolbarSubclass::TzpaToolbarSubclass() { m_trackMouse = true; }
 
 const TzpaSubclassClass& TzpaToolbarSubclass::Class()
 {
@@ -160,13 +154,11 @@ const TzpaSubclassClass& TzpaToolbarSubclass::Class()
 const TzpaMessageTable& TzpaToolbarSubclass::Messages() const
 {
     static const TzpaMessageTable table = [] {
-        TzpaMessageTable t = BaseMessages();
+        TzpaMessageTable t = BarMessages();
         t.On(CN_NOTIFY, &TzpaToolbarSubclass::CNNotify)
             .On(CM_MOUSEENTER, &TzpaToolbarSubclass::CMMouseEnter)
             .On(CM_MOUSELEAVE, &TzpaToolbarSubclass::CMMouseLeave)
-            .On(WM_SIZE, &TzpaToolbarSubclass::WMSize)
-            .On(WM_MOUSEMOVE, &TzpaToolbarSubclass::WMMouseMove)
-            .On(WM_ERASEBKGND, &TzpaToolbarSubclass::WMEraseBkgnd);
+            .On(WM_MOUSEMOVE, &TzpaToolbarSubclass::WMMouseMove);
         return t;
     }();
     return table;
@@ -220,13 +212,6 @@ void TzpaToolbarSubclass::CMMouseLeave(TMessage& message)
     SetHandled(true);
 }
 
-void TzpaToolbarSubclass::WMSize(TMessage& message)
-{
-    CallPrevious(message);
-    SetHandled(true);
-    Repaint();
-}
-
 void TzpaToolbarSubclass::WMMouseMove(TMessage& message)
 {
     const HWND wnd = Window();
@@ -251,30 +236,20 @@ void TzpaToolbarSubclass::WMMouseMove(TMessage& message)
     // The bar tracks its own hot button and held press: the message goes on.
 }
 
-void TzpaToolbarSubclass::WMEraseBkgnd(TMessage& message)
-{
-    message.Result = 1;
-    SetHandled(true);
-}
-
 void TzpaToolbarSubclass::Paint(TCanvas& canvas)
 {
+    if (!CanPaint(canvas))
+        return;
     const HWND wnd = Window();
     HDC dc = canvas.Handle();
     const TzpSkinData* skin = SkinData();
     const TzpaMantler* adapter = Adapter();
-    if (!SkinActive() || !wnd || !dc || !adapter)
-        return;
     const DWORD barStyle = DWORD(SendMessage(wnd, TB_GETSTYLE, 0, 0));
     // A bar that draws its own background hears its erase first.
     if (barStyle & TBSTYLE_CUSTOMERASE)
         SendMessage(wnd, WM_ERASEBKGND, 0, 0);
     const TzpSkinColors& colors = skin->SkinColors();
-    const auto* panel = FindDescription<TzpDataSkinPanelControl>(skin, adapter->ToolBarSkinDataName());
-    // Without the bar's picture the buttons stand on a plain face, not on what was there before.
-    dc->FillRect(ClientBounds(), colors.cbtnface);
-    if (panel)
-        FillBarBackground(*dc, *skin, *panel, ControlWidth(), ControlHeight());
+    FillBar(*dc, adapter->ToolBarSkinDataName());
 
     ButtonSkin look;
     look.d = FindDescription<TzpDataSkinButtonControl>(skin, adapter->SpeedButtonSkinDataName());

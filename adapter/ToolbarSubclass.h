@@ -14,11 +14,11 @@
 // Hot: the button under the mouse while the mouse is in the bar, or the button whose drop-down
 // menu is open; that button shows its face hot and its arrow part down.
 
-#include "adapter/Subclass.h"
+#include "adapter/BarSubclass.h"
 
 namespace zp {
 
-class TzpaToolbarSubclass : public TzpaSubclass {
+class TzpaToolbarSubclass : public TzpaBarSubclass {
 public:
     TzpaToolbarSubclass();
     static const TzpaSubclassClass& Class();
@@ -40,9 +40,7 @@ private:
     void CNNotify(TMessage& message);
     void CMMouseEnter(TMessage& message);
     void CMMouseLeave(TMessage& message);
-    void WMSize(TMessage& message);
     void WMMouseMove(TMessage& message);
-    void WMEraseBkgnd(TMessage& message);
 
     int m_hotButton = -1;
     int m_dropDownButton = -1;

@@ -5,6 +5,9 @@
 //   ControlsRepaint  a full repaint of a 1280 x 800 form holding 200 skinned controls (buttons,
 //                    check and radio boxes, labels, list boxes, scroll bars) with the obsidian
 //                    sample skin, against a memcpy of the form's pixels (1280 x 800 x 4)        3
+//   ControlsRepaint2 the same for 200 of the other skinned controls, mixed: panels with captions,
+//                    status bars, tool bars each holding two small panels as its items, up-downs
+//                    and edits                                                                  3
 //   ListRowStep      one row step (the Down key and the repaint it causes) of a list box of
 //                    1,000,000 lines, against the same step with 100 lines: the cost follows
 //                    the rows shown, not the number of items                                  1.5
@@ -41,20 +44,59 @@ TzpSkinData* LoadObsidian(TComponent* owner)
     return skin;
 }
 
-void BM_ControlsRepaint(benchmark::State& state)
-{
+// A 1280 x 800 form on the headless screen with the obsidian sample skin, its controls placed in
+// a grid of cells 128 x 38, ten a row.
+struct RepaintStage {
     headless::HeadlessScreen screen;
     TForm* form = Application->CreateForm<TForm>();
-    form->SetBounds(0, 0, kW, kH);
-    TzpSkinData* skin = LoadObsidian(form);
-    // 200 controls in a grid of cells 128 x 40 (list boxes and vertical bars span more rows).
+    TzpSkinData* skin = nullptr;
     int made = 0;
-    auto place = [&](TControl* c, int w, int h) {
+
+    RepaintStage()
+    {
+        form->SetBounds(0, 0, kW, kH);
+        skin = LoadObsidian(form);
+    }
+    void Place(TControl* c, int w, int h)
+    {
         const int col = made % 10, row = made / 10;
         c->SetParent(form);
         c->SetBounds(col * 128 + 2, row * 38 + 2, w, h);
         ++made;
-    };
+    }
+    // Full repaints of the form (every control), each paired with a memcpy of the form's pixels.
+    void Measure(benchmark::State& state, int controls)
+    {
+        form->Show();
+        ProcessMessages();
+        std::vector<uint8_t> from(kFormBytes, 0x5A), to(kFormBytes, 0);
+        PairedRatio times;
+        for (auto _ : state) {
+            const double t0 = ThreadCpuSeconds();
+            RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            ProcessMessages();
+            benchmark::ClobberMemory();
+            const double t1 = ThreadCpuSeconds();
+            std::memcpy(to.data(), from.data(), kFormBytes);
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+            const double t2 = ThreadCpuSeconds();
+            times.Add(t1 - t0, t2 - t1);
+            state.SetIterationTime(t1 - t0);
+        }
+        times.Report(state, 3);
+        state.counters["controls"] = controls;
+        Application->Reset(); // the forms go before the screen
+    }
+};
+
+void BM_ControlsRepaint(benchmark::State& state)
+{
+    RepaintStage stage;
+    TForm* form = stage.form;
+    TzpSkinData* skin = stage.skin;
+    // 200 controls (list boxes and vertical bars span more rows).
+    auto place = [&](TControl* c, int w, int h) { stage.Place(c, w, h); };
     for (int i = 0; i < 60; ++i) {
         auto* b = new TzpSkinButton(form);
         b->SetCaption("Button " + std::to_string(i));
@@ -96,27 +138,52 @@ void BM_ControlsRepaint(benchmark::State& state)
         place(s, 120, 17);
         s->SetSkinData(skin);
     }
-    form->Show();
-    ProcessMessages();
+    stage.Measure(state, stage.made);
+}
 
-    std::vector<uint8_t> from(kFormBytes, 0x5A), to(kFormBytes, 0);
-    PairedRatio times;
-    for (auto _ : state) {
-        const double t0 = ThreadCpuSeconds();
-        RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        ProcessMessages();
-        benchmark::ClobberMemory();
-        const double t1 = ThreadCpuSeconds();
-        std::memcpy(to.data(), from.data(), kFormBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-        const double t2 = ThreadCpuSeconds();
-        times.Add(t1 - t0, t2 - t1);
-        state.SetIterationTime(t1 - t0);
+void BM_ControlsRepaint2(benchmark::State& state)
+{
+    RepaintStage stage;
+    TForm* form = stage.form;
+    TzpSkinData* skin = stage.skin;
+    int items = 0;
+    for (int i = 0; i < 20; ++i) {
+        auto* p = new TzpSkinPanel(form);
+        p->SetCaption("Panel " + std::to_string(i));
+        stage.Place(p, 120, 34);
+        p->SetSkinData(skin);
     }
-    times.Report(state, 3);
-    state.counters["controls"] = made;
-    Application->Reset();
+    for (int i = 0; i < 20; ++i) {
+        auto* b = new TzpSkinStatusBar(form);
+        b->SetAlign(alNone);
+        b->SetCaption("Status " + std::to_string(i));
+        stage.Place(b, 120, 21);
+        b->SetSkinData(skin);
+    }
+    for (int i = 0; i < 30; ++i) {
+        auto* t = new TzpSkinToolBar(form);
+        stage.Place(t, 120, 30);
+        for (int k = 0; k < 2; ++k, ++items) {
+            auto* item = new TzpSkinPanel(form);
+            item->SetCaption(k ? "Go" : "Stop");
+            item->SetParent(t);
+            item->SetBounds(4 + k * 50, 0, 46, 22);
+        }
+        t->SetSkinData(skin);
+    }
+    for (int i = 0; i < 35; ++i) {
+        auto* u = new TzpSkinUpDown(form);
+        u->SetPosition(i);
+        stage.Place(u, 18 + i % 2 * 16, 24);
+        u->SetSkinData(skin);
+    }
+    for (int i = 0; i < 35; ++i) {
+        auto* e = new TzpSkinEdit(form);
+        stage.Place(e, 120, 22);
+        e->SetText("Edit number " + std::to_string(i));
+        e->SetSkinData(skin);
+    }
+    stage.Measure(state, stage.made + items);
 }
 
 struct ListStage {
@@ -176,6 +243,7 @@ void BM_ListRowStep(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ControlsRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ControlsRepaint2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListRowStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -125,6 +125,7 @@ TzpMessageForm::TzpMessageForm(TComponent* owner, const TzpSkinMessage& s, const
     m_label->SetAutoSize(true);
     m_label->SetCaption(message);
     m_label->SetBounds(50, 15, m_label->Width(), m_label->Height());
+    FitMessage(message, MaxMessageWidth());
     const int labelRight = m_label->Left() + m_label->Width();
 
     m_icon = new TzpMessageIcon(this);
@@ -232,6 +233,39 @@ void TzpMessageForm::DoShow()
             first = b;
     if (first && first->CanFocus())
         SetActiveControl(first);
+}
+
+// The widest the message may be: the box at its widest (the skinned frame's maximum width, at
+// most the monitor's) less its frame, the label's left and the margin of 40 on its right.
+int TzpMessageForm::MaxMessageWidth() const
+{
+    const int frame = Width() - ClientWidth();
+    return std::max(m_zephraForm->GetMaxWidth() - frame - m_label->Left() - 40, 1);
+}
+
+// A message of several lines (CR LF or LF) shows them one under the other, as wide as its widest
+// line; a line wider than maxWidth wraps at word breaks within it.
+void TzpMessageForm::FitMessage(const std::string& message, int maxWidth)
+{
+    if (message.find_first_of("\r\n") == std::string::npos && m_label->Width() <= maxWidth)
+        return;
+    // Each line measured alone, in the label's own font.
+    int widest = 1;
+    size_t start = 0;
+    while (start <= message.size()) {
+        size_t end = message.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = message.size();
+        m_label->SetCaption(message.substr(start, end - start));
+        widest = std::max(widest, m_label->Width());
+        if (end < message.size() && message[end] == '\r' && end + 1 < message.size()
+            && message[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    m_label->SetCaption(message);
+    m_label->SetWidth(std::min(widest, maxWidth));
+    m_label->SetWordWrap(true); // the height follows the lines at that width
 }
 
 // ---- 3. Keys ---------------------------------------------------------------------------------

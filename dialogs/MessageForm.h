@@ -56,6 +56,9 @@ protected:
     void KeyDown(WORD& key, TShiftState shift) override;
 
 private:
+    int MaxMessageWidth() const;
+    void FitMessage(const std::string& message, int maxWidth);
+
     TzpZephraForm* m_zephraForm = nullptr;
     TzpSkinStdLabel* m_label = nullptr;
     TzpMessageIcon* m_icon = nullptr;

@@ -359,7 +359,9 @@ void TzpSkinPopupWindow::PaintWindow(Bitmap& out)
         dc.FrameRect(TRect(0, 0, W, H), clBtnShadow);
         dc.FrameRect(TRect(1, 1, W - 1, H - 1), clWindow);
     }
-    const TzpMenuLookContext ctx = LookContext();
+    TzpMenuPictureCache pictures;
+    TzpMenuLookContext ctx = LookContext();
+    ctx.pictures = &pictures;
     for (const auto& item : Items) {
         if (!item->Shown)
             continue;
@@ -435,6 +437,11 @@ void TzpSkinPopupWindow::PaintItem(int index)
     if (!item || !item->Shown || m_closed || !HandleAllocated() || !IsWindowVisible(Handle()))
         return;
     const TRect& r = item->ObjectRect;
+    // A paint already on its way over the whole item draws its new look: drawing it now as well
+    // (the first item highlighted as a level opens) would be paid twice.
+    Region pending;
+    if (GetUpdateRgn(Handle(), pending, false) != NULLREGION && Region(r).Subtracted(pending).IsEmpty())
+        return;
     Bitmap face(r.Width(), r.Height(), PixelFormat::Bgra32);
     TzpMenuLookContext ctx = LookContext();
     ctx.bufferOrigin = r.TopLeft();

@@ -10,6 +10,7 @@
 #include "form/caption/CaptionObjects.h"
 
 #include "form/ZephraForm.h"
+#include "form/caption/CommandSigns.h"
 #include "form/frame/FrameEffects.h"
 #include "form/frame/FramePainter.h"
 #include "graphics/AlphaBitmap.h"
@@ -187,50 +188,30 @@ void TzpSkinStdButtonObject::DrawPlain(DC& canvas)
         dc.FillRect(face.Bounds(), Down ? TColor(14990498) : TColor(15979713));
         dc.FrameRect(face.Bounds(), TColor(12020539));
     }
-    dc.SetPen(Pen {Enabled ? clBtnText : clBtnShadow, 1, PenStyle::Solid});
-    const int32_t x0 = w / 2 - 5, y0 = h / 2 - 4;
-    auto line = [&dc](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-        dc.MoveTo(TPoint(x1, y1));
-        dc.LineTo(TPoint(x2, y2));
-    };
-    auto outline = [&dc](const TRect& r) { dc.FrameRect(r, dc.CurrentPen().color); };
+    const TPoint origin(w / 2 - 5, h / 2 - 4);
+    const TColor color = Enabled ? clBtnText : clBtnShadow;
     const bool restore = InRestoreState();
     switch (Command) {
     case zpcmClose:
-        line(x0 + 1, y0 + 1, x0 + 9, y0 + 9);
-        line(x0 + 9, y0 + 1, x0 + 1, y0 + 9);
-        line(x0 + 2, y0 + 1, x0 + 10, y0 + 9);
-        line(x0 + 8, y0 + 1, x0, y0 + 9);
+        DrawCommandSign(dc, CommandSign::Close, origin, color);
         break;
     case zpcmMaximize:
     case zpcmMinimize:
-        if (restore) {
-            outline(TRect(x0 + 2, y0, x0 + 10, y0 + 6));
-            outline(TRect(x0 + 2, y0, x0 + 10, y0 + 2));
-            outline(TRect(x0, y0 + 4, x0 + 7, y0 + 10));
-            outline(TRect(x0, y0 + 4, x0 + 7, y0 + 6));
-        } else if (Command == zpcmMaximize) {
-            outline(TRect(x0, y0, x0 + 11, y0 + 10));
-            outline(TRect(x0, y0, x0 + 11, y0 + 2));
-        } else {
-            line(x0 + 1, y0 + 8, x0 + 9, y0 + 8);
-            line(x0 + 1, y0 + 9, x0 + 9, y0 + 9);
-        }
+        DrawCommandSign(dc,
+            restore                       ? CommandSign::Restore
+                : Command == zpcmMaximize ? CommandSign::Maximize
+                                          : CommandSign::Minimize,
+            origin, color);
         break;
     case zpcmSysMenu:
-        line(x0 + 2, y0 + 3, x0 + 8, y0 + 3);
-        line(x0 + 2, y0 + 5, x0 + 8, y0 + 5);
+        DrawCommandSign(dc, CommandSign::SystemMenu, origin, color);
         break;
     case zpcmRollUp:
-        for (int32_t i = 0; i <= 3; ++i) {
-            if (Parent && Parent->RollUpState())
-                line(x0 + 5 - i, y0 + 6 - i, x0 + 6 + i, y0 + 6 - i);
-            else
-                line(x0 + 2 + i, y0 + 5 - i, x0 + 9 - i, y0 + 5 - i);
-        }
+        DrawCommandSign(
+            dc, Parent && Parent->RollUpState() ? CommandSign::RollDown : CommandSign::RollUp, origin, color);
         break;
     case zpcmMinimizeToTray:
-        dc.FillRect(TRect(x0 + 2, y0 + 2, x0 + 7, y0 + 7), dc.CurrentPen().color);
+        DrawCommandSign(dc, CommandSign::MinimizeToTray, origin, color);
         break;
     case zpcmDefault:
         break;

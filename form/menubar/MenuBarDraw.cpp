@@ -3,6 +3,7 @@
 
 #include "form/menubar/SkinMainMenuBar.h"
 
+#include "form/caption/CommandSigns.h"
 #include "graphics/Arrow.h"
 #include "graphics/zpEffects.h"
 #include "graphics/zpUtils.h"
@@ -382,36 +383,12 @@ void TzpSkinMainMenuBarButton::Draw(DC& canvas)
     dc.FillRect(TRect(0, 0, w, h), pressed ? kPlainDownFill : (MouseIn ? kPlainHotFill : TColor(clBtnFace)));
     if (MouseIn)
         dc.FrameRect(TRect(0, 0, w, h), kPlainFrame);
-    dc.SetPen(Pen {Enabled ? clBtnText : clBtnShadow, 1, PenStyle::Solid});
     const int shift = pressed ? 1 : 0;
-    const int x0 = w / 2 - 5 + shift, y0 = h / 2 - 4 + shift;
-    auto line = [&dc](int x1, int y1, int x2, int y2) {
-        dc.MoveTo(TPoint(x1, y1));
-        dc.LineTo(TPoint(x2, y2));
-    };
-    auto outline = [&dc](const TRect& r) { dc.FrameRect(r, dc.CurrentPen().color); };
-    switch (Command) {
-    case Close:
-        line(x0 + 1, y0 + 1, x0 + 9, y0 + 9);
-        line(x0 + 9, y0 + 1, x0 + 1, y0 + 9);
-        line(x0 + 2, y0 + 1, x0 + 10, y0 + 9);
-        line(x0 + 8, y0 + 1, x0, y0 + 9);
-        break;
-    case Restore:
-        outline(TRect(x0 + 2, y0, x0 + 10, y0 + 6));
-        outline(TRect(x0 + 2, y0, x0 + 10, y0 + 2));
-        outline(TRect(x0, y0 + 4, x0 + 7, y0 + 10));
-        outline(TRect(x0, y0 + 4, x0 + 7, y0 + 6));
-        break;
-    case Minimize:
-        line(x0 + 1, y0 + 8, x0 + 9, y0 + 8);
-        line(x0 + 1, y0 + 9, x0 + 9, y0 + 9);
-        break;
-    case SystemMenu:
-        line(x0 + 2, y0 + 3, x0 + 8, y0 + 3);
-        line(x0 + 2, y0 + 5, x0 + 8, y0 + 5);
-        break;
-    }
+    // In the order of Kind.
+    static constexpr CommandSign kSigns[]
+        = {CommandSign::Close, CommandSign::Restore, CommandSign::Minimize, CommandSign::SystemMenu};
+    DrawCommandSign(
+        dc, kSigns[Command], TPoint(w / 2 - 5 + shift, h / 2 - 4 + shift), Enabled ? clBtnText : clBtnShadow);
     canvas.DrawBitmap(ObjectRect.TopLeft(), face);
 }
 

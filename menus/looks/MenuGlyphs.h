@@ -1,8 +1,8 @@
 #pragma once
 // The small marks of popup items drawn in the text colour: the signs of the window commands
-// (close, minimize, maximize, restore, roll up, minimize to tray; the same signs as the plain
-// caption buttons), the check mark and the radio dot. Each is about 11 x 10 pixels from its
-// top-left.
+// (close, minimize, maximize, restore, roll up, minimize to tray: form/caption/CommandSigns.h, the
+// same signs as the plain caption buttons), the check mark and the radio dot. Each is about
+// 11 x 10 pixels from its top-left.
 
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"

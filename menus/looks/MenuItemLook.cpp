@@ -28,16 +28,18 @@ void Put(Bitmap& dst, const Bitmap& src, TPoint p)
     dc.DrawBitmap(p, src);
 }
 
-// The item picture of one state, at the item's size.
-Bitmap StatePicture(const TzpMenuLookContext& ctx, const TzpMenuItemLook& item, bool active, const TSize size)
+// The item picture of one state, at the item's size: from the level's cache when the context
+// has one, else made in scratch.
+const Bitmap& StatePicture(const TzpMenuLookContext& ctx, const TzpMenuItemLook& item, bool active,
+    const TSize size, Bitmap& scratch)
 {
     const TzpDataSkinMenuItem& d = *ctx.desc;
-    Bitmap out(size.cx, size.cy, PixelFormat::Bgra32);
     if (!active && d.inactivetransparent && ctx.paintBuffer) {
-        DC dc(&out);
+        scratch = Bitmap(size.cx, size.cy, PixelFormat::Bgra32);
+        DC dc(&scratch);
         DC src(const_cast<Bitmap*>(ctx.paintBuffer));
         dc.BitBlt(TRect(0, 0, size.cx, size.cy), src, ctx.bufferOrigin);
-        return out;
+        return scratch;
     }
     TRect source = active ? d.activeskinrect : d.skinrect;
     bool animFrame = false;
@@ -57,20 +59,27 @@ Bitmap StatePicture(const TzpMenuLookContext& ctx, const TzpMenuItemLook& item, 
     if (source.IsEmpty())
         source = d.skinrect;
     if (source.IsEmpty())
+        return scratch = Bitmap(size.cx, size.cy, PixelFormat::Bgra32);
+    const bool stretch
+        = active ? d.stretcheffect : (d.inactivestretcheffect || (animFrame && d.stretcheffect));
+    auto compose = [&] {
+        Bitmap out(size.cx, size.cy, PixelFormat::Bgra32);
+        if (ctx.useSkinSize) {
+            Bitmap piece(0, 0, PixelFormat::Bgra32);
+            ComposeHorzSkinImage(
+                d.itemleftoffset, d.itemrightoffset, piece, stretch, size.cx, *ctx.picture, source);
+            Put(out, piece, {0, 0});
+        } else {
+            const int w = source.Width(), h = source.Height();
+            ComposeStretchedSkinImage(out, *ctx.picture, source,
+                TRect(d.itemleftoffset, h / 4, w - d.itemrightoffset, h - h / 4), true);
+        }
         return out;
-    if (ctx.useSkinSize) {
-        const bool stretch
-            = active ? d.stretcheffect : (d.inactivestretcheffect || (animFrame && d.stretcheffect));
-        Bitmap piece(0, 0, PixelFormat::Bgra32);
-        ComposeHorzSkinImage(
-            d.itemleftoffset, d.itemrightoffset, piece, stretch, size.cx, *ctx.picture, source);
-        Put(out, piece, {0, 0});
-    } else {
-        const int w = source.Width(), h = source.Height();
-        ComposeStretchedSkinImage(out, *ctx.picture, source,
-            TRect(d.itemleftoffset, h / 4, w - d.itemrightoffset, h - h / 4), true);
-    }
-    return out;
+    };
+    if (!ctx.pictures)
+        return scratch = compose();
+    return ctx.pictures->Get(
+        {source.left, source.top, source.right, source.bottom, stretch, size.cx, size.cy}, compose);
 }
 
 std::string WithoutEnds(const std::string& s)
@@ -194,12 +203,14 @@ void DrawMenuItem(Bitmap& out, const TzpMenuLookContext& ctx, const TzpMenuItemL
             && ((item.morphProgress > 0 && item.morphProgress < 1) || (item.morphProgress == 0 && s)
                 || (item.morphProgress == 1 && !s));
         if (morphNow) {
-            TzpEffectBmp from(StatePicture(ctx, item, false, {w, h}));
-            const TzpEffectBmp to(StatePicture(ctx, item, true, {w, h}));
+            Bitmap scratch(0, 0, PixelFormat::Bgra32);
+            TzpEffectBmp from(StatePicture(ctx, item, false, {w, h}, scratch));
+            const TzpEffectBmp to(StatePicture(ctx, item, true, {w, h}, scratch));
             ApplyMorph(from, to, int(d->morphkind), item.morphProgress);
             from.Draw(dc, 0, 0);
         } else {
-            dc.DrawBitmap({0, 0}, StatePicture(ctx, item, s, {w, h}));
+            Bitmap scratch(0, 0, PixelFormat::Bgra32);
+            dc.DrawBitmap({0, 0}, StatePicture(ctx, item, s, {w, h}, scratch));
         }
         if (item.kind == TzpMenuItemKind::Header) {
             DrawHeader(dc, ctx, item, {w, h});

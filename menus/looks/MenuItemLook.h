@@ -9,6 +9,9 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Font.h"
 
+#include <array>
+#include <functional>
+#include <map>
 #include <string>
 
 namespace zp {
@@ -16,6 +19,23 @@ namespace zp {
 class TCustomImageList;
 class TzpDataSkinMenuItem;
 class TzpSkinData;
+
+// The item pictures of one paint of a whole level: most items show the same picture at the same
+// size, so each is composed once and copied for the others.
+class TzpMenuPictureCache {
+public:
+    using Key = std::array<int, 7>; // the source rectangle, stretching, width and height
+    const Bitmap& Get(const Key& key, const std::function<Bitmap()>& compose)
+    {
+        auto it = m_pictures.find(key);
+        if (it == m_pictures.end())
+            it = m_pictures.emplace(key, compose()).first;
+        return it->second;
+    }
+
+private:
+    std::map<Key, Bitmap> m_pictures;
+};
 
 // What the level gives every item.
 struct TzpMenuLookContext {
@@ -31,6 +51,7 @@ struct TzpMenuLookContext {
     // it; null: none.
     const Bitmap* paintBuffer = nullptr;
     TPoint bufferOrigin;
+    TzpMenuPictureCache* pictures = nullptr; // null: every item composes its own
 };
 
 // A snapshot of one item.

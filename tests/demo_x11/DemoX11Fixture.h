@@ -1,15 +1,15 @@
 #pragma once
 // The demonstration's main form on a real X server, driven with real input (xdotool): the
-// window system on the X11 backend, pumping until a condition holds, the mouse by xdotool, and
-// where the caption buttons are.
+// window system on the X11 backend (tests/platform/x11/X11FormTest.h), scripts run inside modal
+// loops, and where the caption buttons are.
 
 // The framework first: Xlib's macros (None, Bool, KeyPress) would clash with its names.
 #include "demo/Unit1.h"
 #include "form/ZephraForm.h"
-#include "platform/backends/x11/X11Backend.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Windows.h"
+#include "tests/platform/x11/X11FormTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,6 @@
 #include <vector>
 
 namespace zp::test {
-
-inline std::string At(TPoint p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
 // Steps run from a timer while a modal loop holds the test's thread (the skin selection dialog
 // opened by a click): each step waits until it is ready and at least settleMs have passed since
@@ -80,50 +78,8 @@ private:
     std::unique_ptr<TTimer> m_timer;
 };
 
-class DemoX11Fixture : public ::testing::Test {
+class DemoX11Fixture : public X11FormTest {
 protected:
-    void SetUp() override
-    {
-        if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xdotool is not installed";
-        ResetWindowSystem();
-        backend = std::make_unique<x11::X11Backend>();
-        Xdotool("mousemove 5 5");
-    }
-    void TearDown() override
-    {
-        Application->Reset(); // the forms go before the window system and the display
-        ResetWindowSystem();
-        backend.reset();
-    }
-
-    bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        for (;;) {
-            ProcessMessages();
-            backend->Sync();
-            backend->DispatchEvents();
-            ProcessMessages();
-            backend->Sync();
-            if (done())
-                return true;
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            backend->WaitForInput(10);
-        }
-    }
-    void Settle(int ms = 300)
-    {
-        PumpUntil([] { return false; }, ms);
-    }
-    void Xdotool(const std::string& args)
-    {
-        if (backend)
-            backend->Sync();
-        const std::string cmd = "xdotool " + args;
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    }
     // Press at from, move there in steps, release.
     void Drag(TPoint from, TPoint to)
     {
@@ -164,7 +120,6 @@ protected:
         return Screen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     }
 
-    std::unique_ptr<x11::X11Backend> backend;
     TForm1* form = nullptr;
 };
 

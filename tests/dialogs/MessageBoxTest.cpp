@@ -14,6 +14,7 @@
 #include "platform/win/SystemIcons.h"
 #include "platform/win/Windows.h"
 #include "skin/zpSkinData.h"
+#include "tests/dialogs/ModalSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -51,33 +52,16 @@ protected:
     }
 
     // ShowMessageBox with steps run one by one whenever the box's loop waits, each once the
-    // display has settled (400 ms of the screen's clock). A box still open after the last step is
-    // a failure, and is cancelled.
+    // display has settled (tests/dialogs/ModalSteps.h).
     TModalResult Run(
         const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons, std::vector<Step> steps)
     {
-        size_t next = 0;
-        int wait = 40;
-        screen.SetIdleHandler([&] {
-            TzpMessageForm* f = messages->MessageForm();
-            if (!f || !f->Visible())
-                return false;
-            if (wait > 0) {
-                --wait;
-                screen.Clock().Advance(10);
-                PostMessage(f->Handle(), WM_NULL, 0, 0);
-            } else if (next < steps.size()) {
-                steps[next++](*f);
-                wait = 40;
-            } else {
-                ADD_FAILURE() << "the box did not close";
-                f->SetModalResult(mrCancel);
-                PostMessage(f->Handle(), WM_NULL, 0, 0);
-            }
-            return true;
-        });
-        const TModalResult result = messages->ShowMessageBox(text, kind, buttons, 7);
-        screen.SetIdleHandler(nullptr);
+        TModalResult result = mrNone;
+        {
+            test::ModalSteps<TzpMessageForm> driver(
+                screen, [&] { return messages->MessageForm(); }, std::move(steps), "the box");
+            result = messages->ShowMessageBox(text, kind, buttons, 7);
+        }
         EXPECT_EQ(messages->MessageForm(), nullptr) << "the box is gone before ShowMessageBox returns";
         return result;
     }
@@ -283,6 +267,51 @@ TEST_F(MessageBoxTest, SizeFollowsTheMessageAndTheSkinsLimits)
         const TzpSkinStdLabel* label = f.MessageLabel();
         EXPECT_GT(label->Width(), 400);
         EXPECT_EQ(f.ClientWidth(), label->Left() + label->Width() + 40);
+        Key(VK_RETURN);
+    }});
+}
+
+// Regression: the label drew every message as one line, line breaks shown as spaces, and a long
+// message widened the box past the screen.
+TEST_F(MessageBoxTest, LinesOfTheMessageStackAndLongLinesWrapWithinTheBox)
+{
+    int lineHeight = 0, longestAlone = 0;
+    Run("Hi", mtWarning, {mbOK}, {[&](TzpMessageForm& f) {
+        lineHeight = f.MessageLabel()->Height();
+        Key(VK_RETURN);
+    }});
+    const std::string longest = "the longest line, in the middle";
+    Run(longest, mtWarning, {mbOK}, {[&](TzpMessageForm& f) {
+        longestAlone = f.MessageLabel()->Width();
+        Key(VK_RETURN);
+    }});
+    ASSERT_GT(lineHeight, 0);
+    for (const std::string breakText : {"\r\n", "\n"}) {
+        SCOPED_TRACE(breakText == "\n" ? "LF" : "CR LF");
+        Run("First" + breakText + longest + breakText + "Third", mtWarning, {mbOK}, {[&](TzpMessageForm& f) {
+            const TzpSkinStdLabel* label = f.MessageLabel();
+            EXPECT_EQ(label->Height(), 3 * lineHeight);
+            EXPECT_EQ(label->Width(), longestAlone);
+            EXPECT_GE(f.ClientWidth(), label->Left() + label->Width() + 40);
+            // The third line shows: text-coloured pixels in its band.
+            const TColor face = At(&f, {label->Left() + label->Width() + 10, label->Top() + 5});
+            int ink = 0;
+            for (int y = label->Top() + 2 * lineHeight; y < label->Top() + 3 * lineHeight; ++y)
+                for (int x = label->Left(); x < label->Left() + label->Width(); ++x)
+                    ink += At(&f, {x, y}) != face;
+            EXPECT_GT(ink, 10);
+            Key(VK_RETURN);
+        }});
+    }
+    // One line of 300 words: wrapped within the screen, the buttons below its last line.
+    std::string words;
+    for (int i = 0; i < 300; ++i)
+        words += "word ";
+    Run(words, mtWarning, {mbOK}, {[&](TzpMessageForm& f) {
+        const TzpSkinStdLabel* label = f.MessageLabel();
+        EXPECT_LE(f.Width(), f.ZephraForm()->GetMaxWidth()); // the monitor's width at most
+        EXPECT_GT(label->Height(), 3 * lineHeight);
+        EXPECT_GE(f.Button(mbOK)->Top(), label->Top() + label->Height());
         Key(VK_RETURN);
     }});
 }

@@ -13,6 +13,7 @@
 #include "platform/vcl/UiTree.h"
 #include "platform/win/Windows.h"
 #include "skin/zpSkinData.h"
+#include "tests/dialogs/ModalSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -68,32 +69,15 @@ protected:
     }
 
     // Execute(initialIndex) with steps run one by one whenever the dialog's loop waits, each once
-    // the display has settled (fade-in, morphs: 400 ms of the screen's clock). A dialog still open
-    // after the last step is a failure, and is cancelled.
+    // the display has settled (tests/dialogs/ModalSteps.h).
     bool Run(int initialIndex, std::vector<Step> steps)
     {
-        size_t next = 0;
-        int wait = 40;
-        screen.SetIdleHandler([&] {
-            TzpSelectSkinDlgForm* f = dialog->DlgForm();
-            if (!f || !f->Visible())
-                return false;
-            if (wait > 0) {
-                --wait;
-                screen.Clock().Advance(10);
-                PostMessage(f->Handle(), WM_NULL, 0, 0);
-            } else if (next < steps.size()) {
-                steps[next++](*f);
-                wait = 40;
-            } else {
-                ADD_FAILURE() << "the dialog did not close";
-                f->SetModalResult(mrCancel);
-                PostMessage(f->Handle(), WM_NULL, 0, 0);
-            }
-            return true;
-        });
-        const bool result = dialog->Execute(initialIndex);
-        screen.SetIdleHandler(nullptr);
+        bool result = false;
+        {
+            test::ModalSteps<TzpSelectSkinDlgForm> driver(
+                screen, [&] { return dialog->DlgForm(); }, std::move(steps));
+            result = dialog->Execute(initialIndex);
+        }
         // The dialog window is gone before Execute returns.
         EXPECT_EQ(dialog->DlgForm(), nullptr);
         for (int i = 0; i < Application->ComponentCount(); ++i)

@@ -4,65 +4,23 @@
 // The framework first: Xlib's macros (None, Bool, KeyPress) would clash with its names.
 #include "form/ZephraForm.h"
 #include "menus/zpSkinMenus.h"
-#include "platform/backends/x11/X11Backend.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Windows.h"
 #include "skin/zpSkinData.h"
+#include "tests/platform/x11/X11FormTest.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 
 namespace zp::test {
 namespace {
 
-std::string At(TPoint p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
-
-class PopupMenuX11 : public ::testing::Test {
+class PopupMenuX11 : public X11FormTest {
 protected:
-    void SetUp() override
-    {
-        if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xdotool is not installed";
-        ResetWindowSystem();
-        backend = std::make_unique<x11::X11Backend>();
-        Xdotool("mousemove 5 5");
-    }
-    void TearDown() override
-    {
-        Application->Reset();
-        ResetWindowSystem();
-        backend.reset();
-    }
-    bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        for (;;) {
-            ProcessMessages();
-            backend->Sync();
-            backend->DispatchEvents();
-            ProcessMessages();
-            if (done())
-                return true;
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            backend->WaitForInput(10);
-        }
-    }
-    void Xdotool(const std::string& args)
-    {
-        if (backend)
-            backend->Sync();
-        const std::string cmd = "xdotool " + args;
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    }
-
-    std::unique_ptr<x11::X11Backend> backend;
     TzpSkinMenusRegistration registration;
 };
 
@@ -88,7 +46,7 @@ TEST_F(PopupMenuX11, ARightClickOpensThePopupAndAClickRunsItsCommand)
     }
     form->SetPopupMenu(menu);
     form->Show();
-    ASSERT_TRUE(PumpUntil([&] { return zf->SkinActive() && IsWindowVisible(form->Handle()); }));
+    ASSERT_TRUE(PumpUntil([&] { return zf->SkinActive() && IsWindowVisible(form->Handle()); }, 5000));
 
     // The popup waits in its own loop: the click on its item comes from a timer inside it.
     auto* engine = dynamic_cast<TzpSkinMenu*>(zf->SkinMenu());
@@ -111,7 +69,7 @@ TEST_F(PopupMenuX11, ARightClickOpensThePopupAndAClickRunsItsCommand)
     clicker.SetEnabled(true);
     const TPoint inside(form->Left() + 200, form->Top() + 150);
     Xdotool("mousemove " + At(inside) + " click 3");
-    ASSERT_TRUE(PumpUntil([&] { return runs == 1; })) << "opened " << opened;
+    ASSERT_TRUE(PumpUntil([&] { return runs == 1; }, 5000)) << "opened " << opened;
     clicker.SetEnabled(false);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(menu->PopupPoint(), inside);

@@ -82,32 +82,6 @@ X11Test::Made X11Test::Make(DWORD style, TRect r, Handler handler, DWORD exStyle
     return {h, log};
 }
 
-bool X11Test::PumpUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        ProcessMessages();
-        backend->Sync();
-        backend->DispatchEvents();
-        ProcessMessages();
-        backend->Sync();
-        if (done())
-            return true;
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        backend->WaitForInput(10);
-    }
-}
-
-bool X11Test::HaveXdotool() { return std::system("command -v xdotool >/dev/null 2>&1") == 0; }
-
-void X11Test::Xdotool(const std::string& args)
-{
-    backend->Sync();
-    const std::string cmd = "xdotool " + args;
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-}
-
 ::Window X11Test::FocusWindow()
 {
     ::Window focus = 0;

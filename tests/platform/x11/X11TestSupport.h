@@ -5,6 +5,7 @@
 
 #include "platform/backends/x11/X11Backend.h"
 #include "platform/win/Windows.h"
+#include "tests/platform/x11/X11Pump.h"
 
 // gtest first: Xlib defines macros (None, Bool) that clash with its names.
 #include <gtest/gtest.h>
@@ -70,14 +71,17 @@ protected:
     Made Make(DWORD style, TRect r, Handler handler = {}, DWORD exStyle = 0, TColor background = clWhite);
 
     // Runs the message loop and the X connection until done() holds or the time is up.
-    bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+    bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000)
+    {
+        return PumpX11Until(*backend, done, timeoutMs);
+    }
     void Settle(int ms = 150)
     {
         PumpUntil([] { return false; }, ms);
     }
     // Runs xdotool with the arguments and waits for it.
-    void Xdotool(const std::string& args);
-    bool HaveXdotool();
+    void Xdotool(const std::string& args) { RunXdotool(backend.get(), args); }
+    bool HaveXdotool() { return XdotoolInstalled(); }
 
     Display* Dpy() const { return static_cast<Display*>(backend->NativeDisplay()); }
     ::Window FocusWindow();
