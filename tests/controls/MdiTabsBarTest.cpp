@@ -112,7 +112,6 @@ protected:
     {
         main = Application->CreateForm<TForm>();
         main->SetFormStyle(fsMDIForm);
-        main->RecreateWnd(); // a form made before it became an MDI form gets its client window so
         main->SetBounds(20, 20, 640, 480);
         bar = new TzpSkinMDITabsBar(main);
         bar->SetParent(main);

@@ -19,7 +19,6 @@ TEST_F(MdiTabsX11Test, DraggingATabReordersTheTabs)
 {
     TForm* main = Application->CreateForm<TForm>();
     main->SetFormStyle(fsMDIForm);
-    main->RecreateWnd(); // the MDI client comes with the window made anew
     main->SetBounds(60, 60, 640, 420);
     auto* bar = new TzpSkinMDITabsBar(main);
     bar->SetParent(main);
