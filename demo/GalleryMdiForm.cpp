@@ -74,7 +74,7 @@ void TGalleryMdiForm::FormShow(TObject*)
 TGalleryMdiChild* TGalleryMdiForm::NewChild()
 {
     // The window system makes children only in the application's main form.
-    if (MdiMainForm() != this || !ClientHandle())
+    if (Application->MainForm() != this || !ClientHandle())
         return nullptr;
     TGalleryMdiChild* child = nullptr;
     Application->CreateForm<TGalleryMdiChild>(&child);
