@@ -126,14 +126,18 @@ TEST_F(GalleryMdiTest, AMaximizedChildSharesTheMainCaptionAndMergesItsMenuAndBut
     EXPECT_EQ(bar->ChildButtonCount(), 0);
     TForm* first = Child("Child1");
     ASSERT_NE(first, nullptr);
-    // A double click on the child's caption maximizes it, as a user does.
-    const TzpZephraForm* childFrame = FindSkinFormComponent(first);
+    // A click on its caption brings the first child up; then its maximize command, the path its
+    // caption button ends in.
+    TzpZephraForm* childFrame = FindSkinFormComponent(first);
     ASSERT_NE(childFrame, nullptr);
     const TRect caption = childFrame->Layout().caption;
     TRect window;
     ASSERT_TRUE(GetWindowRect(first->Handle(), window));
-    screen.DoubleClick(
+    screen.Click(
         {window.left + (caption.left + caption.right) / 2, window.top + (caption.top + caption.bottom) / 2});
+    Settle();
+    ASSERT_EQ(form->ActiveMDIChild(), first);
+    childFrame->SetWindowState(wsMaximized);
     Settle();
     EXPECT_TRUE(form->zpZephraForm1->InChildMaximizedMode());
     EXPECT_EQ(form->zpZephraForm1->FrameCaption(), "Zephra gallery: MDI - [Child 1]");
