@@ -112,6 +112,8 @@ TEST_F(GalleryMdiTest, ThePageOpensOnEverySkinWithThreeChildrenInTheWindowMenu)
         EXPECT_EQ(form->MDIChildCount(), 3);
         // The last one made is active; each child is listed once.
         EXPECT_EQ(WindowLines(), (std::vector<std::string> {"Child 1", "Child 2", "Child 3*"}));
+        // The bar shows the active child's menu merged in.
+        EXPECT_EQ(BarCaptions(), (std::vector<std::string> {"&File", "&Edit", "&Window", "&Help"}));
         // The client shows the skin's background between the children, not the plain work space.
         EXPECT_NE(form->zpZephraForm1->SkinData(), nullptr);
         Application->Reset();
