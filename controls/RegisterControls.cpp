@@ -17,6 +17,8 @@ void RegisterSkinControls()
     RegisterClass<TzpSkinToolBar>();
     RegisterClass<TzpSkinUpDown>();
     RegisterClass<TzpSkinEdit>();
+    RegisterClass<TzpSkinMenuSpeedButton>();
+    RegisterClass<TzpSkinMDITabsBar>();
     RegisterSkinUiDescribers();
     // MDI main forms make their scroll bars of these.
     InstallMdiScrollBars();

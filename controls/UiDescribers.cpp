@@ -26,6 +26,23 @@ void DescribeEngineControl(const TControl& c, TUiNode& node)
         }
     } else if (const auto* button = dynamic_cast<const TzpSkinButton*>(&c)) {
         node.Set("down", button->Down());
+    } else if (const auto* tabsBar = dynamic_cast<const TzpSkinMDITabsBar*>(&c)) {
+        // Every tab in its order: the child's caption, whether it is the active one and whether
+        // it fits on the bar.
+        auto* bar = const_cast<TzpSkinMDITabsBar*>(tabsBar);
+        bar->UpdateLayout();
+        std::string tabs = "[";
+        for (int i = 0; i < bar->TabCount(); ++i) {
+            const TzpMDITab* tab = bar->Tabs(i);
+            TUiNode t;
+            t.Set("caption", tab->Child ? tab->Child->Caption() : std::string());
+            t.Set("active", tab->Active);
+            t.Set("visible", tab->Visible);
+            tabs += (i ? "," : "") + t.ToJson();
+        }
+        node.SetJson("tabs", tabs + "]");
+        node.Set("hotTab", bar->HotTab());
+        node.Set("hiddenTabs", bar->HiddenTabs());
     } else if (const auto* upDown = dynamic_cast<const TzpSkinUpDown*>(&c)) {
         node.Set("position", upDown->Position());
         node.Set("min", upDown->Min());

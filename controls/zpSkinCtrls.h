@@ -1,11 +1,13 @@
 #pragma once
 // The engine's own controls: the skinned control base, the push button, the scroll bar, the
-// check and radio box, the label, the panel, the status bar and the tool bar; the list box is in
-// zpSkinBoxCtrls.h.
+// check and radio box, the label, the panel, the status bar, the tool bar, the MDI tabs bar and
+// the menu speed button; the list box is in zpSkinBoxCtrls.h.
 
 #include "controls/SkinButton.h"
 #include "controls/SkinCheckRadioBox.h"
 #include "controls/SkinControl.h"
+#include "controls/SkinMDITabsBar.h"
+#include "controls/SkinMenuSpeedButton.h"
 #include "controls/SkinPanel.h"
 #include "controls/SkinScrollBar.h"
 #include "controls/SkinStatusBar.h"
