@@ -1,5 +1,6 @@
 #include "demo/GalleryMdiForm.h"
 
+#include "controls/SkinMDITabsBar.h"
 #include "demo/GalleryEngineForm.h"
 #include "demo/GalleryMdiChild.h"
 #include "dialogs/zpMessages.h"
@@ -51,6 +52,7 @@ TGalleryMdiForm::TGalleryMdiForm(TComponent* owner)
     zpSkinData1 = dynamic_cast<TzpSkinData*>(FindComponent("zpSkinData1"));
     zpCompressedSkinList1 = dynamic_cast<TzpCompressedSkinList*>(FindComponent("zpCompressedSkinList1"));
     zpMainMenuBar1 = dynamic_cast<TzpSkinMainMenuBar*>(FindComponent("zpMainMenuBar1"));
+    zpMDITabsBar1 = dynamic_cast<TzpSkinMDITabsBar*>(FindComponent("zpMDITabsBar1"));
     zpSkinMessage1 = dynamic_cast<TzpSkinMessage*>(FindComponent("zpSkinMessage1"));
     WindowMenu = dynamic_cast<TMenuItem*>(FindComponent("WindowMenu"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // TGalleryMdiForm: the gallery's MDI page. An MDI main form, skinned, with a skinned main menu
-// bar over its main menu (File, Window with the children's lines, Help); three children
+// bar over its main menu (File, Window with the children's lines, Help) and a skinned tabs bar
+// under it; three children
 // (GalleryMdiChild.h) are made when it first shows, and "New child" adds more, numbered on. A
 // child's own menu shows merged in the bar while the child is active, and a maximized child shares
 // the main caption. Everything is designed in the resource GalleryMdi.zfm; the code answers events.
@@ -12,6 +13,7 @@ namespace zp {
 class TzpCompressedSkinList;
 class TzpSkinData;
 class TzpSkinMainMenuBar;
+class TzpSkinMDITabsBar;
 class TzpSkinMessage;
 class TzpZephraForm;
 class TGalleryMdiChild;
@@ -28,6 +30,7 @@ public:
     TzpSkinData* zpSkinData1 = nullptr;
     TzpCompressedSkinList* zpCompressedSkinList1 = nullptr;
     TzpSkinMainMenuBar* zpMainMenuBar1 = nullptr;
+    TzpSkinMDITabsBar* zpMDITabsBar1 = nullptr; // the children's tabs
     TzpSkinMessage* zpSkinMessage1 = nullptr;
     TMenuItem* WindowMenu = nullptr;
 

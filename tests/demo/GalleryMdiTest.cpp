@@ -3,6 +3,7 @@
 // main caption while the menu bar shows its merged menu and its buttons; "New child" from the
 // bar's File menu adding a fourth.
 
+#include "controls/SkinMDITabsBar.h"
 #include "demo/GalleryMdiChild.h"
 #include "demo/GalleryMdiForm.h"
 #include "demo/GalleryPages.h"
@@ -112,6 +113,10 @@ TEST_F(GalleryMdiTest, ThePageOpensOnEverySkinWithThreeChildrenInTheWindowMenu)
         EXPECT_EQ(form->MDIChildCount(), 3);
         // The last one made is active; each child is listed once.
         EXPECT_EQ(WindowLines(), (std::vector<std::string> {"Child 1", "Child 2", "Child 3*"}));
+        ASSERT_NE(form->zpMDITabsBar1, nullptr);
+        EXPECT_EQ(form->zpMDITabsBar1->TabCount(), 3);
+        // The tabs lie under the menu bar.
+        EXPECT_GE(form->zpMDITabsBar1->Top(), form->zpMainMenuBar1->Top() + form->zpMainMenuBar1->Height());
         // The bar shows the active child's menu merged in.
         EXPECT_EQ(BarCaptions(), (std::vector<std::string> {"&File", "&Edit", "&Window", "&Help"}));
         // The client shows the skin's background between the children, not the plain work space.
@@ -168,6 +173,7 @@ TEST_F(GalleryMdiTest, NewChildFromTheFileMenuAddsAFourthNumberedOn)
     screen.Click(PopupItemCentre("&New child"));
     Settle();
     EXPECT_EQ(form->MDIChildCount(), 4);
+    EXPECT_EQ(form->zpMDITabsBar1->TabCount(), 4);
     EXPECT_EQ(WindowLines(), (std::vector<std::string> {"Child 1", "Child 2", "Child 3", "Child 4*"}));
     ASSERT_NE(form->ActiveMDIChild(), nullptr);
     EXPECT_EQ(form->ActiveMDIChild()->Caption(), "Child 4");

@@ -56,7 +56,7 @@ if(NOT signature STREQUAL "89504e470d0a1a0a")
 endif()
 file(READ ${WORK}/mdi.json tree)
 foreach(expected "\"class\": \"TGalleryMdiForm\"" "\"skin\": {\"index\": 0, \"name\": \"Obsidian\"}"
-                 "\"name\": \"zpMainMenuBar1\"")
+                 "\"name\": \"zpMainMenuBar1\"" "\"name\": \"zpMDITabsBar1\"")
   string(FIND "${tree}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the automation tree of --page 6 lacks ${expected}:\n${tree}")
