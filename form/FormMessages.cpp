@@ -77,6 +77,9 @@ void TzpZephraForm::WindowProcHook(TMessage& m)
         HandleSize(m);
         handled = true;
         break;
+    case CM_ICONCHANGED:
+        SmallIconChanged();
+        break;
     case WM_ACTIVATE:
         if (Skinnable) {
             HandleActivate(m);

@@ -15,11 +15,13 @@
 #include "form/FormSeams.h"
 #include "form/SkinComponent.h"
 #include "form/caption/CaptionObjects.h"
+#include "form/caption/QuickButtons.h"
 #include "form/layered/LayeredBorder.h"
 #include "form/menubar/SkinMainMenuBar.h"
 #include "graphics/LayerWindow.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/GraphicsObjects.h"
+#include "platform/vcl/ImgList.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Picture.h"
 #include "platform/vcl/Properties.h"
@@ -69,6 +71,7 @@ TzpZephraForm::TzpZephraForm(TComponent* owner)
     m_defMenuItemFont = std::make_unique<TFont>();
     m_defMenuItemFont->SetName("Tahoma");
     m_defMenuItemFont->SetHeight(13);
+    m_quickButtons = std::make_unique<TzpQuickButtonItems>(this);
     MorphTimer = MakeTimer(this, 25, [this] { MorphTimerTick(); });
     AnimateTimer = MakeTimer(this, 25, [this] { AnimateTimerTick(); });
 
@@ -100,6 +103,8 @@ TzpZephraForm::~TzpZephraForm()
     for (TTimer* timer : {MorphTimer, AnimateTimer})
         timer->SetEnabled(false);
     FreeObjects();
+    m_quickButtons.reset(); // the items give back their menus' notifications
+    SetQuickImageList(nullptr);
     // The MDI client's procedure, the window-menu items and the scroll bars are given back first.
     m_mdiFrame.reset();
     if (m_attached) {
@@ -124,6 +129,7 @@ void TzpZephraForm::Loaded()
     TComponent::Loaded();
     if (ComponentState().Contains(csDesigning))
         return;
+    m_quickButtons->BindEvents();
     if (m_skinData)
         ApplySkin();
     if (m_windowState != m_actualWindowState)
@@ -150,6 +156,13 @@ void TzpZephraForm::Notification(TComponent* component, TOperation operation)
         m_skinHint = nullptr;
     if (component == m_statusBar)
         m_statusBar = nullptr;
+    if (component == m_quickImageList) {
+        m_quickImageList = nullptr;
+        QuickButtonsChanged();
+    }
+    // Only its TComponent part is left by now: compared by address.
+    if (m_quickButtons)
+        m_quickButtons->MenuFreed(component);
     if (component == m_mdiTabsBar)
         m_mdiTabsBar = nullptr;
     if (m_mdiFrame)
@@ -353,6 +366,8 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     ZP_FIELD_BOOL(ShowMDIScrollBars, true);
     ZP_FIELD_BOOL(ShowObjectHint, false);
     ZP_FIELD_BOOL(UseDefaultObjectHint, true);
+    p.Collection("QuickButtons", &T::QuickButtons);
+    p.Reference<TCustomImageList>("QuickImageList", &T::QuickImageList, &T::SetQuickImageList);
     ZP_FIELD_BOOL(QuickButtonsShowHint, false);
     ZP_FIELD_BOOL(QuickButtonsShowDivider, true);
     ZP_FIELD_BOOL(UseDefaultSysMenu, true);

@@ -49,6 +49,7 @@
 
 namespace zp {
 
+class DC;
 class TBitmap;
 class TCanvas;
 class TFont;
@@ -67,6 +68,7 @@ class TzpTrayHost;
 class TzpLayerManager;
 class TzpObjectHintHost;
 class TzpSkinMainMenuBar;
+class TzpQuickButtonItems;
 class TzpMdiFrame;
 
 // --- messages of the skinned form ------------------------------------------------------------
@@ -198,7 +200,15 @@ public:
     bool ShowMDIScrollBars = true;
     bool ShowObjectHint = false;
     bool UseDefaultObjectHint = true;
-    TCustomImageList* QuickImageList = nullptr;
+    // The small buttons left of the caption text (form/caption/QuickButtons.h), owned; their
+    // pictures come from QuickImageList (not owned, cleared when it goes).
+    TzpQuickButtonItems* QuickButtons() const { return m_quickButtons.get(); }
+    TCustomImageList* QuickImageList() const { return m_quickImageList; }
+    void SetQuickImageList(TCustomImageList* value);
+    // Items and an image list: the caption shows quick buttons.
+    bool HasQuickButtons() const;
+    // The buttons, their images or their pictures changed: the caption is laid out and painted anew.
+    void QuickButtonsChanged();
     bool QuickButtonsShowHint = false;
     bool QuickButtonsShowDivider = true;
     TPopupMenu* SystemMenu = nullptr;
@@ -311,6 +321,8 @@ public:
     void ComputeFrameGeometry();
     TRect MapSkinRect(const TRect& r) const;
     void ArrangeObjects();
+    // The quick buttons of the caption objects for their present rectangles.
+    void ArrangeQuickButtons();
     void ArrangePlainObjects(); // plain caption layout (no skin)
     int GetMinWidth() const;
     int GetMinHeight() const;
@@ -428,7 +440,7 @@ public:
     // Opens items as the form's skinned popup beside screenRect (an MDI child's through its main
     // form); false when there is nothing to draw them with (no engine or no skin), for the caller
     // to show the plain popup.
-    bool PopupSkinned(TMenuItem* items, const TRect& screenRect);
+    bool PopupSkinned(TMenuItem* items, const TRect& screenRect, bool upward = false);
     // The menu of the form's tray icon (Restore, a line, Close), made once and owned by the form;
     // its Popup shows the skinned popup when it can. form/states/TrayMenu.cpp.
     TPopupMenu* TrayPopupMenu();
@@ -519,6 +531,9 @@ public:
     int HoveredObject() const { return m_press.Hovered(); }
     int HeldObject() const { return m_press.Held(); }
     void ResetObjectStates();
+    // The popups closed: the pressed quick button lets go, a menu button that is down comes up (the
+    // first found), or an animated object ends its menu tracking.
+    void ReleaseMenuObjects();
     void UpdateCaptionActive(bool animate);
     void ReloadHints();
     // Timer handlers (installed by the constructor on the two timers).
@@ -551,6 +566,13 @@ public:
     void PaintPlainFrame(HDC dc = nullptr);
     void PaintClientBackground(HDC dc);
     void PaintObject(TzpActiveSkinObject& object);
+    // The form's small icon (platform/vcl/SmallIcon.h), made on first use and kept until the form's
+    // or the application's icon changes (CM_ICONCHANGED); SmallIconVersion tells the versions apart.
+    const Bitmap& SmallIcon();
+    unsigned SmallIconVersion() const { return m_smallIconVersion; }
+    void SmallIconChanged();
+    // Blends the small icon with its alpha, its top-left at (x, y).
+    void DrawSmallIcon(DC& dc, int x, int y);
     // Creates (inactive) or removes (active) the client-inactive cover.
     void UpdateClientInActiveCover(bool active);
 
@@ -662,6 +684,11 @@ private:
     std::unique_ptr<TBitmap> m_logoBitMap;
     std::unique_ptr<TFont> m_defMenuItemFont;
     std::unique_ptr<TzpPopupEngine> m_skinMenu;
+    std::unique_ptr<TzpQuickButtonItems> m_quickButtons;
+    TCustomImageList* m_quickImageList = nullptr;
+    Bitmap m_smallIcon;
+    bool m_smallIconMade = false;
+    unsigned m_smallIconVersion = 0;
     // The built-in system menu (without a custom SystemMenu), filled anew at every popup.
     std::unique_ptr<TPopupMenu> m_builtInSystemMenu;
     std::unique_ptr<TPopupMenu> m_trayMenu;

@@ -9,10 +9,14 @@
 
 #include "form/caption/CaptionObjects.h"
 
+#include "form/FormSeams.h"
 #include "form/ZephraForm.h"
+#include "form/caption/QuickButtons.h"
 #include "form/frame/FramePainter.h"
 #include "graphics/LayerWindow.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/ImgList.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Input.h"
 #include "skin/SkinData.h"
@@ -164,9 +168,12 @@ void TzpSkinAnimateObject::OpenMenu(TMenuItem* item)
     if (Parent->MenuLayerManager())
         Parent->MenuLayerManager()->HideLayer();
     TCustomForm* form = Parent->Form();
-    (void)item; // the skinned popup of a custom menu comes with the menus
-    Parent->PopupSystemMenu(form->Left() + ObjectRect.left, form->Top() + ObjectRect.bottom);
-    // The popups of this build do not stay open: the tracking ends with the call.
+    // A menu of its own opens through the form's popups; else the system menu.
+    if (item && item->Count() > 0)
+        Parent->PopupSkinned(item, ScreenRectOf(ObjectRect));
+    else
+        Parent->PopupSystemMenu(form->Left() + ObjectRect.left, form->Top() + ObjectRect.bottom);
+    // Nothing stays open (no popups, or a plain popup that has closed): the tracking ends here.
     if (!Parent->MenuOpen())
         EndMenuTracking();
 }
@@ -255,22 +262,97 @@ void TzpSkinCaptionObject::MouseEnter()
 void TzpSkinCaptionObject::MouseLeave()
 {
     MouseIn = false;
+    const bool marked = HotQuickButton >= 0 || PressedQuickButton >= 0;
     HotQuickButton = PressedQuickButton = -1;
+    if (marked && Parent)
+        Parent->PaintObject(*this);
     FireMouseLeave();
 }
 
-// FIXME: the quick buttons of the caption (hover, press, popup, click) come with the component's
-// quick-button collection; until then the caption only reports the mouse.
-void TzpSkinCaptionObject::MouseMove(int32_t X, int32_t Y) { TzpActiveSkinObject::MouseMove(X, Y); }
+void TzpSkinCaptionObject::UpdateQuickLayout()
+{
+    Quick = {};
+    if (!Parent || !Parent->HasQuickButtons())
+        return;
+    TRect base = BaseTextRect();
+    if (base.IsEmpty())
+        base = TRect(0, 0, ObjectRect.Width(), ObjectRect.Height());
+    const TzpDataSkinCaption& cap = Caption();
+    TSize divider;
+    if (Parent->QuickButtonsShowDivider && (ActivePicture || Picture) && !cap.dividerrect.IsEmpty())
+        divider = cap.dividerrect.Size();
+    const TCustomImageList& images = *Parent->QuickImageList();
+    Quick = LayOutQuickButtons(*Parent->QuickButtons(), {images.Width(), images.Height()}, base, divider);
+}
+
+int TzpSkinCaptionObject::QuickButtonAt(TPoint p) const
+{
+    if (Quick.Empty())
+        return -1;
+    return Quick.ButtonAt(p.Translated(-ObjectRect.left, -ObjectRect.top));
+}
+
+int TzpSkinCaptionObject::QuickButtonAtEvent(int32_t X, int32_t Y) const
+{
+    // The frame passes its own coordinates, the layered border's band the object's.
+    if (Parent && Parent->LayeredFullBorderShown())
+        return Quick.Empty() ? -1 : Quick.ButtonAt({X, Y});
+    return QuickButtonAt({X, Y});
+}
+
+void TzpSkinCaptionObject::MouseMove(int32_t X, int32_t Y)
+{
+    TzpActiveSkinObject::MouseMove(X, Y);
+    const int hot = QuickButtonAtEvent(X, Y);
+    if (hot == HotQuickButton || !Parent)
+        return;
+    HotQuickButton = hot;
+    if (Parent->QuickButtonsShowHint && Parent->SkinHint()) {
+        Parent->SkinHint()->HideHint();
+        if (hot >= 0 && !Parent->QuickButtons()->Items(hot)->Hint().empty())
+            Parent->SkinHint()->ActivateHintDelayed(Parent->QuickButtons()->Items(hot)->Hint());
+    }
+    Parent->PaintObject(*this);
+}
 
 void TzpSkinCaptionObject::MouseDown(int32_t X, int32_t Y, TMouseButton Button)
 {
     TzpActiveSkinObject::MouseDown(X, Y, Button);
+    const int index = QuickButtonAtEvent(X, Y);
+    if (Button != mbLeft || index < 0 || !Parent)
+        return;
+    TzpQuickButtonItem* item = Parent->QuickButtons()->Items(index);
+    if (!item->Enabled())
+        return;
+    HotQuickButton = PressedQuickButton = index;
+    Parent->PaintObject(*this);
+    if (TPopupMenu* menu = item->PopupMenu()) {
+        if (menu->OnPopup)
+            menu->OnPopup(menu);
+        // The menu opens below the button and the button stays pressed until it closes.
+        const TRect button = Quick.buttons[size_t(index)].Translated(ObjectRect.left, ObjectRect.top);
+        // Nothing to show it with (no popups registered): the press stays a press.
+        Parent->PopupSkinned(menu->Items(), ScreenRectOf(button));
+    }
 }
 
 void TzpSkinCaptionObject::MouseUp(int32_t X, int32_t Y, TMouseButton Button)
 {
     TzpActiveSkinObject::MouseUp(X, Y, Button);
+    const int pressed = PressedQuickButton;
+    if (Button == mbLeft && pressed >= 0 && Parent) {
+        // The button stays pressed while its menu shows (the popups' closing lets it go).
+        if (!Parent->MenuOpen()) {
+            PressedQuickButton = -1;
+            Parent->PaintObject(*this);
+        }
+        if (QuickButtonAtEvent(X, Y) == pressed && pressed < Parent->QuickButtons()->Count()) {
+            TzpQuickButtonItem* item = Parent->QuickButtons()->Items(pressed);
+            if (item->OnClick)
+                item->OnClick(item);
+            return; // the click may have changed anything
+        }
+    }
     // On a frame drawn by the layered border the system's caption menu is ours to open.
     if (Button == mbRight && Parent && Parent->LayeredFullBorderShown() && !Parent->DisableSystemMenu) {
         const TPoint p = GetCursorPos();

@@ -72,12 +72,10 @@ void TzpSkinButtonObject::OpenMenu()
         Parent->MenuLayerManager()->HideLayer();
     if (MouseIn)
         ShowGlowLayer();
-    // The skinned popups come with the menus; until then the form's system-menu seam is the
-    // only popup there is.
-    TCustomForm* form = Parent->Form();
-    Parent->EnterMenuMode();
-    Parent->PopupSystemMenu(
-        form->Left() + ObjectRect.left, form->Top() + (PopupUp ? ObjectRect.top : ObjectRect.bottom));
+    // The item's children open beside the button through the form's skinned popups; the button
+    // stays down until they close (ReleaseMenuObjects). Nothing to show them with: it comes up.
+    if (!Parent->PopupSkinned(MenuItem, ScreenRectOf(ObjectRect), PopupUp))
+        Parent->CloseSkinMenus();
 }
 
 void TzpSkinButtonObject::MouseDown(int32_t X, int32_t Y, TMouseButton Button)
@@ -95,7 +93,8 @@ void TzpSkinButtonObject::MouseUp(int32_t X, int32_t Y, TMouseButton Button)
 {
     if (!Enabled)
         return;
-    if (Button == mbLeft && !MenuItem && Down)
+    // A menu that has nothing to show leaves a plain button, which comes up at the release.
+    if (Button == mbLeft && (!MenuItem || MenuItem->Count() == 0) && Down)
         SetDown(false);
     TzpActiveSkinObject::MouseUp(X, Y, Button);
 }
@@ -133,6 +132,33 @@ void TzpSkinButtonObject::MouseLeave()
     FireMouseLeave();
     if (!MenuItem)
         HideGlowLayer();
+}
+
+// ---- Release at the popups' close ----------------------------------------------------------
+
+void TzpZephraForm::ReleaseMenuObjects()
+{
+    const TDispatchScope dispatch; // frees during it wait for its end
+    for (auto& o : ActiveObjects)
+        if (auto* caption = dynamic_cast<TzpSkinCaptionObject*>(o.get());
+            caption && caption->PressedQuickButton >= 0) {
+            caption->PressedQuickButton = -1;
+            PaintObject(*caption);
+        }
+    for (auto& o : ActiveObjects) {
+        auto* button = dynamic_cast<TzpSkinButtonObject*>(o.get());
+        if (button && button->MenuItem && button->Down) {
+            if (!button->MouseIn)
+                button->HideGlowLayer();
+            button->SetDown(false);
+            return;
+        }
+        auto* animate = dynamic_cast<TzpSkinAnimateObject*>(o.get());
+        if (animate && animate->MenuTracking) {
+            animate->EndMenuTracking();
+            return;
+        }
+    }
 }
 
 // ---- Window button -----------------------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include "form/FormSeams.h"
 #include "form/ZephraForm.h"
 #include "form/frame/FramePainter.h"
+#include "form/layered/LayeredBorder.h"
 #include "graphics/AlphaBitmap.h"
 #include "graphics/LayerWindow.h"
 #include "graphics/SystemServices.h"
@@ -197,6 +198,33 @@ void TzpActiveSkinObject::MouseMove(int32_t X, int32_t Y)
         Parent->OnMouseMoveEvent(IDName, X, Y, ObjectRect);
 }
 
+TRect TzpActiveSkinObject::ScreenRectOf(const TRect& rect) const
+{
+    TRect r = rect;
+    if (!Parent)
+        return r;
+    TCustomForm* form = Parent->Form();
+    if (form->FormStyle() == fsMDIChild) {
+        const TPoint origin = form->ClientOrigin();
+        const TPoint shift = Parent->FrameClientRect().TopLeft();
+        r.Translate(origin.x - shift.x, origin.y - shift.y);
+    } else {
+        TPoint origin(form->Left(), form->Top());
+        if (Parent->LayeredFullBorderShown()) {
+            // The full border's objects lie in its top band, whose window starts the band.
+            const TzpFormLayerBorder* border = Parent->LayerBorder();
+            if (border && border->TopWindow() && border->TopWindow()->HandleAllocated()) {
+                origin = GetWindowRect(border->TopWindow()->Handle()).TopLeft();
+            } else {
+                const TRect m = Parent->BorderMargins();
+                origin -= TPoint(m.left, m.top);
+            }
+        }
+        r.Translate(origin.x, origin.y);
+    }
+    return r;
+}
+
 void TzpActiveSkinObject::ShowGlowThrough(int manager)
 {
     if (!Parent || !Parent->HasSkin() || GlowLayerPictureIndex == -1 || !LayeredWindowsAvailable())
@@ -210,21 +238,7 @@ void TzpActiveSkinObject::ShowGlowThrough(int manager)
     TzpLayerManager* layers = manager == 0 ? Parent->GlowLayerManager() : Parent->MenuLayerManager();
     if (!layers)
         return;
-    TCustomForm* form = Parent->Form();
-    // The object's rectangle on the screen.
-    TRect r = ObjectRect;
-    if (form->FormStyle() == fsMDIChild) {
-        const TPoint origin = form->ClientOrigin();
-        const TPoint shift = Parent->FrameClientRect().TopLeft();
-        r.Translate(origin.x - shift.x, origin.y - shift.y);
-    } else {
-        TPoint origin(form->Left(), form->Top());
-        if (Parent->LayeredFullBorderShown()) {
-            const TRect m = Parent->BorderMargins();
-            origin -= TPoint(m.left, m.top);
-        }
-        r.Translate(origin.x, origin.y);
-    }
+    const TRect r = ScreenRectOf(ObjectRect);
     TzpBitmap glow;
     glow.Assign(*picture);
     TzpBitmap mask;
@@ -498,8 +512,10 @@ void TzpZephraForm::ObjectPointerDown(TPoint p, bool onCaption)
         return;
     const TDispatchScope dispatch; // frees during it wait for its end
     TzpActiveSkinObject* o = ActiveObjects[size_t(item)].get();
-    // The caption never holds the mouse: a press there starts a move of the window.
-    if (!onCaption && !IsCaption(o))
+    // The caption never holds the mouse (a press there starts a move of the window), except on a
+    // quick button, which is released like any button.
+    auto* caption = dynamic_cast<TzpSkinCaptionObject*>(o);
+    if (!onCaption && (!IsCaption(o) || (caption && caption->QuickButtonAt(p) >= 0)))
         ApplyObjectChanges(Press().PointerDown(item));
     o->MouseDown(p.x, p.y, mbLeft);
 }

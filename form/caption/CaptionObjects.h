@@ -15,6 +15,7 @@
 // CaptionAnimate.cpp; drawing in CaptionObjectsDraw.cpp. The state machine only sets the fields
 // below and asks for a repaint; drawing only reads them.
 
+#include "form/caption/QuickButtons.h"
 #include "platform/base/Geometry.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
@@ -68,6 +69,8 @@ public:
     bool MorphStep();
     // The object is in the frame and can take the mouse.
     bool Usable() const { return Enabled && Visible; }
+    // r (window coordinates, as ObjectRect) on the screen: where the glow and the popups go.
+    TRect ScreenRectOf(const TRect& r) const;
 
     // --- fields (names of the skin keys) ----------------------------------------------------
     TzpZephraForm* Parent = nullptr;
@@ -234,14 +237,31 @@ public:
     bool Animates() const;
     // One tick of the form's animation timer; true when a frame step was made.
     bool AnimateStep();
-    // The text rectangle T relative to the object (follows the object's stretched width).
+    // The text rectangle T relative to the object (follows the object's stretched width), right of
+    // the quick buttons when they show.
     TRect TextRect() const;
+    // The same before the quick buttons take their part.
+    TRect BaseTextRect() const;
+    // Lays the quick buttons out for the present rectangle (at every caption layout).
+    void UpdateQuickLayout();
+    // The quick button at p (window coordinates), or -1.
+    int QuickButtonAt(TPoint p) const;
+    // The same for the point of a mouse event.
+    int QuickButtonAtEvent(int32_t X, int32_t Y) const;
+    // The quick buttons and the divider, the object's top-left at (X, Y).
+    void DrawQuickButtons(DC& canvas, int32_t X, int32_t Y) const;
+    // In the layered border's band: the quick buttons' faces and images take the alpha they are
+    // drawn with, where the glass behind them lets the desktop through.
+    void OpaqueQuickButtons(TzpBitmap& layer) const;
+    // The caption's image (or only its text) by state, morph and animation frame.
+    void DrawImageAndText(DC& canvas, bool direct);
     // The caption image of a state (or of an animation frame): a bitmap of the object's size.
     Bitmap CaptionImage(bool active, const TRect* frame) const;
     // The text (with its plate, light, shadow and glow) at the object's origin (X, Y).
     void DrawCaptionText(DC& canvas, int32_t X, int32_t Y, bool active) const;
 
     int32_t HotQuickButton = -1, PressedQuickButton = -1;
+    TzpQuickButtonsLayout Quick; // object coordinates; empty: no quick buttons show
     int32_t AnimFrame = 0;
     int32_t AnimTicks = 25;
     // Pixels taken off both ends of the text area (the layered border's glow needs room).

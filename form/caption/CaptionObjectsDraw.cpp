@@ -145,9 +145,8 @@ void TzpSkinStdButtonObject::Draw(DC& canvas, bool direct)
         return;
     }
     if (IsIconButton()) {
-        // FIXME: the form's small icon; the framework has no icons yet, the face is left as the
-        // frame shows it.
         MorphKf = 0;
+        Parent->DrawSmallIcon(canvas, ObjectRect.left, ObjectRect.top);
         return;
     }
     const bool restore = InRestoreState();
@@ -177,6 +176,8 @@ void TzpSkinStdButtonObject::Draw(DC& canvas, bool direct)
 void TzpSkinStdButtonObject::DrawPlain(DC& canvas)
 {
     const int32_t w = ObjectRect.Width(), h = ObjectRect.Height();
+    if (IsIconButton() && Parent)
+        Parent->DrawSmallIcon(canvas, ObjectRect.left, ObjectRect.top);
     if (w <= 0 || h <= 0 || IsIconButton())
         return;
     Bitmap face(w, h, PixelFormat::Bgr24);
@@ -290,7 +291,7 @@ void TzpSkinAnimateObject::Draw(DC& canvas, bool)
 
 // ---- 4. Caption --------------------------------------------------------------------------------
 
-TRect TzpSkinCaptionObject::TextRect() const
+TRect TzpSkinCaptionObject::BaseTextRect() const
 {
     const TzpDataSkinCaption& c = Caption();
     TRect t = c.textrect;
@@ -298,6 +299,17 @@ TRect TzpSkinCaptionObject::TextRect() const
         return t;
     // The text area follows the stretched width of the caption.
     t.right = ObjectRect.Width() + c.textrect.right - SkinRect.Width();
+    return t;
+}
+
+TRect TzpSkinCaptionObject::TextRect() const
+{
+    const TzpDataSkinCaption& c = Caption();
+    TRect t = BaseTextRect();
+    if (t.IsEmpty())
+        return t;
+    if (!Quick.Empty())
+        t.left = Quick.textLeft;
     if (!c.framerect.IsEmpty()) {
         t.top += c.frametextrect.top;
         t.left += c.frametextrect.left;
@@ -365,9 +377,11 @@ void TzpSkinCaptionObject::DrawCaptionText(DC& canvas, int32_t X, int32_t Y, boo
     const TSize size = canvas.GetTextExtent(text);
     const int32_t W = size.cx, H = size.cy;
     int32_t y = t.top + t.Height() / 2 - H / 2;
-    int32_t x = cap.alignment == zptaLeftJustify ? t.left
-        : cap.alignment == zptaRightJustify      ? t.right - W
-                                                 : t.left + t.Width() / 2 - W / 2;
+    // Beside quick buttons the text is always centred.
+    const auto alignment = Quick.Empty() ? cap.alignment : zptaCenter;
+    int32_t x = alignment == zptaLeftJustify ? t.left
+        : alignment == zptaRightJustify      ? t.right - W
+                                             : t.left + t.Width() / 2 - W / 2;
     x += X;
     y += Y;
     // Odd heights centre one pixel high.
@@ -419,6 +433,12 @@ void TzpSkinCaptionObject::Draw(DC& canvas, bool direct)
 {
     if (!Parent || !Parent->HasSkin())
         return;
+    DrawImageAndText(canvas, direct);
+    DrawQuickButtons(canvas, ObjectRect.left, ObjectRect.top);
+}
+
+void TzpSkinCaptionObject::DrawImageAndText(DC& canvas, bool direct)
+{
     const TzpDataSkinCaption& cap = Caption();
     const TzpSkinFormInfo& fi = Parent->SkinData()->FormInfo();
     const int32_t X = ObjectRect.left, Y = ObjectRect.top;
@@ -463,7 +483,7 @@ void TzpSkinCaptionObject::Draw(DC& canvas, bool direct)
     }
 }
 
-void TzpSkinCaptionObject::DrawToLayer(DC& canvas, TzpBitmap&)
+void TzpSkinCaptionObject::DrawToLayer(DC& canvas, TzpBitmap& layer)
 {
     if (!Parent || !Parent->HasSkin())
         return;
@@ -472,6 +492,8 @@ void TzpSkinCaptionObject::DrawToLayer(DC& canvas, TzpBitmap&)
     TextInset = cap.vistagloweffect ? 6 : cap.gloweffect ? 3 : 0;
     DrawCaptionText(canvas, ObjectRect.left, ObjectRect.top, Active);
     TextInset = 0;
+    DrawQuickButtons(canvas, ObjectRect.left, ObjectRect.top);
+    OpaqueQuickButtons(layer);
 }
 
 // ---- 5. Look key ------------------------------------------------------------------------------
@@ -518,12 +540,18 @@ bool AppendObjectLook(std::string& key, TzpActiveSkinObject& o)
         Put(key, b->Down);
     if (auto* b = dynamic_cast<TzpSkinStdButtonObject*>(&o))
         Put(key, uint8_t(b->InRestoreState() | b->IsIconButton() << 1 | b->FromSkin << 2));
+    if (auto* b = dynamic_cast<TzpSkinStdButtonObject*>(&o); b && b->IsIconButton()) {
+        // Forms share a frame only while they show the same icon.
+        o.Parent->SmallIcon();
+        Put(key, o.Parent->SmallIconVersion());
+    }
     if (auto* a = dynamic_cast<TzpSkinAnimateObject*>(&o)) {
         Put(key, a->Frame);
         Put(key, uint8_t(a->Down | a->MenuTracking << 1 | a->InRestoreState() << 2));
     }
     if (auto* c = dynamic_cast<TzpSkinCaptionObject*>(&o)) {
-        if (o.Parent->OnCaptionPaint)
+        // The quick buttons' pictures come from the program's image list: no key tells them.
+        if (o.Parent->OnCaptionPaint || !c->Quick.Empty())
             return false;
         Put(key, c->AnimFrame);
         Put(key, c->Animates());

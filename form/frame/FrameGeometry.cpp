@@ -164,8 +164,10 @@ void TzpZephraForm::ArrangeObjects()
     if (!HasSkin() || ActiveObjects.empty())
         return;
     // The layered full border lays out its own buttons.
-    if (UseLayeredBorder() && LayerFrameFullBorder())
+    if (UseLayeredBorder() && LayerFrameFullBorder()) {
+        ArrangeQuickButtons();
         return;
+    }
     const TzpSkinFormInfo& fi = m_skinData->FormInfo();
     const int offset = fi.buttonsoffset;
     const TRect& buttons = m_layout.buttons;
@@ -220,6 +222,14 @@ void TzpZephraForm::ArrangeObjects()
                 captionRect->left = x + offset;
         }
     }
+    ArrangeQuickButtons();
+}
+
+void TzpZephraForm::ArrangeQuickButtons()
+{
+    for (auto& o : ActiveObjects)
+        if (auto* caption = dynamic_cast<TzpSkinCaptionObject*>(o.get()))
+            caption->UpdateQuickLayout();
 }
 
 void TzpZephraForm::ArrangePlainObjects()
@@ -299,16 +309,18 @@ TPoint TzpZephraForm::ScreenToFrame(TPoint screen) const
 bool TzpZephraForm::PointInCaption(TPoint p) const
 {
     // The caption object's rectangle, less the buttons and other objects laid over it: a press
-    // there must reach the object, not start a move.
-    // FIXME: the part left of the last quick button does not count once quick buttons exist.
+    // there must reach the object, not start a move. Left of the last quick button is theirs.
     bool inCaption = false;
     for (const auto& o : ActiveObjects) {
         const TzpObjectLayoutInfo info = ObjectLayoutInfo(*o);
         if (!ObjectRectOf(*o).Contains(p))
             continue;
-        if (info.captionObject)
+        if (info.captionObject) {
+            const auto* caption = dynamic_cast<const TzpSkinCaptionObject*>(o.get());
+            if (caption && !caption->Quick.Empty() && p.x < caption->ObjectRect.left + caption->Quick.end)
+                return false;
             inCaption = true;
-        else if (info.visible)
+        } else if (info.visible)
             return false;
     }
     return inCaption;

@@ -149,7 +149,7 @@ TMenuItem* TzpZephraForm::SystemMenuItems()
 
 void TzpZephraForm::PopupSystemMenu(int x, int y) { PopupSystemMenuAt(TRect(x, y, x, y)); }
 
-bool TzpZephraForm::PopupSkinned(TMenuItem* items, const TRect& screenRect)
+bool TzpZephraForm::PopupSkinned(TMenuItem* items, const TRect& screenRect, bool upward)
 {
     // An MDI child shows its popups through its main form's engine; a main form without the
     // component shows none.
@@ -170,7 +170,7 @@ bool TzpZephraForm::PopupSkinned(TMenuItem* items, const TRect& screenRect)
     if (engine->Visible())
         shower->CloseSkinMenus();
     shower->EnterMenuMode();
-    engine->Popup(shower->Form(), skin, false, items, screenRect, 0);
+    engine->Popup(shower->Form(), skin, upward, items, screenRect, 0);
     if (!engine->Visible())
         shower->CloseSkinMenus(); // nothing to show
     if (shower != this && m_menuOpen)

@@ -254,6 +254,7 @@ void TzpZephraForm::CloseSkinMenus()
         m_skinMenu->CloseAll();
     if (MenuLayerManager())
         HideLayerManagers();
+    ReleaseMenuObjects();
     GiveBackApplicationMessages();
     if (wasOpen && OnSkinMenuClose)
         OnSkinMenuClose(this);

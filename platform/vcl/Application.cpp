@@ -2,6 +2,7 @@
 
 #include "platform/vcl/Form.h"
 #include "platform/vcl/HintWindow.h"
+#include "platform/vcl/Picture.h"
 #include "platform/vcl/Screen.h"
 #include "platform/vcl/UiTree.h"
 #include "platform/win/Windows.h"
@@ -63,8 +64,14 @@ TApplication* Application = new TApplication(nullptr);
 
 TApplication::TApplication(TComponent* owner)
     : TComponent(owner)
+    , m_icon(std::make_unique<TBitmap>())
 {
     RegisterVclClasses();
+    // Forms without an icon of their own show this one: each hears of its changes.
+    m_icon->OnChange = [](TObject*) {
+        for (int i = 0; i < Screen->FormCount(); ++i)
+            Screen->Forms(i)->Perform(CM_ICONCHANGED);
+    };
 }
 
 TApplication::~TApplication()
@@ -259,6 +266,7 @@ void TApplication::Reset()
     m_terminated = false;
     m_minimized = false;
     m_hiddenByMinimize.clear();
+    m_icon->SetImage(Bitmap());
     OnMessage = nullptr;
     OnIdle = nullptr;
     OnMinimize = nullptr;

@@ -28,6 +28,7 @@
 
 namespace zp {
 
+class TBitmap;
 class TControl;
 class TCustomForm;
 class THintWindow;
@@ -83,6 +84,9 @@ public:
     void SetShowMainForm(bool value) { m_showMainForm = value; }
     bool MainFormOnTaskBar() const { return true; }
     std::string ExeName() const;
+    // The application's icon (32-bit with alpha; empty = none), the icon of forms without their
+    // own. A change of its pixels is told to every form as CM_ICONCHANGED.
+    TBitmap* Icon() const { return m_icon.get(); }
 
     void Minimize();
     void Restore();
@@ -149,6 +153,7 @@ private:
     bool m_showMainForm = true;
     bool m_minimized = false;
     std::string m_title;
+    std::unique_ptr<TBitmap> m_icon;
     HWND m_handle = nullptr;
     std::vector<HWND> m_hiddenByMinimize;
     bool m_showHint = true;

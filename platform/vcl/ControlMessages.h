@@ -53,6 +53,7 @@ enum : UINT {
     CM_SHOWINGCHANGED = CM_BASE + 25,
     CM_ENTER = CM_BASE + 26,
     CM_EXIT = CM_BASE + 27,
+    CM_ICONCHANGED = CM_BASE + 29, // the form's or the application's icon changed
     CM_WANTSPECIALKEY = CM_BASE + 30, // WParam = virtual key; Result 1 = the control takes it
     CM_RELEASE = CM_BASE + 33,
     CM_SHOWHINTCHANGED = CM_BASE + 34,

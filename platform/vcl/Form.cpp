@@ -5,6 +5,7 @@
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/MdiWindowMenu.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/Picture.h"
 #include "platform/vcl/Screen.h"
 #include "platform/win/Windows.h"
 
@@ -72,7 +73,10 @@ void TCustomForm::DefineClassProperties(TPropertyTable<TCustomForm>& p)
 TCustomForm::TCustomForm(TComponent* owner)
     : TWinControl(owner)
     , m_canvas(std::make_unique<TControlCanvas>(this))
+    , m_icon(std::make_unique<TBitmap>())
 {
+    // The frame and the task bar draw the icon: they hear of each change of its pixels.
+    m_icon->OnChange = [this](TObject*) { Perform(CM_ICONCHANGED); };
     StoreVisible(false);
     SetParentFont(false);
     SetColor(clBtnFace);
@@ -260,8 +264,18 @@ void TCustomForm::SetFormStyle(TFormStyle style)
 {
     if (style == m_formStyle)
         return;
+    // An MDI main form holds a client window and an MDI child is made by one: a form whose window
+    // exists becomes either (or stops being one) by making its window again. The children of an
+    // MDI main form live in its client, so it cannot stop being one while it has any.
+    const bool kindChanges
+        = m_formStyle == fsMDIForm || m_formStyle == fsMDIChild || style == fsMDIForm || style == fsMDIChild;
+    if (kindChanges && m_formStyle == fsMDIForm && MDIChildCount() > 0)
+        throw EInvalidOperation("An MDI main form with children cannot change its style");
     m_formStyle = style;
-    ApplyStyles();
+    if (kindChanges && HandleAllocated())
+        RecreateWnd();
+    else
+        ApplyStyles();
 }
 
 TRect TCustomForm::ClientRect() const

@@ -32,6 +32,7 @@
 
 namespace zp {
 
+class TBitmap;
 class TMainMenu;
 class TMenuItem;
 class TMdiWindowMenu;
@@ -118,6 +119,9 @@ public:
     void SetMenu(TMainMenu* menu);
 
     TCanvas* Canvas() { return m_canvas.get(); }
+    // The form's own icon (32-bit with alpha; empty = none, the application's is used). A change
+    // of its pixels is told to the form as CM_ICONCHANGED.
+    TBitmap* Icon() const { return m_icon.get(); }
 
     // --- MDI ----------------------------------------------------------------------------------
     // The MDI client window of an fsMDIForm (made with the form's window), else null.
@@ -205,6 +209,7 @@ private:
     TMenuItem* m_windowMenu = nullptr;
     std::unique_ptr<TMdiWindowMenu> m_mdiWindowMenu;
     std::unique_ptr<TControlCanvas> m_canvas;
+    std::unique_ptr<TBitmap> m_icon;
     THandlerTable m_handlers;
 };
 

@@ -72,12 +72,24 @@ void Badge(DC& dc, TPoint at, TColor edge, TColor face)
 
 bool IsSystemIcon(int id)
 {
-    return id == IDI_HAND || id == IDI_QUESTION || id == IDI_EXCLAMATION || id == IDI_ASTERISK;
+    return id == IDI_APPLICATION || id == IDI_HAND || id == IDI_QUESTION || id == IDI_EXCLAMATION
+        || id == IDI_ASTERISK;
 }
 
 void DrawSystemIcon(DC& dc, TPoint at, int id)
 {
     switch (id) {
+    case IDI_APPLICATION: {
+        // A window: dark outline, blue title bar, white client.
+        const auto box = [](double l, double t, double r, double b) {
+            return [=](double x, double y) { return x >= l && x < r && y >= t && y < b; };
+        };
+        Fill(dc, at, RGB(40, 50, 70), box(2, 4, 30, 28));
+        Fill(dc, at, RGB(52, 110, 200), box(3, 5, 29, 10));
+        Fill(dc, at, clWhite, box(3, 10, 29, 27));
+        Fill(dc, at, RGB(230, 235, 245), box(24, 6, 28, 9));
+        break;
+    }
     case IDI_HAND:
         Badge(dc, at, RGB(150, 20, 20), RGB(214, 48, 40));
         Fill(dc, at, clWhite, Either(Stroke(10.5, 10.5, 21.5, 21.5, 4), Stroke(21.5, 10.5, 10.5, 21.5, 4)));
@@ -111,6 +123,28 @@ void DrawSystemIcon(DC& dc, TPoint at, int id)
     default:
         break;
     }
+}
+
+Bitmap SystemIconImage(int id)
+{
+    if (!IsSystemIcon(id))
+        return Bitmap();
+    // Drawn over transparent black the pixels come out premultiplied: divide the alpha back out.
+    Bitmap image(kSystemIconSize, kSystemIconSize, PixelFormat::Bgra32);
+    image.Fill(clBlack, 0);
+    {
+        DC dc(&image);
+        DrawSystemIcon(dc, {0, 0}, id);
+    }
+    for (int y = 0; y < image.Height(); ++y) {
+        uint8_t* p = image.Scanline(y);
+        for (int x = 0; x < image.Width(); ++x, p += 4) {
+            const int a = p[3];
+            for (int c = 0; c < 3; ++c)
+                p[c] = a ? uint8_t(std::min(255, (p[c] * 255 + a / 2) / a)) : 0;
+        }
+    }
+    return image;
 }
 
 } // namespace zp

@@ -154,6 +154,27 @@ TEST_F(FormMdiTest, MainFormHoldsItsClientBetweenAlignedControls)
     EXPECT_EQ(main->MDIChildren(0), nullptr);
 }
 
+// A form whose window exists becomes an MDI main form with a client window of its own, and stops
+// being one without it; the main form cannot while it has children (they live in its client).
+TEST_F(FormMdiTest, FormStyleChangedAfterTheWindowExists)
+{
+    auto* other = new TForm(main);
+    other->Show();
+    ProcessMessages();
+    other->SetFormStyle(fsMDIForm);
+    ASSERT_TRUE(IsWindow(other->ClientHandle()));
+    EXPECT_EQ(GetClassName(other->ClientHandle()), "MDIClient");
+    EXPECT_TRUE(IsWindowVisible(other->Handle()));
+    other->SetFormStyle(fsNormal);
+    EXPECT_EQ(other->ClientHandle(), nullptr);
+    delete other;
+
+    NewChild("Doc A");
+    EXPECT_THROW(main->SetFormStyle(fsNormal), EInvalidOperation);
+    EXPECT_EQ(main->FormStyle(), fsMDIForm);
+    EXPECT_EQ(main->MDIChildCount(), 1);
+}
+
 TEST_F(FormMdiTest, StreamedChildrenLiveInTheClientAndListInTheWindowMenu)
 {
     TMdiChildForm* a = NewChild("Doc A");
