@@ -2,6 +2,7 @@
 
 #include "demo/GalleryEngineForm.h"
 #include "demo/GalleryForm.h"
+#include "demo/GalleryMdiForm.h"
 #include "skin/zpSkinData.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ const std::vector<GalleryPage>& Pages()
         {"Bars (standard controls)", [](int skin) { return CreateOn<TGalleryForm>(skin, 4); }},
         {"Engine controls, menus, hints and the tray icon (second form)",
             [](int skin) { return CreateOn<TGalleryEngineForm>(skin, 0); }},
+        {"MDI main form with children", [](int skin) { return CreateOn<TGalleryMdiForm>(skin, 0); }},
     };
     return pages;
 }

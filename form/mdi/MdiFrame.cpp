@@ -11,6 +11,7 @@
 #include "form/ZephraForm.h"
 #include "form/frame/FramePainter.h"
 #include "form/mdi/MdiScrollBar.h"
+#include "form/menubar/SkinMainMenuBar.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/GraphicsObjects.h"
@@ -427,6 +428,9 @@ void TzpMdiFrame::ChildActivated()
         ci.item->SetChecked(ci.child == active);
     if (TzpMdiTabsBar* bar = TabsBar())
         bar->UpdateActiveTab();
+    // The skinned menu bar shows the active child's menu merged: another child, another menu.
+    if (TzpSkinMainMenuBar* menuBar = m_owner.MainMenuBar())
+        menuBar->RefreshItems();
 }
 
 void TzpMdiFrame::ChildRetitled(TCustomForm* child)

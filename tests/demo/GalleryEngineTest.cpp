@@ -113,7 +113,7 @@ protected:
 
 TEST_F(GalleryEngineTest, ThePageAfterTheFirstFormsPagesShowsEveryEngineControlPaintedOnEverySkin)
 {
-    EXPECT_EQ(GalleryPageCount(), kEnginePage + 1);
+    EXPECT_GT(GalleryPageCount(), kEnginePage);
     EXPECT_NE(GalleryPageList().find("5  Engine controls"), std::string::npos) << GalleryPageList();
     const std::vector<std::string> expected = {"Button1", "Button2", "Button3", "MessageButton", "TrayButton",
         "Check1", "Check3", "Check5", "Radio1", "Label1", "ListBox1", "VScrollBar1", "HScrollBar1", "Panel1",

@@ -42,3 +42,23 @@ foreach(expected "\"class\": \"TGalleryEngineForm\"" "\"skin\": {\"index\": 1, \
     message(FATAL_ERROR "the automation tree of --page 5 lacks ${expected}:\n${tree}")
   endif()
 endforeach()
+
+# The page after that is the MDI page: the main form with its three children.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ZEPHRA_BACKEND=headless ZEPHRA_UI_DUMP=${WORK}/mdi.json
+                        ${GALLERY} --page 6 --skin 0 --window --screenshot ${WORK}/mdi.png
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "zephra-gallery --page 6 exited with ${rc}\n${out}\n${err}")
+endif()
+file(READ ${WORK}/mdi.png signature LIMIT 8 HEX)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "zephra-gallery --page 6 wrote no PNG\n${out}")
+endif()
+file(READ ${WORK}/mdi.json tree)
+foreach(expected "\"class\": \"TGalleryMdiForm\"" "\"skin\": {\"index\": 0, \"name\": \"Obsidian\"}"
+                 "\"name\": \"zpMainMenuBar1\"" "\"name\": \"zpMDITabsBar1\"")
+  string(FIND "${tree}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the automation tree of --page 6 lacks ${expected}:\n${tree}")
+  endif()
+endforeach()
