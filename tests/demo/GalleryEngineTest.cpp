@@ -22,6 +22,7 @@
 #include "platform/vcl/UiTree.h"
 #include "platform/win/Windows.h"
 #include "skin/zpSkinData.h"
+#include "tests/demo/GalleryPageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,55 +35,11 @@ namespace {
 
 constexpr int kEnginePage = 5; // after the first form's five pages
 
-class GalleryEngineTest : public ::testing::Test {
+class GalleryEngineTest : public GalleryPageFixture<TGalleryEngineForm> {
 protected:
-    ~GalleryEngineTest() override
-    {
-        screen.SetIdleHandler(nullptr);
-        Application->Reset();
-    }
-
-    void Start(int skin = 0)
-    {
-        form = dynamic_cast<TGalleryEngineForm*>(CreateGalleryPage(kEnginePage, skin));
-        ASSERT_NE(form, nullptr);
-        form->Show();
-        Settle();
-    }
-    void Settle()
-    {
-        for (int i = 0; i < 40; ++i) {
-            screen.Clock().Advance(10);
-            ProcessMessages();
-        }
-    }
+    void Start(int skin = 0) { StartPage(kEnginePage, skin); }
     TControl* Find(const char* name) { return dynamic_cast<TControl*>(form->FindComponent(name)); }
     static TPoint Centre(TControl* c) { return c->ClientToScreen({c->Width() / 2, c->Height() / 2}); }
-    TzpSkinMenu* Engine() { return dynamic_cast<TzpSkinMenu*>(form->zpZephraForm1->SkinMenuIfMade()); }
-    // The middle of an item of an open popup level, on the screen.
-    TPoint PopupItemCentre(int level, const std::string& caption)
-    {
-        TzpSkinPopupWindow* w = Engine() ? Engine()->Level(level) : nullptr;
-        for (int i = 0; w && i < w->Count(); ++i)
-            if (w->Item(i)->MenuItem && w->Item(i)->MenuItem->Caption() == caption) {
-                const TRect r = w->Item(i)->ObjectRect;
-                return w->ClientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-            }
-        ADD_FAILURE() << "no open item " << caption;
-        return {};
-    }
-    // The middle of a top-level item of the menu bar, on the screen.
-    TPoint BarItemCentre(const std::string& caption)
-    {
-        TzpSkinMainMenuBar* bar = form->zpMainMenuBar1;
-        for (int i = 0; i < bar->ItemCount(); ++i)
-            if (bar->Item(i)->MenuItem && bar->Item(i)->MenuItem->Caption() == caption) {
-                const TRect r = bar->Item(i)->ObjectRect;
-                return bar->ClientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-            }
-        ADD_FAILURE() << "no bar item " << caption;
-        return {};
-    }
     // Distinct colours the control shows on the screen.
     size_t Colours(TControl* c)
     {
@@ -106,9 +63,7 @@ protected:
         }
     }
 
-    headless::HeadlessScreen screen;
     headless::VirtualNotifyArea area; // after the screen: it goes first
-    TGalleryEngineForm* form = nullptr;
 };
 
 TEST_F(GalleryEngineTest, ThePageAfterTheFirstFormsPagesShowsEveryEngineControlPaintedOnEverySkin)

@@ -15,6 +15,7 @@
 #include "platform/vcl/Menus.h"
 #include "platform/win/Windows.h"
 #include "skin/zpSkinData.h"
+#include "tests/demo/GalleryPageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,28 +27,9 @@ namespace {
 
 constexpr int kMdiPage = 6; // after the first form's five pages and the second form's
 
-class GalleryMdiTest : public ::testing::Test {
+class GalleryMdiTest : public GalleryPageFixture<TGalleryMdiForm> {
 protected:
-    ~GalleryMdiTest() override
-    {
-        screen.SetIdleHandler(nullptr);
-        Application->Reset();
-    }
-
-    void Start(int skin = 0)
-    {
-        form = dynamic_cast<TGalleryMdiForm*>(CreateGalleryPage(kMdiPage, skin));
-        ASSERT_NE(form, nullptr);
-        form->Show();
-        Settle();
-    }
-    void Settle()
-    {
-        for (int i = 0; i < 40; ++i) {
-            screen.Clock().Advance(10);
-            ProcessMessages();
-        }
-    }
+    void Start(int skin = 0) { StartPage(kMdiPage, skin); }
     // The children's lines of the window menu, the checked (active) one marked "*".
     std::vector<std::string> WindowLines() const
     {
@@ -73,33 +55,6 @@ protected:
         ADD_FAILURE() << "no child " << name;
         return nullptr;
     }
-    // The middle of a top-level item of the menu bar, on the screen.
-    TPoint BarItemCentre(const std::string& caption)
-    {
-        TzpSkinMainMenuBar* bar = form->zpMainMenuBar1;
-        for (int i = 0; i < bar->ItemCount(); ++i)
-            if (bar->Item(i)->MenuItem && bar->Item(i)->MenuItem->Caption() == caption) {
-                const TRect r = bar->Item(i)->ObjectRect;
-                return bar->ClientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-            }
-        ADD_FAILURE() << "no bar item " << caption;
-        return {};
-    }
-    TPoint PopupItemCentre(const std::string& caption)
-    {
-        auto* engine = dynamic_cast<TzpSkinMenu*>(form->zpZephraForm1->SkinMenuIfMade());
-        TzpSkinPopupWindow* w = engine ? engine->Level(0) : nullptr;
-        for (int i = 0; w && i < w->Count(); ++i)
-            if (w->Item(i)->MenuItem && w->Item(i)->MenuItem->Caption() == caption) {
-                const TRect r = w->Item(i)->ObjectRect;
-                return w->ClientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-            }
-        ADD_FAILURE() << "no open item " << caption;
-        return {};
-    }
-
-    headless::HeadlessScreen screen;
-    TGalleryMdiForm* form = nullptr;
 };
 
 TEST_F(GalleryMdiTest, ThePageOpensOnEverySkinWithThreeChildrenInTheWindowMenu)
@@ -170,7 +125,7 @@ TEST_F(GalleryMdiTest, NewChildFromTheFileMenuAddsAFourthNumberedOn)
     Start(2);
     screen.Click(BarItemCentre("&File"));
     Settle();
-    screen.Click(PopupItemCentre("&New child"));
+    screen.Click(PopupItemCentre(0, "&New child"));
     Settle();
     EXPECT_EQ(form->MDIChildCount(), 4);
     EXPECT_EQ(form->zpMDITabsBar1->TabCount(), 4);
@@ -181,7 +136,7 @@ TEST_F(GalleryMdiTest, NewChildFromTheFileMenuAddsAFourthNumberedOn)
     // Closing a child frees it and its line; the next new one still counts on.
     screen.Click(BarItemCentre("&File"));
     Settle();
-    screen.Click(PopupItemCentre("&Close"));
+    screen.Click(PopupItemCentre(0, "&Close"));
     Settle();
     EXPECT_EQ(form->MDIChildCount(), 3);
     form->NewChild();
