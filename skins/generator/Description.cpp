@@ -58,13 +58,16 @@ struct Writer {
         ini.Str("stretchtype", stretchType);
     }
     // Sizing kind 2: only the width changes; fixed ends of e pixels.
-    void Horz(TSize s, int e, int ci = 3)
+    void Horz(TSize s, int e, int ci = 3) { Horz(s, e, s.cx - e, TRect(ci, ci, s.cx - ci, s.cy - ci)); }
+    // The same with the fixed right end starting at rightX (a button there stays whole) and the
+    // text in client.
+    void Horz(TSize s, int e, int rightX, const TRect& client)
     {
         ini.Point("lefttoppoint", {e, s.cy / 2});
-        ini.Point("righttoppoint", {s.cx - e, s.cy / 2});
+        ini.Point("righttoppoint", {rightX, s.cy / 2});
         ini.Point("leftbottompoint", {0, 0});
         ini.Point("rightbottompoint", {0, 0});
-        ini.Rect("clientrect", TRect(ci, ci, s.cx - ci, s.cy - ci));
+        ini.Rect("clientrect", client);
         ini.Bool("topstretch", true);
         ini.Bool("bottomstretch", true);
         ini.Bool("stretcheffect", true);
@@ -604,9 +607,7 @@ void Writer::WriteControls()
     Control("combobox", "combobox", [=, this] {
         ini.Int("pictureindex", cp);
         ini.Rect("skinrect", Ctl("combobox.normal"));
-        Horz(kComboBox, 5);
-        ini.Point("righttoppoint", {100, kComboBox.cy / 2}); // the button stays whole at the right
-        ini.Rect("clientrect", TRect(3, 3, 100, kComboBox.cy - 3));
+        Horz(kComboBox, 5, 100, TRect(3, 3, 100, kComboBox.cy - 3)); // the button stays whole at the right
         ini.Rect("activeskinrect", Ctl("combobox.hot"));
         ini.Rect("itemrect", Ctl("combobox.item.normal"));
         ini.Rect("activeitemrect", Ctl("combobox.item.selected"));
@@ -632,11 +633,10 @@ void Writer::WriteControls()
         Control(name, "edit", [=, this] {
             ini.Int("pictureindex", cp);
             ini.Rect("skinrect", Ctl(element + ".normal"));
-            Horz(size, 5);
-            if (withButton) {
-                ini.Point("righttoppoint", {100, size.cy / 2});
-                ini.Rect("clientrect", TRect(3, 3, 100, size.cy - 3));
-            }
+            if (withButton)
+                Horz(size, 5, 100, TRect(3, 3, 100, size.cy - 3));
+            else
+                Horz(size, 5);
             ini.Rect("activeskinrect", Ctl(element + ".hot"));
             Font();
             ini.Color("fontcolor", t.windowText);
@@ -656,9 +656,7 @@ void Writer::WriteControls()
     Control("spinedit", "spinedit", [=, this] {
         ini.Int("pictureindex", cp);
         ini.Rect("skinrect", Ctl("spinedit.normal"));
-        Horz(kSpinEdit, 5);
-        ini.Point("righttoppoint", {62, kSpinEdit.cy / 2});
-        ini.Rect("clientrect", TRect(3, 3, 62, kSpinEdit.cy - 3));
+        Horz(kSpinEdit, 5, 62, TRect(3, 3, 62, kSpinEdit.cy - 3));
         ini.Rect("activeskinrect", Ctl("spinedit.hot"));
         Font();
         ini.Color("fontcolor", t.windowText);
@@ -728,8 +726,7 @@ void Writer::WriteControls()
     Control("statuspanel", "label", [=, this] {
         ini.Int("pictureindex", bp);
         ini.Rect("skinrect", Bar("statuspanel"));
-        Horz(kStatusPanel, 4);
-        ini.Rect("clientrect", TRect(4, 1, kStatusPanel.cx - 4, kStatusPanel.cy - 1));
+        Horz(kStatusPanel, 4, kStatusPanel.cx - 4, TRect(4, 1, kStatusPanel.cx - 4, kStatusPanel.cy - 1));
         Font();
         ini.Color("fontcolor", t.faceText);
     });

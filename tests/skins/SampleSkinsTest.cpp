@@ -110,13 +110,11 @@ protected:
     std::vector<BmpImage> active;
 };
 
-// Regression: "[groupbox]" wrote four keys twice; the skin reader keeps the first value, so the
-// values meant for the group box (written last) were lost.
+// Regression: "[groupbox]", "[combobox]", "[buttonedit]", "[spinedit]" and "[statuspanel]" wrote
+// keys twice; the skin reader keeps the first value, so the values meant for the control (written
+// last) were lost — the button edit's text ran under its button.
 TEST_P(SampleSkins, NoKeyIsWrittenTwiceInASection)
 {
-    // FIXME: these still write "righttoppoint" and "clientrect" after the sizing helper's, so the
-    // helper's values are the ones read; correcting them changes how those controls look.
-    const std::set<std::string> known {"combobox", "buttonedit", "spinedit", "statuspanel"};
     std::ifstream in(SkinDir(GetParam()) / "skin.ini");
     ASSERT_TRUE(in);
     std::string line, section;
@@ -131,7 +129,7 @@ TEST_P(SampleSkins, NoKeyIsWrittenTwiceInASection)
             continue;
         }
         const size_t eq = line.find('=');
-        if (eq != std::string::npos && !known.count(section)) {
+        if (eq != std::string::npos) {
             EXPECT_TRUE(seen.insert(Lower(Trim(line.substr(0, eq)))).second)
                 << "[" << section << "] " << Trim(line.substr(0, eq));
         }
