@@ -48,8 +48,11 @@ void RegisterSkinMenus()
             return std::make_unique<TzpSkinMenu>(&form);
         });
         // The engine's controls (the edit's context menu) show skinned popups too.
-        SetPopupMenuFactory([](TControl&) -> std::unique_ptr<TPopupMenu> {
-            return std::make_unique<TzpSkinPopupMenu>(nullptr);
+        // The menu has no owner, so it is told the control's form: that form's skinned form shows it.
+        SetPopupMenuFactory([](TControl& control) -> std::unique_ptr<TPopupMenu> {
+            auto menu = std::make_unique<TzpSkinPopupMenu>(nullptr);
+            menu->SetComponentForm(GetParentForm(&control));
+            return menu;
         });
     }
 }

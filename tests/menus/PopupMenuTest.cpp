@@ -78,7 +78,13 @@ TEST_F(MenusFixture, EachFormOwnsTheEngineTheRegisteredFactoryMakes)
     // The engine's controls get skinned popups for their own menus while the menus are registered,
     // plain ones after.
     TzpSkinEdit edit(other);
-    EXPECT_NE(dynamic_cast<TzpSkinPopupMenu*>(CreateControlPopupMenu(edit).get()), nullptr);
+    edit.SetParent(other);
+    {
+        const std::unique_ptr<TPopupMenu> popup = CreateControlPopupMenu(edit);
+        auto* skinned = dynamic_cast<TzpSkinPopupMenu*>(popup.get());
+        ASSERT_NE(skinned, nullptr);
+        EXPECT_EQ(skinned->ComponentForm(), other) << "shown by the edit's form, not as a plain popup";
+    }
     UnregisterSkinMenus();
     EXPECT_EQ(dynamic_cast<TzpSkinPopupMenu*>(CreateControlPopupMenu(edit).get()), nullptr);
     RegisterSkinMenus();
