@@ -20,6 +20,9 @@ constexpr UINT kScrolledNotice = 0x8020;
 
 bool InvisibleBar(const SCROLLBARINFO& info) { return (info.rgstate[0] & STATE_SYSTEM_INVISIBLE) != 0; }
 
+// The window's own visibility, whatever its parent's.
+bool OwnStyleVisible(HWND wnd) { return (GetWindowLong(wnd, GWL_STYLE) & WS_VISIBLE) != 0; }
+
 } // namespace
 
 // --- TzpaWinScroll ------------------------------------------------------------------------------
@@ -241,7 +244,9 @@ void TzpaScrollSubclass::PlaceOne(TzpaWinScroll* scroll, const TRect& bar, bool 
     if (creating)
         flags |= SWP_NOREDRAW;
     SetWindowPos(own, after, at.left, at.top, at.Width(), at.Height(), flags);
-    const bool show = !bar.IsEmpty() && IsWindowVisible(wnd);
+    // The bar is the control's sibling: it follows the control's own visibility, and a hidden
+    // parent (a page not shown yet) hides both.
+    const bool show = !bar.IsEmpty() && OwnStyleVisible(wnd);
     scroll->SetVisible(show);
 }
 
@@ -556,7 +561,7 @@ void TzpaScrollSubclass::WMWindowPosChanged(TMessage& message)
         for (TzpaWinScroll* scroll : {m_vScroll.get(), m_hScroll.get()})
             if (scroll)
                 scroll->SetVisible(false);
-    } else if (wnd && IsWindowVisible(wnd)) {
+    } else if (wnd && OwnStyleVisible(wnd)) {
         PlaceScrollWindows();
         PaintFrame(nullptr, false);
     }
@@ -566,7 +571,7 @@ void TzpaScrollSubclass::WMWindowPosChanged(TMessage& message)
 // Any control: the windows follow before the move is drawn as well as after it.
 void TzpaScrollSubclass::WMWindowPosChanging(TMessage&)
 {
-    if (const HWND wnd = Window(); wnd && IsWindowVisible(wnd))
+    if (const HWND wnd = Window(); wnd && OwnStyleVisible(wnd))
         PlaceScrollWindows();
 }
 

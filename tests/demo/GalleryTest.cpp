@@ -2,6 +2,8 @@
 // automation tree listing the page's controls, Ctrl+A giving the controls' own look back and the
 // skinned one again, F2 stepping through the skins.
 
+#include "adapter/ScrollSubclass.h"
+#include "adapter/SkinManager.h"
 #include "adapter/zpaAdapter.h"
 #include "demo/GalleryForm.h"
 #include "form/ZephraForm.h"
@@ -156,6 +158,26 @@ TEST_F(GalleryTest, F2StepsThroughTheSkinsAndReskinsTheControls)
     EXPECT_NE(looks[0], looks[1]);
     EXPECT_NE(looks[1], looks[2]);
     EXPECT_EQ(looks[3], looks[0]); // the first skin again
+}
+
+// A memo on a page that is not the one shown when the adapter collects gets its skinned bars when
+// its page comes up: the bars follow the memo's own visibility, not its hidden parent's.
+TEST_F(GalleryTest, ScrolledControlsOfAPageShownLaterShowTheirSkinnedBars)
+{
+    Start(0, 1);
+    form->ShowPage(1);
+    Settle();
+    TControl* memo = Find("Memo1");
+    ASSERT_NE(memo, nullptr);
+    auto* s = dynamic_cast<TzpaScrollSubclass*>(form->Adapter()->Manager()->FindSubclass(memo));
+    ASSERT_NE(s, nullptr);
+    ASSERT_FALSE(s->VBarRect().IsEmpty());
+    ASSERT_NE(s->VScroll(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(s->VScroll()->Handle()));
+    // Back on the first page the bar is hidden with its page.
+    form->ShowPage(0);
+    Settle();
+    EXPECT_FALSE(IsWindowVisible(s->VScroll()->Handle()));
 }
 
 } // namespace
