@@ -2,11 +2,13 @@
 // green and blue, rows first, then columns. A triangle is two boxes of r + 1 taps in a row, so
 // each pass keeps two running sums and costs the same for any radius. Samples beyond an edge
 // repeat the edge pixel; each pass divides its sum by (r + 1)^2 (through a table for the large
-// radii, by an exact reciprocal for the usual small ones). Up to radius 14 the row pass takes two
-// rows at a time in 16-bit sums (four with AVX2); the column pass keeps four sums per vector
-// (eight with AVX2). The row scratch is not cleared: every byte is written before it is read.
+// radii, by an exact reciprocal for the others). Radii up to kSmallBlurRadius go through the
+// small form of BlurSmall.cpp where the processor has it; here the column pass keeps four sums
+// per vector (eight with AVX2). The row scratch is not cleared: every byte is written before it
+// is read.
 
 #include "graphics/AlphaBitmap.h"
+#include "graphics/BlurSmall.h"
 #include "platform/base/CpuFeatures.h"
 
 #include <algorithm>
@@ -63,108 +65,6 @@ void BlurLine(uint8_t* line, int32_t n, size_t step, int32_t r, int32_t weight,
 constexpr int32_t kFastRadius = 64;
 
 #if defined(__SSE2__)
-
-// Radii up to kPairRadius keep every row sum below 2^16 (255 * 15^2 = 57375), so two rows go
-// through the row pass together, a pixel of each in one vector of eight 16-bit sums. Running sums
-// may wrap on the way; what they end at is exact. Outputs as the one-row pass.
-constexpr int32_t kPairRadius = 14;
-
-template<class Lanes>
-void BlurRowPair(const uint8_t* in0, const uint8_t* in1, int32_t w, int32_t r, float inverse, uint8_t* out0,
-    uint8_t* out1, std::vector<Lanes>& padStore, std::vector<Lanes>& boxStore)
-{
-    const size_t padSize = padStore.size(), boxSize = boxStore.size();
-    const __m128i zero = _mm_setzero_si128();
-    const __m128 half = _mm_set1_ps(0.5f), scale = _mm_set1_ps(inverse);
-    for (size_t i = 0; i < padSize; ++i) {
-        const size_t at = 4 * size_t(std::clamp<int64_t>(int64_t(i) - r, 0, w - 1));
-        int32_t a, b;
-        std::memcpy(&a, in0 + at, 4);
-        std::memcpy(&b, in1 + at, 4);
-        padStore[i].v
-            = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(a), _mm_cvtsi32_si128(b)), zero);
-    }
-    __m128i sum = zero;
-    for (int32_t i = 0; i <= r; ++i)
-        sum = _mm_add_epi16(sum, padStore[size_t(i)].v);
-    const size_t last = padSize - size_t(r) - 1;
-    for (size_t j = 0; j < boxSize; ++j) {
-        boxStore[j].v = sum;
-        if (j < last)
-            sum = _mm_add_epi16(sum, _mm_sub_epi16(padStore[j + size_t(r) + 1].v, padStore[j].v));
-    }
-    sum = zero;
-    for (int32_t i = 0; i <= r; ++i)
-        sum = _mm_add_epi16(sum, boxStore[size_t(i)].v);
-    for (int32_t x = 0; x < w; ++x) {
-        const __m128i q0 = _mm_cvttps_epi32(
-            _mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(sum, zero)), half), scale));
-        const __m128i q1 = _mm_cvttps_epi32(
-            _mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(sum, zero)), half), scale));
-        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(q0, q1), zero);
-        const int32_t p0 = _mm_cvtsi128_si32(bytes), p1 = _mm_cvtsi128_si32(_mm_srli_si128(bytes, 4));
-        std::memcpy(out0 + 4 * size_t(x), &p0, 4);
-        std::memcpy(out1 + 4 * size_t(x), &p1, 4);
-        if (size_t(x) + size_t(r) + 1 < boxSize)
-            sum = _mm_add_epi16(
-                sum, _mm_sub_epi16(boxStore[size_t(x) + size_t(r) + 1].v, boxStore[size_t(x)].v));
-    }
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-struct alignas(32) Lanes16 {
-    __m256i v;
-};
-
-// The pair pass four rows at a time: a pixel of each of rows 0..3 in one vector of sixteen
-// 16-bit sums. The arithmetic, and so every output, is that of BlurRowPair.
-__attribute__((target("avx2"))) void BlurRowQuad(const uint8_t* const in[4], int32_t w, int32_t r,
-    float inverse, uint8_t* const out[4], std::vector<Lanes16>& padStore, std::vector<Lanes16>& boxStore)
-{
-    const size_t padSize = padStore.size(), boxSize = boxStore.size();
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256 half = _mm256_set1_ps(0.5f), scale = _mm256_set1_ps(inverse);
-    for (size_t i = 0; i < padSize; ++i) {
-        const size_t at = 4 * size_t(std::clamp<int64_t>(int64_t(i) - r, 0, w - 1));
-        int32_t p[4];
-        for (int k = 0; k < 4; ++k)
-            std::memcpy(&p[k], in[k] + at, 4);
-        padStore[i].v = _mm256_cvtepu8_epi16(_mm_setr_epi32(p[0], p[1], p[2], p[3]));
-    }
-    __m256i sum = zero;
-    for (int32_t i = 0; i <= r; ++i)
-        sum = _mm256_add_epi16(sum, padStore[size_t(i)].v);
-    const size_t last = padSize - size_t(r) - 1;
-    for (size_t j = 0; j < boxSize; ++j) {
-        boxStore[j].v = sum;
-        if (j < last)
-            sum = _mm256_add_epi16(sum, _mm256_sub_epi16(padStore[j + size_t(r) + 1].v, padStore[j].v));
-    }
-    sum = zero;
-    for (int32_t i = 0; i <= r; ++i)
-        sum = _mm256_add_epi16(sum, boxStore[size_t(i)].v);
-    for (int32_t x = 0; x < w; ++x) {
-        // Lanes 0..7 hold rows 0 and 1, lanes 8..15 rows 2 and 3.
-        const __m256i lo = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(sum));
-        const __m256i hi = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(sum, 1));
-        const __m256i q0
-            = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(lo), half), scale));
-        const __m256i q1
-            = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(hi), half), scale));
-        // 32-bit quotients to bytes: rows 0, 1 from q0 and rows 2, 3 from q1, in order.
-        const __m128i w0 = _mm_packs_epi32(_mm256_castsi256_si128(q0), _mm256_extracti128_si256(q0, 1));
-        const __m128i w1 = _mm_packs_epi32(_mm256_castsi256_si128(q1), _mm256_extracti128_si256(q1, 1));
-        const __m128i bytes = _mm_packus_epi16(w0, w1);
-        int32_t px[4];
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(px), bytes);
-        for (int k = 0; k < 4; ++k)
-            std::memcpy(out[k] + 4 * size_t(x), &px[k], 4);
-        if (size_t(x) + size_t(r) + 1 < boxSize)
-            sum = _mm256_add_epi16(
-                sum, _mm256_sub_epi16(boxStore[size_t(x) + size_t(r) + 1].v, boxStore[size_t(x)].v));
-    }
-}
-#endif
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // One step of the column pass over lanes [k, end) in blocks of 32, the arithmetic of the SSE2
@@ -230,7 +130,6 @@ void FastBlur(Bitmap& pixels, int32_t r)
     auto pad = [&padStore](size_t i) -> __m128i& { return padStore[i].v; };
     auto box = [&boxStore](size_t i) -> __m128i& { return boxStore[i].v; };
     const size_t padSize = padStore.size(), boxSize = boxStore.size();
-    std::vector<Lanes4> pairPad(r <= kPairRadius ? padSize : 0), pairBox(r <= kPairRadius ? boxSize : 0);
     const __m128i zero = _mm_setzero_si128();
     const __m128 half = _mm_set1_ps(0.5f), scale = _mm_set1_ps(inverse);
     const __m128i opaque = _mm_set1_epi32(int32_t(0xFF000000u));
@@ -239,25 +138,7 @@ void FastBlur(Bitmap& pixels, int32_t r)
         std::memcpy(&v, p, 4);
         return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(v), zero), zero);
     };
-    int32_t y = 0;
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (r <= kPairRadius && GetCpuFeatures().avx2) {
-        std::vector<Lanes16> quadPad(padSize), quadBox(boxSize);
-        for (; y + 3 < h; y += 4) {
-            const uint8_t* const in[4] = {
-                pixels.Scanline(y), pixels.Scanline(y + 1), pixels.Scanline(y + 2), pixels.Scanline(y + 3)};
-            uint8_t* const out[4] = {rows + lanes * size_t(y), rows + lanes * size_t(y + 1),
-                rows + lanes * size_t(y + 2), rows + lanes * size_t(y + 3)};
-            BlurRowQuad(in, w, r, inverse, out, quadPad, quadBox);
-        }
-    }
-#endif
-    if (r <= kPairRadius) {
-        for (; y + 1 < h; y += 2)
-            BlurRowPair(pixels.Scanline(y), pixels.Scanline(y + 1), w, r, inverse, rows + lanes * size_t(y),
-                rows + lanes * size_t(y + 1), pairPad, pairBox);
-    }
-    for (; y < h; ++y) {
+    for (int32_t y = 0; y < h; ++y) {
         const uint8_t* in = pixels.Scanline(y);
         for (size_t i = 0; i < padSize; ++i)
             pad(i) = widen(in + 4 * size_t(std::clamp<int64_t>(int64_t(i) - r, 0, w - 1)));
@@ -369,6 +250,8 @@ void FastBlur(Bitmap& pixels, int32_t r)
 void TzpBitmap::Blur(int32_t radius)
 {
     if (radius <= 0 || Empty())
+        return;
+    if (radius <= kSmallBlurRadius && BlurSmallRadius(m_pixels, radius))
         return;
 #if defined(__SSE2__)
     if (radius <= kFastRadius) {

@@ -271,8 +271,10 @@ TEST(TzpBitmap, FastBlendPathsEqualThePixelFormula)
     }
 }
 
-// The blur's fast form (radii up to 64) and its table form (above) against the filter written
-// out: weights r + 1 - |k| over edge-repeating samples, rows then columns, each pass divided.
+// The blur's small form (radii up to 14, in 16-bit running differences), its fast form (up to 64)
+// and its table form (above) against the filter written out: weights r + 1 - |k| over
+// edge-repeating samples, rows then columns, each pass divided. Sizes that are not whole groups
+// of four rows or pixels, and radii larger than the picture, take the small form's odd paths.
 TEST(TzpBitmap, BlurEqualsTheTriangleFilterWrittenOut)
 {
     const uint32_t seed = 77;
@@ -281,7 +283,8 @@ TEST(TzpBitmap, BlurEqualsTheTriangleFilterWrittenOut)
     const struct {
         int32_t w, h, r;
     } cases[] = {{23, 17, 1}, {23, 17, 3}, {9, 30, 5}, {1, 6, 2}, {6, 1, 2}, {40, 9, 14}, {40, 8, 15},
-        {70, 3, 64}, {3, 70, 65}, {300, 7, 3}, {290, 5, 15}}; // the last two: columns in strips
+        {70, 3, 64}, {3, 70, 65}, {300, 7, 3}, {290, 5, 15}, // the last two: columns in strips
+        {2, 2, 1}, {4, 4, 14}, {37, 45, 7}, {131, 10, 3}, {1, 1, 3}};
     for (const auto& c : cases) {
         TzpBitmap b(c.w, c.h);
         for (int32_t y = 0; y < c.h; ++y)
@@ -325,9 +328,9 @@ TEST(TzpBitmap, BlurEqualsTheTriangleFilterWrittenOut)
     }
 }
 
-// Guards the rows blurred two at a time in 16-bit sums: at the largest radius they take, a white
-// picture sums to 57375 per channel, which a signed or too narrow sum would get wrong.
-TEST(TzpBitmap, BlurOfWhiteAtTheLargestPairedRadiusStaysWhite)
+// Guards the small form's 16-bit sums: at the largest radius it takes, a white picture sums to
+// 57375 per channel, which a signed or too narrow sum would get wrong.
+TEST(TzpBitmap, BlurOfWhiteAtTheLargestSmallRadiusStaysWhite)
 {
     TzpBitmap b(37, 5);
     b.Fill(0xFFFFFFFFu);
