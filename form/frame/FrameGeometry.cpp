@@ -308,22 +308,37 @@ TPoint TzpZephraForm::ScreenToFrame(TPoint screen) const
 
 bool TzpZephraForm::PointInCaption(TPoint p) const
 {
-    // The caption object's rectangle, less the buttons and other objects laid over it: a press
-    // there must reach the object, not start a move. Left of the last quick button is theirs.
-    bool inCaption = false;
+    // The caption band: the rows of the caption object, from its left end to the right end of the
+    // button row laid over it, less the shown buttons and other objects (a press there must reach
+    // the object, not start a move). Where buttons hidden by BorderIcons would be, the band is
+    // caption: a title bar has no dead strips. Left of the last quick button is theirs.
+    const TzpActiveSkinObject* band = nullptr;
+    TRect bandRect;
     for (const auto& o : ActiveObjects) {
-        const TzpObjectLayoutInfo info = ObjectLayoutInfo(*o);
-        if (!ObjectRectOf(*o).Contains(p))
-            continue;
-        if (info.captionObject) {
-            const auto* caption = dynamic_cast<const TzpSkinCaptionObject*>(o.get());
-            if (caption && !caption->Quick.Empty() && p.x < caption->ObjectRect.left + caption->Quick.end)
-                return false;
-            inCaption = true;
-        } else if (info.visible)
-            return false;
+        const TRect r = ObjectRectOf(*o);
+        if (ObjectLayoutInfo(*o).captionObject && p.y >= r.top && p.y < r.bottom && p.x >= r.left) {
+            band = o.get();
+            bandRect = r;
+            break;
+        }
     }
-    return inCaption;
+    if (!band)
+        return false;
+    int right = bandRect.right;
+    for (const auto& o : ActiveObjects) {
+        const TRect r = ObjectRectOf(*o);
+        const TzpObjectLayoutInfo info = ObjectLayoutInfo(*o);
+        if (info.captionObject)
+            continue;
+        if (info.visible && r.Contains(p))
+            return false;
+        if (info.rowButton && r.top < bandRect.bottom && r.bottom > bandRect.top && r.left >= bandRect.left)
+            right = std::max(right, r.right);
+    }
+    if (p.x >= right)
+        return false;
+    const auto* caption = dynamic_cast<const TzpSkinCaptionObject*>(band);
+    return !(caption && !caption->Quick.Empty() && p.x < bandRect.left + caption->Quick.end);
 }
 
 LRESULT TzpZephraForm::HitTestSkin(TPoint p)

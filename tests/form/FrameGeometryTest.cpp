@@ -108,6 +108,28 @@ TEST_F(FrameGeometry, HitCodesAtCornersEdgesCaptionButtonsAndClient)
     }
 }
 
+// Buttons hidden by BorderIcons leave title bar behind them: the strip where they would be drags
+// the form like the rest of the caption, while the buttons still shown keep their presses.
+TEST_F(FrameGeometry, WhereHiddenButtonsWouldBeIsCaption)
+{
+    MakeForm("obsidian", 520, 410);
+    auto rectOf = [&](const char* name) {
+        for (auto& o : zf->ActiveObjects)
+            if (o->IDName == name)
+                return o->ObjectRect;
+        ADD_FAILURE() << name;
+        return TRect {};
+    };
+    auto Centre = [](TRect r) { return TPoint {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+    const TRect max = rectOf("maxbutton"), min = rectOf("minbutton"), close = rectOf("closebutton");
+    zf->SetBorderIcons({TzpBorderIcon::biSystemMenu});
+    EXPECT_EQ(HitAt(Centre(max)), HTCAPTION);
+    EXPECT_EQ(HitAt(Centre(min)), HTCAPTION);
+    EXPECT_EQ(HitAt(Centre(close)), kHitObject);
+    zf->SetBorderIcons({TzpBorderIcon::biSystemMenu, TzpBorderIcon::biMaximize});
+    EXPECT_EQ(HitAt(Centre(max)), kHitObject);
+}
+
 TEST_F(FrameGeometry, NotResizableOrMaximizedHasNoSizingEdges)
 {
     MakeForm("classic", 500, 400);
