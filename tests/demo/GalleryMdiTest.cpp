@@ -8,6 +8,7 @@
 #include "demo/GalleryMdiForm.h"
 #include "demo/GalleryPages.h"
 #include "form/ZephraForm.h"
+#include "form/caption/CaptionObjects.h"
 #include "form/menubar/SkinMainMenuBar.h"
 #include "menus/zpSkinMenus.h"
 #include "platform/backends/headless/HeadlessScreen.h"
@@ -88,8 +89,8 @@ TEST_F(GalleryMdiTest, AMaximizedChildSharesTheMainCaptionAndMergesItsMenuAndBut
     EXPECT_EQ(bar->ChildButtonCount(), 0);
     TForm* first = Child("Child1");
     ASSERT_NE(first, nullptr);
-    // A click on its caption brings the first child up; then its maximize command, the path its
-    // caption button ends in.
+    // A click on its caption brings the first child up; a double click on the title bar where its
+    // hidden buttons would be (left of the first shown one) maximizes it.
     TzpZephraForm* childFrame = FindSkinFormComponent(first);
     ASSERT_NE(childFrame, nullptr);
     const TRect caption = childFrame->Layout().caption;
@@ -99,7 +100,11 @@ TEST_F(GalleryMdiTest, AMaximizedChildSharesTheMainCaptionAndMergesItsMenuAndBut
         {window.left + (caption.left + caption.right) / 2, window.top + (caption.top + caption.bottom) / 2});
     Settle();
     ASSERT_EQ(form->ActiveMDIChild(), first);
-    childFrame->SetWindowState(wsMaximized);
+    int firstButton = caption.right;
+    for (auto& o : childFrame->ActiveObjects)
+        if (o->Visible && o->IDName != "caption" && o->IDName != "sysmenubutton")
+            firstButton = std::min(firstButton, o->ObjectRect.left);
+    screen.DoubleClick({window.left + firstButton - 4, window.top + (caption.top + caption.bottom) / 2});
     Settle();
     EXPECT_TRUE(form->zpZephraForm1->InChildMaximizedMode());
     EXPECT_EQ(form->zpZephraForm1->FrameCaption(), "Zephra gallery: MDI - [Child 1]");
