@@ -11,6 +11,7 @@
 #include "graphics/zpEffects.h"
 #include "graphics/zpUtils.h"
 #include "platform/base/Strings.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/Picture.h"
@@ -151,11 +152,7 @@ void TzpSkinButton::SetUseSkinFontColor(bool value)
 
 void TzpSkinButton::SetImageList(TCustomImageList* value)
 {
-    if (m_imageList)
-        m_imageList->RemoveFreeNotification(this);
-    m_imageList = value;
-    if (value)
-        value->FreeNotification(this);
+    SetReference(this, m_imageList, value);
     Invalidate();
 }
 

@@ -9,6 +9,7 @@
 #include "controls/looks/SkinPart.h"
 #include "graphics/zpEffects.h"
 #include "graphics/zpUtils.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/ImgList.h"
 #include "skin/zpSkinData.h"
 
@@ -130,11 +131,7 @@ void TzpSkinCheckRadioBox::SetWordWrap(bool value)
 
 void TzpSkinCheckRadioBox::SetImages(TCustomImageList* value)
 {
-    if (m_images)
-        m_images->RemoveFreeNotification(this);
-    m_images = value;
-    if (value)
-        value->FreeNotification(this);
+    SetReference(this, m_images, value);
     Invalidate();
 }
 

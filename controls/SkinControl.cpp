@@ -10,6 +10,7 @@
 #include "controls/zpSkinCtrls.h"
 #include "form/ZephraForm.h"
 #include "graphics/zpUtils.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/win/WindowShape.h"
@@ -47,11 +48,7 @@ void TzpSkinControl::SetHintImageList(TCustomImageList* value)
 {
     if (m_hintImageList == value)
         return;
-    if (m_hintImageList)
-        m_hintImageList->RemoveFreeNotification(this);
-    m_hintImageList = value;
-    if (m_hintImageList)
-        m_hintImageList->FreeNotification(this);
+    SetReference(this, m_hintImageList, value);
 }
 
 bool TzpSkinControl::IsLoadingOrDesigning() const
@@ -71,11 +68,7 @@ const TzpDataSkinControl* TzpSkinControl::Description() const
 void TzpSkinControl::SetSkinData(TzpSkinData* value)
 {
     if (m_skinData != value) {
-        if (m_skinData)
-            m_skinData->RemoveFreeNotification(this);
-        m_skinData = value;
-        if (m_skinData)
-            m_skinData->FreeNotification(this);
+        SetReference(this, m_skinData, value);
     }
     if (value && !value->Empty() && !ComponentState().Contains(csDesigning))
         ChangeSkinData();

@@ -12,6 +12,7 @@
 #include "platform/comctl/ComCtl.h"
 #include "platform/comctl/Edit.h"
 #include "platform/vcl/Canvas.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Form.h"
 #include "platform/win/Clipboard.h"
 #include "platform/win/Windows.h"
@@ -317,11 +318,7 @@ void TzpSkinCustomEdit::Notification(TComponent* component, TOperation operation
 void TzpSkinCustomEdit::SetSkinData(TzpSkinData* value)
 {
     if (m_skinData != value) {
-        if (m_skinData)
-            m_skinData->RemoveFreeNotification(this);
-        m_skinData = value;
-        if (m_skinData)
-            m_skinData->FreeNotification(this);
+        SetReference(this, m_skinData, value);
     }
     if (value && !value->Empty() && !ComponentState().Contains(csDesigning)
         && !ComponentState().Contains(csLoading))
@@ -384,11 +381,7 @@ void TzpSkinCustomEdit::SetImages(TCustomImageList* value)
 {
     if (value == m_images)
         return;
-    if (m_images)
-        m_images->RemoveFreeNotification(this);
-    m_images = value;
-    if (m_images)
-        m_images->FreeNotification(this);
+    SetReference(this, m_images, value);
     LayoutImages();
     if (!(m_index >= 0 && m_useSkinFont))
         ApplyNaturalHeight();

@@ -6,6 +6,7 @@
 
 #include "controls/SkinScrollBar.h"
 #include "graphics/SkinBlit.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/ImgList.h"
 #include "skin/zpSkinData.h"
 
@@ -300,11 +301,7 @@ void TzpSkinCustomListBox::SetRowCount(int value)
 
 void TzpSkinCustomListBox::SetImages(TCustomImageList* value)
 {
-    if (m_images)
-        m_images->RemoveFreeNotification(this);
-    m_images = value;
-    if (value)
-        value->FreeNotification(this);
+    SetReference(this, m_images, value);
     if (m_list)
         m_list->Invalidate();
 }

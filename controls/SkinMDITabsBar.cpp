@@ -16,6 +16,7 @@
 #include "graphics/SkinText.h"
 #include "graphics/zpUtils.h"
 #include "platform/vcl/Canvas.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/win/Windows.h"
@@ -81,11 +82,7 @@ void TzpSkinMDITabsBar::SetZephraForm(TzpZephraForm* value)
 {
     if (value == m_zephraForm)
         return;
-    if (m_zephraForm)
-        m_zephraForm->RemoveFreeNotification(this);
-    m_zephraForm = value;
-    if (m_zephraForm)
-        m_zephraForm->FreeNotification(this);
+    SetReference(this, m_zephraForm, value);
     for (auto* b : {m_allButton, m_hiddenButton})
         if (b)
             b->SetZephraForm(value);

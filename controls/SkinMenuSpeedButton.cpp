@@ -8,6 +8,7 @@
 #include "form/FormSeams.h"
 #include "form/ZephraForm.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Form.h"
 #include "skin/zpSkinData.h"
 
@@ -52,11 +53,7 @@ void TzpSkinMenuSpeedButton::SetZephraForm(TzpZephraForm* value)
 {
     if (value == m_zephraForm)
         return;
-    if (m_zephraForm)
-        m_zephraForm->RemoveFreeNotification(this);
-    m_zephraForm = value;
-    if (m_zephraForm)
-        m_zephraForm->FreeNotification(this);
+    SetReference(this, m_zephraForm, value);
 }
 
 void TzpSkinMenuSpeedButton::Notification(TComponent* component, TOperation operation)

@@ -11,6 +11,7 @@
 #include "form/ZephraForm.h"
 #include "graphics/zpUtils.h"
 #include "platform/vcl/Canvas.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/Picture.h"
 #include "skin/zpSkinData.h"
@@ -153,11 +154,7 @@ void TzpSkinPanel::SetTransparentMode(bool value)
 
 void TzpSkinPanel::SetCaptionImageList(TCustomImageList* value)
 {
-    if (m_captionImageList)
-        m_captionImageList->RemoveFreeNotification(this);
-    m_captionImageList = value;
-    if (value)
-        value->FreeNotification(this);
+    SetReference(this, m_captionImageList, value);
     Invalidate();
 }
 

@@ -1,6 +1,7 @@
 #include "controls/SkinStdLabel.h"
 
 #include "controls/looks/SkinPart.h"
+#include "platform/vcl/ComponentReference.h"
 #include "skin/zpSkinData.h"
 
 namespace zp {
@@ -50,11 +51,7 @@ void TzpSkinStdLabel::LoadSkinDescription()
 void TzpSkinStdLabel::SetSkinData(TzpSkinData* value)
 {
     if (m_skinData != value) {
-        if (m_skinData)
-            m_skinData->RemoveFreeNotification(this);
-        m_skinData = value;
-        if (value)
-            value->FreeNotification(this);
+        SetReference(this, m_skinData, value);
     }
     if (value)
         ChangeSkinData();

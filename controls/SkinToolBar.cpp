@@ -8,6 +8,7 @@
 #include "controls/SkinToolBar.h"
 
 #include "controls/ToolBarButton.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/ImgList.h"
 #include "skin/zpSkinData.h"
 
@@ -122,11 +123,7 @@ namespace {
 
 void SetList(TComponent* self, TCustomImageList*& field, TCustomImageList* value)
 {
-    if (field)
-        field->RemoveFreeNotification(self);
-    field = value;
-    if (value)
-        value->FreeNotification(self);
+    SetReference(self, field, value);
 }
 
 } // namespace

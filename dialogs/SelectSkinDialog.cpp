@@ -4,6 +4,7 @@
 #include "controls/zpSkinCtrls.h"
 #include "dialogs/SelectSkinDlgForm.h"
 #include "form/ZephraForm.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/GraphicsObjects.h"
 #include "skin/zpSkinData.h"
@@ -42,20 +43,9 @@ TzpSelectSkinDialog::~TzpSelectSkinDialog()
             target->RemoveFreeNotification(this);
 }
 
-template<class T> void TzpSelectSkinDialog::SetReference(T*& slot, T* value)
-{
-    if (slot == value)
-        return;
-    if (slot)
-        slot->RemoveFreeNotification(this);
-    slot = value;
-    if (slot)
-        slot->FreeNotification(this);
-}
-
-void TzpSelectSkinDialog::SetSkinList(TzpCompressedSkinList* value) { SetReference(m_skinList, value); }
-void TzpSelectSkinDialog::SetSkinData(TzpSkinData* value) { SetReference(m_skinData, value); }
-void TzpSelectSkinDialog::SetCtrlSkinData(TzpSkinData* value) { SetReference(m_ctrlSkinData, value); }
+void TzpSelectSkinDialog::SetSkinList(TzpCompressedSkinList* value) { SetReference(this, m_skinList, value); }
+void TzpSelectSkinDialog::SetSkinData(TzpSkinData* value) { SetReference(this, m_skinData, value); }
+void TzpSelectSkinDialog::SetCtrlSkinData(TzpSkinData* value) { SetReference(this, m_ctrlSkinData, value); }
 
 void TzpSelectSkinDialog::SetDefaultFont(const TFont& font) { m_defaultFont->Assign(font); }
 

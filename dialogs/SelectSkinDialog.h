@@ -62,9 +62,6 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    // Keeps slot pointing at value, with free notification from the new target only.
-    template<class T> void SetReference(T*& slot, T* value);
-
     TzpCompressedSkinList* m_skinList = nullptr;
     TzpSkinData* m_skinData = nullptr;
     TzpSkinData* m_ctrlSkinData = nullptr;

@@ -2,6 +2,7 @@
 
 #include "controls/zpSkinCtrls.h"
 #include "dialogs/MessageForm.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/GraphicsObjects.h"
 #include "skin/zpSkinData.h"
@@ -53,20 +54,9 @@ void TzpSkinMessage::Loaded()
     m_events.Bind(this, "OnSetShowPos", OnSetShowPos);
 }
 
-void TzpSkinMessage::SetReference(TzpSkinData*& slot, TzpSkinData* value)
-{
-    if (slot == value)
-        return;
-    // The other reference may name the same skin data: its notification stays.
-    if (slot && slot != (&slot == &m_skinData ? m_ctrlSkinData : m_skinData))
-        slot->RemoveFreeNotification(this);
-    slot = value;
-    if (slot)
-        slot->FreeNotification(this);
-}
-
-void TzpSkinMessage::SetSkinData(TzpSkinData* value) { SetReference(m_skinData, value); }
-void TzpSkinMessage::SetCtrlSkinData(TzpSkinData* value) { SetReference(m_ctrlSkinData, value); }
+// Each reference asks for its own notification (requests count), so the two may name one skin.
+void TzpSkinMessage::SetSkinData(TzpSkinData* value) { SetReference(this, m_skinData, value); }
+void TzpSkinMessage::SetCtrlSkinData(TzpSkinData* value) { SetReference(this, m_ctrlSkinData, value); }
 void TzpSkinMessage::SetDefaultFont(const TFont& font) { m_defaultFont->Assign(font); }
 void TzpSkinMessage::SetDefaultButtonFont(const TFont& font) { m_defaultButtonFont->Assign(font); }
 

@@ -103,8 +103,6 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    void SetReference(TzpSkinData*& slot, TzpSkinData* value);
-
     bool m_showAgainFlag = false;
     bool m_showAgainFlagValue = false;
     bool m_alphaBlend = false;

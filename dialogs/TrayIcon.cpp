@@ -12,6 +12,7 @@
 #include "dialogs/TrayTip.h"
 #include "form/ZephraForm.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/Menus.h"
@@ -217,11 +218,7 @@ void TzpTrayIcon::SetDesignPreview(bool value)
 void TzpTrayIcon::SetIconList(TCustomImageList* value)
 {
     if (m_iconList != value) {
-        if (m_iconList)
-            m_iconList->RemoveFreeNotification(this);
-        m_iconList = value;
-        if (m_iconList)
-            m_iconList->FreeNotification(this);
+        SetReference(this, m_iconList, value);
     }
     SetIconIndex(0);
 }
@@ -285,11 +282,7 @@ void TzpTrayIcon::SetPopupMenu(TPopupMenu* value)
 {
     if (m_popupMenu == value)
         return;
-    if (m_popupMenu)
-        m_popupMenu->RemoveFreeNotification(this);
-    m_popupMenu = value;
-    if (m_popupMenu)
-        m_popupMenu->FreeNotification(this);
+    SetReference(this, m_popupMenu, value);
 }
 
 // ---- 2. The icon record ------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "form/SkinComponent.h"
 
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Properties.h"
 #include "skin/zpSkinData.h"
 
@@ -20,11 +21,7 @@ void TzpSkinComponent::SetSkinData(TzpSkinData* value)
 {
     if (m_skinData == value)
         return;
-    if (m_skinData)
-        m_skinData->RemoveFreeNotification(this);
-    m_skinData = value;
-    if (m_skinData)
-        m_skinData->FreeNotification(this);
+    SetReference(this, m_skinData, value);
 }
 
 void TzpSkinComponent::Notification(TComponent* component, TOperation operation)

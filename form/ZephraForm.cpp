@@ -19,6 +19,7 @@
 #include "form/layered/LayeredBorder.h"
 #include "form/menubar/SkinMainMenuBar.h"
 #include "graphics/LayerWindow.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/GraphicsObjects.h"
 #include "platform/vcl/ImgList.h"
@@ -201,11 +202,7 @@ void TzpZephraForm::SetSkinHintComponent(TComponent* value)
 void TzpZephraForm::SetSkinData(TzpSkinData* value)
 {
     if (m_skinData != value) {
-        if (m_skinData)
-            m_skinData->RemoveFreeNotification(this);
-        m_skinData = value;
-        if (m_skinData)
-            m_skinData->FreeNotification(this);
+        SetReference(this, m_skinData, value);
     }
     // An MDI child keeps the skinnable state of its own.
     if (value && m_form->FormStyle() != fsMDIChild)
@@ -218,22 +215,14 @@ void TzpZephraForm::SetMenusSkinData(TzpSkinData* value)
 {
     if (m_menusSkinData == value)
         return;
-    if (m_menusSkinData)
-        m_menusSkinData->RemoveFreeNotification(this);
-    m_menusSkinData = value;
-    if (m_menusSkinData)
-        m_menusSkinData->FreeNotification(this);
+    SetReference(this, m_menusSkinData, value);
 }
 
 void TzpZephraForm::SetStatusBar(TWinControl* value)
 {
     if (m_statusBar == value)
         return;
-    if (m_statusBar)
-        m_statusBar->RemoveFreeNotification(this);
-    m_statusBar = value;
-    if (m_statusBar)
-        m_statusBar->FreeNotification(this);
+    SetReference(this, m_statusBar, value);
 }
 
 void TzpZephraForm::SetBorderIcons(TzpBorderIcons value)

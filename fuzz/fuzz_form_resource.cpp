@@ -6,6 +6,7 @@
 #include "platform/base/StringList.h"
 #include "platform/vcl/Collection.h"
 #include "platform/vcl/Component.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/FormResource.h"
 
 #include <cstdlib>
@@ -74,14 +75,7 @@ public:
     std::vector<uint8_t> data;
     TFuzzNode* peer = nullptr;
 
-    void SetPeer(TFuzzNode* p)
-    {
-        if (peer)
-            peer->RemoveFreeNotification(this);
-        peer = p;
-        if (peer)
-            peer->FreeNotification(this);
-    }
+    void SetPeer(TFuzzNode* p) { SetReference(this, peer, p); }
     void Notification(TComponent* component, TOperation operation) override
     {
         TComponent::Notification(component, operation);

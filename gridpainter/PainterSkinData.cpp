@@ -1,5 +1,6 @@
 #include "gridpainter/PainterSkinData.h"
 
+#include "platform/vcl/ComponentReference.h"
 #include "skin/SkinData.h"
 
 #include <memory>
@@ -22,11 +23,7 @@ public:
     {
         if (skinData == m_skinData)
             return;
-        if (m_skinData)
-            m_skinData->RemoveFreeNotification(this);
-        m_skinData = skinData;
-        if (m_skinData)
-            m_skinData->FreeNotification(this);
+        SetReference(this, m_skinData, skinData);
     }
 
 protected:

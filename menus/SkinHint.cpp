@@ -9,6 +9,7 @@
 
 #include "controls/SkinControl.h"
 #include "menus/SkinHintWindow.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/GraphicsObjects.h"
 #include "platform/vcl/ImgList.h"
@@ -183,11 +184,7 @@ void TzpSkinHint::SetSkinData(TzpSkinData* value)
 {
     if (m_skinData == value)
         return;
-    if (m_skinData)
-        m_skinData->RemoveFreeNotification(this);
-    m_skinData = value;
-    if (m_skinData)
-        m_skinData->FreeNotification(this);
+    SetReference(this, m_skinData, value);
 }
 
 void TzpSkinHint::SetDefaultFont(TFont* value)

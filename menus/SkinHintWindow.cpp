@@ -13,6 +13,7 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/vcl/Canvas.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/Screen.h"
@@ -106,18 +107,10 @@ TzpSkinHintWindow::~TzpSkinHintWindow() { Serve(nullptr, nullptr); }
 void TzpSkinHintWindow::Serve(TzpSkinHint* hint, TzpSkinData* skin)
 {
     if (m_hint != hint) {
-        if (m_hint)
-            m_hint->RemoveFreeNotification(this);
-        m_hint = hint;
-        if (m_hint)
-            m_hint->FreeNotification(this);
+        SetReference(this, m_hint, hint);
     }
     if (m_skin != skin) {
-        if (m_skin)
-            m_skin->RemoveFreeNotification(this);
-        m_skin = skin;
-        if (m_skin)
-            m_skin->FreeNotification(this);
+        SetReference(this, m_skin, skin);
     }
     m_skinGeneration = m_skin ? m_skin->SkinGeneration() : 0;
 }

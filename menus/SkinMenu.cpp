@@ -4,6 +4,7 @@
 #include "graphics/SystemServices.h"
 #include "menus/SkinPopupWindow.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/GraphicsObjects.h"
 #include "platform/vcl/Menus.h"
@@ -78,27 +79,9 @@ void TzpSkinMenu::Notification(TComponent* component, TOperation operation)
     }
 }
 
-void TzpSkinMenu::SetPopupCtrl(TControl* control)
-{
-    if (m_popupCtrl == control)
-        return;
-    if (m_popupCtrl && m_popupCtrl != m_doneCtrl)
-        m_popupCtrl->RemoveFreeNotification(this);
-    m_popupCtrl = control;
-    if (control)
-        control->FreeNotification(this);
-}
-
-void TzpSkinMenu::SetDoneCtrl(TControl* control)
-{
-    if (m_doneCtrl == control)
-        return;
-    if (m_doneCtrl && m_doneCtrl != m_popupCtrl)
-        m_doneCtrl->RemoveFreeNotification(this);
-    m_doneCtrl = control;
-    if (control)
-        control->FreeNotification(this);
-}
+// Each reference asks for its own notification (requests count), so the two may name one control.
+void TzpSkinMenu::SetPopupCtrl(TControl* control) { SetReference(this, m_popupCtrl, control); }
+void TzpSkinMenu::SetDoneCtrl(TControl* control) { SetReference(this, m_doneCtrl, control); }
 
 void TzpSkinMenu::CopyFormSettings()
 {
@@ -135,11 +118,7 @@ void TzpSkinMenu::Popup(
             WorkArea = GetPrimaryWorkArea();
     }
     if (SkinData != skinData) {
-        if (SkinData)
-            SkinData->RemoveFreeNotification(this);
-        SkinData = skinData;
-        if (SkinData)
-            SkinData->FreeNotification(this);
+        SetReference(this, SkinData, skinData);
     }
     if (items && start >= 0 && start < items->Count()) {
         m_visible = true;

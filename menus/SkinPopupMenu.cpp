@@ -4,6 +4,7 @@
 #include "form/ZephraForm.h"
 #include "menus/SkinMenu.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Properties.h"
 #include "platform/win/Windows.h"
@@ -45,11 +46,7 @@ template<class T> void Track(TComponent* self, T*& field, T* value)
 {
     if (field == value)
         return;
-    if (field)
-        field->RemoveFreeNotification(self);
-    field = value;
-    if (field)
-        field->FreeNotification(self);
+    SetReference(self, field, value);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "skin/SkinData.h"
 
+#include "platform/vcl/ComponentReference.h"
 #include "skin/CompressedSkinList.h"
 #include "skin/CompressedStoredSkin.h"
 #include "skin/ResourceStrData.h"
@@ -129,11 +130,7 @@ void TzpSkinData::SetSkinList(TzpCompressedSkinList* value)
 {
     if (m_skinList == value)
         return;
-    if (m_skinList)
-        m_skinList->RemoveFreeNotification(this);
-    m_skinList = value;
-    if (m_skinList)
-        m_skinList->FreeNotification(this);
+    SetReference(this, m_skinList, value);
     LoadListItem();
 }
 
@@ -141,25 +138,16 @@ void TzpSkinData::SetCompressedStoredSkin(TzpCompressedStoredSkin* value)
 {
     if (m_compressedStoredSkin == value)
         return;
-    if (m_compressedStoredSkin)
-        m_compressedStoredSkin->RemoveFreeNotification(this);
-    m_compressedStoredSkin = value;
-    if (m_compressedStoredSkin) {
-        m_compressedStoredSkin->FreeNotification(this);
-        if (!Designing())
-            LoadFromStoredSkin(*m_compressedStoredSkin);
-    }
+    SetReference(this, m_compressedStoredSkin, value);
+    if (m_compressedStoredSkin && !Designing())
+        LoadFromStoredSkin(*m_compressedStoredSkin);
 }
 
 void TzpSkinData::SetResourceStrData(TzpResourceStrData* value)
 {
     if (m_resourceStrData == value)
         return;
-    if (m_resourceStrData)
-        m_resourceStrData->RemoveFreeNotification(this);
-    m_resourceStrData = value;
-    if (m_resourceStrData)
-        m_resourceStrData->FreeNotification(this);
+    SetReference(this, m_resourceStrData, value);
     if (!Designing())
         BroadcastToForms(WM_SKINDATA_RESSTRINGS);
 }

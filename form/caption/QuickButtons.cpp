@@ -2,6 +2,7 @@
 
 #include "form/ZephraForm.h"
 #include "form/caption/CaptionObjects.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Properties.h"
@@ -105,11 +106,7 @@ void TzpZephraForm::SetQuickImageList(TCustomImageList* value)
 {
     if (value == m_quickImageList)
         return;
-    if (m_quickImageList)
-        m_quickImageList->RemoveFreeNotification(this);
-    m_quickImageList = value;
-    if (value)
-        value->FreeNotification(this);
+    SetReference(this, m_quickImageList, value);
     QuickButtonsChanged();
 }
 

@@ -6,6 +6,7 @@
 
 #include "form/MdiTabsBar.h"
 #include "form/mdi/MdiFrame.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Forms.h"
 #include "platform/win/Windows.h"
 
@@ -91,11 +92,7 @@ void TzpZephraForm::SetMDITabsBar(TWinControl* value)
     if (m_mdiTabsBar == value)
         return;
     TzpMdiTabsBar* previous = dynamic_cast<TzpMdiTabsBar*>(m_mdiTabsBar);
-    if (m_mdiTabsBar)
-        m_mdiTabsBar->RemoveFreeNotification(this);
-    m_mdiTabsBar = value;
-    if (m_mdiTabsBar)
-        m_mdiTabsBar->FreeNotification(this);
+    SetReference(this, m_mdiTabsBar, value);
     if (IsLoadingOrDesigning())
         return;
     if (m_mdiFrame)

@@ -4,6 +4,7 @@
 #include "form/FormSeams.h"
 #include "form/ZephraForm.h"
 #include "form/menubar/SkinMainMenuBar.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/win/Windows.h"
@@ -14,14 +15,9 @@ void TzpZephraForm::SetMainMenuBar(TzpSkinMainMenuBar* value)
 {
     if (m_mainMenuBar == value)
         return;
-    if (m_mainMenuBar)
-        m_mainMenuBar->RemoveFreeNotification(this);
-    m_mainMenuBar = value;
-    if (m_mainMenuBar) {
-        m_mainMenuBar->FreeNotification(this);
-        if (!IsLoadingOrDesigning())
-            HidePlainMenuBar();
-    }
+    SetReference(this, m_mainMenuBar, value);
+    if (m_mainMenuBar && !IsLoadingOrDesigning())
+        HidePlainMenuBar();
 }
 
 void TzpZephraForm::HidePlainMenuBar()

@@ -11,6 +11,7 @@
 #include "form/FormSeams.h"
 #include "form/ZephraForm.h"
 #include "platform/gdi/DC.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/GraphicsObjects.h"
 #include "platform/vcl/Menus.h"
@@ -161,11 +162,7 @@ void TzpSkinMainMenuBar::SetMainMenu(TMainMenu* value)
 {
     if (m_mainMenu == value)
         return;
-    if (m_mainMenu)
-        m_mainMenu->RemoveFreeNotification(this);
-    m_mainMenu = value;
-    if (m_mainMenu)
-        m_mainMenu->FreeNotification(this);
+    SetReference(this, m_mainMenu, value);
     if (IsLoadingOrDesigning())
         return;
     if (m_zephraForm)

@@ -1,6 +1,7 @@
 #include "platform/comctrls/ToolBar.h"
 
 #include "platform/comctl/ToolBar.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/ControlMessages.h"
 
 #include <algorithm>
@@ -105,14 +106,7 @@ void TToolButton::SetWrap(bool value)
     }
 }
 
-void TToolButton::SetDropdownMenu(TPopupMenu* menu)
-{
-    if (m_dropdownMenu)
-        m_dropdownMenu->RemoveFreeNotification(this);
-    m_dropdownMenu = menu;
-    if (menu)
-        menu->FreeNotification(this);
-}
+void TToolButton::SetDropdownMenu(TPopupMenu* menu) { SetReference(this, m_dropdownMenu, menu); }
 
 void TToolButton::Notification(TComponent* component, TOperation operation)
 {
@@ -384,11 +378,7 @@ void TToolBar::SetImages(TCustomImageList* images)
 {
     if (images == m_images)
         return;
-    if (m_images)
-        m_images->RemoveFreeNotification(this);
-    m_images = images;
-    if (images)
-        images->FreeNotification(this);
+    SetReference(this, m_images, images);
     if (HandleAllocated()) {
         SendMessage(
             Handle(), TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images ? images->Handle() : nullptr));

@@ -3,6 +3,7 @@
 #include "platform/grid/GridUiDescriber.h"
 
 #include "platform/data/Table.h"
+#include "platform/vcl/ComponentReference.h"
 
 #include <algorithm>
 
@@ -26,11 +27,7 @@ void TcxGridLevel::SetGridView(TcxGridDBTableView* view)
 {
     if (view == m_view)
         return;
-    if (m_view)
-        m_view->RemoveFreeNotification(this);
-    m_view = view;
-    if (m_view)
-        m_view->FreeNotification(this);
+    SetReference(this, m_view, view);
     if (m_grid)
         m_grid->LayoutChanged();
 }

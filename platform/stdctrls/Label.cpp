@@ -1,4 +1,5 @@
 #include "platform/stdctrls/Label.h"
+#include "platform/vcl/ComponentReference.h"
 
 namespace zp {
 
@@ -116,14 +117,7 @@ void TLabel::SetShowAccelChar(bool value)
     }
 }
 
-void TLabel::SetFocusControl(TWinControl* control)
-{
-    if (m_focusControl)
-        m_focusControl->RemoveFreeNotification(this);
-    m_focusControl = control;
-    if (control)
-        control->FreeNotification(this);
-}
+void TLabel::SetFocusControl(TWinControl* control) { SetReference(this, m_focusControl, control); }
 
 void TLabel::Notification(TComponent* component, TOperation operation)
 {

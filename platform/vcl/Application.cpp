@@ -1,5 +1,6 @@
 #include "platform/vcl/Application.h"
 
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/HintWindow.h"
 #include "platform/vcl/Picture.h"
@@ -362,11 +363,7 @@ void TApplication::SetHintControl(TControl* control)
 {
     if (m_hintControl == control)
         return;
-    if (m_hintControl)
-        m_hintControl->RemoveFreeNotification(this);
-    m_hintControl = control;
-    if (control)
-        control->FreeNotification(this);
+    SetReference(this, m_hintControl, control);
 }
 
 void TApplication::Notification(TComponent* component, TOperation operation)

@@ -1,5 +1,6 @@
 #include "platform/vcl/Control.h"
 
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/WinControl.h"
@@ -555,14 +556,7 @@ void TControl::SetShowHint(bool value)
     m_parentShowHint = false;
 }
 
-void TControl::SetPopupMenu(TPopupMenu* menu)
-{
-    if (m_popupMenu)
-        m_popupMenu->RemoveFreeNotification(this);
-    m_popupMenu = menu;
-    if (menu)
-        menu->FreeNotification(this);
-}
+void TControl::SetPopupMenu(TPopupMenu* menu) { SetReference(this, m_popupMenu, menu); }
 
 void TControl::Notification(TComponent* component, TOperation operation)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/comctl/MdiClient.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/MdiWindowMenu.h"
 #include "platform/vcl/Menus.h"
@@ -556,11 +557,7 @@ void TCustomForm::SetActiveControl(TWinControl* control)
     const bool loading = ComponentState().Contains(csLoading);
     if (control && !loading && !control->CanFocus())
         throw EInvalidOperation("Cannot focus a disabled or invisible window");
-    if (m_activeControl)
-        m_activeControl->RemoveFreeNotification(this);
-    m_activeControl = control;
-    if (control)
-        control->FreeNotification(this);
+    SetReference(this, m_activeControl, control);
     if (!loading && control && Active())
         zp::SetFocus(control->Handle());
 }
@@ -579,11 +576,7 @@ void TCustomForm::FocusControl(TWinControl* control)
 void TCustomForm::SetFocusedControl(TWinControl* control)
 {
     if (control != m_activeControl) {
-        if (m_activeControl)
-            m_activeControl->RemoveFreeNotification(this);
-        m_activeControl = control;
-        if (control)
-            control->FreeNotification(this);
+        SetReference(this, m_activeControl, control);
     }
     Screen->FormActivated(this);
     Screen->SetActiveControl(control);

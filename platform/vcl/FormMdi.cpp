@@ -3,6 +3,7 @@
 #include "platform/comctl/ComCtl.h"
 #include "platform/comctl/MdiClient.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/MdiWindowMenu.h"
 #include "platform/vcl/Menus.h"
@@ -242,11 +243,7 @@ void TCustomForm::SetWindowMenu(TMenuItem* item)
         return;
     if (m_mdiWindowMenu)
         m_mdiWindowMenu->SetMdiChildEntries({}); // the lines leave the old menu
-    if (m_windowMenu)
-        m_windowMenu->RemoveFreeNotification(this);
-    m_windowMenu = item;
-    if (item)
-        item->FreeNotification(this);
+    SetReference(this, m_windowMenu, item);
     if (m_clientHandle)
         SendMessage(m_clientHandle, WM_MDIREFRESHMENU);
 }

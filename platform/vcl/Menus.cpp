@@ -1,5 +1,6 @@
 #include "platform/vcl/Menus.h"
 
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Control.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/win/Windows.h"
@@ -366,14 +367,7 @@ bool TMenu::DispatchCommand(UINT command)
     return true;
 }
 
-void TMenu::SetImages(TCustomImageList* images)
-{
-    if (m_images)
-        m_images->RemoveFreeNotification(this);
-    m_images = images;
-    if (images)
-        images->FreeNotification(this);
-}
+void TMenu::SetImages(TCustomImageList* images) { SetReference(this, m_images, images); }
 
 void TMenu::Notification(TComponent* component, TOperation operation)
 {

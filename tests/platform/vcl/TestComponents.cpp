@@ -1,4 +1,5 @@
 #include "TestComponents.h"
+#include "platform/vcl/ComponentReference.h"
 
 namespace zp::test {
 
@@ -59,11 +60,7 @@ void TTestNode::SetWidth(int v)
 
 void TTestNode::SetPeer(TTestNode* v)
 {
-    if (m_peer)
-        m_peer->RemoveFreeNotification(this);
-    m_peer = v;
-    if (m_peer)
-        m_peer->FreeNotification(this);
+    SetReference(this, m_peer, v);
     if (v)
         Log().push_back("set " + Name() + ".Peer " + StateText(*this));
 }
