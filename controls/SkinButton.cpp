@@ -664,8 +664,7 @@ void TzpSkinButton::WndProc(TMessage& m)
             m_glow->HideLayer();
         return;
     case WM_DESTROY:
-        m_press.Reset();
-        m_press.Attach(nullptr, false);
+        m_press.Detach();
         break;
     default:
         break;

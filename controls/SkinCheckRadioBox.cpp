@@ -460,8 +460,7 @@ void TzpSkinCheckRadioBox::WndProc(TMessage& m)
         Invalidate();
         break;
     case WM_DESTROY:
-        m_press.Reset();
-        m_press.Attach(nullptr, false);
+        m_press.Detach();
         break;
     default:
         break;

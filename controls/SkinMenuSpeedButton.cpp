@@ -187,8 +187,7 @@ void TzpSkinMenuSpeedButton::WndProc(TMessage& m)
         PopupClosed();
         return;
     case WM_DESTROY:
-        m_press.Reset();
-        m_press.Attach(nullptr, false);
+        m_press.Detach();
         break;
     default:
         break;

@@ -496,8 +496,7 @@ void TzpSkinScrollBar::WndProc(TMessage& m)
         return;
     case WM_DESTROY:
         StopRepeat();
-        m_press.Reset();
-        m_press.Attach(nullptr, false);
+        m_press.Detach();
         break;
     default:
         break;

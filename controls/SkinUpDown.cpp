@@ -357,8 +357,7 @@ void TzpSkinUpDown::WndProc(TMessage& m)
     case WM_DESTROY:
         StopTimer();
         m_direction = 0;
-        m_press.Reset();
-        m_press.Attach(nullptr, false);
+        m_press.Detach();
         break;
     default:
         break;

@@ -782,8 +782,7 @@ void TzpSkinMainMenuBar::WndProc(TMessage& m)
         break;
     }
     case WM_DESTROY:
-        m_press.Reset();
-        m_press.Attach(nullptr, false);
+        m_press.Detach();
         break;
     case WM_CLOSESKINMENUS:
         ReleaseSysMenuButton();

@@ -49,6 +49,12 @@ public:
     // (nonClient: the items lie in its non-client area, so WM_NCMOUSELEAVE is asked for).
     // Attaching to another window first forgets what the old one had (as Reset).
     void Attach(HWND window, bool nonClient);
+    // The window is being destroyed: forgets the hover, the hold and the window.
+    void Detach()
+    {
+        Reset();
+        Attach(nullptr, false);
+    }
     Changes PointerMove(int item); // the item under the pointer, or kNoItem
     Changes PointerDown(int item); // holds item and captures (kNoItem: nothing)
     Changes PointerUp(int item); // ends the hold, releases the capture
