@@ -2,6 +2,7 @@
 
 #include "controls/looks/MdiChildIcon.h"
 
+#include "form/ZephraForm.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/SmallIcon.h"
 
@@ -9,10 +10,13 @@ namespace zp {
 
 void DrawMdiChildIcon(DC& dc, const TRect& area, const TCustomForm* child)
 {
-    // The child's own icon, else the application's, else the default application icon.
+    // The child's own icon, else the application's, else the default application icon; a skinned
+    // child keeps it made, so a tab's paint does not scale it again.
     if (!child)
         return;
-    const Bitmap icon = SmallIconOf(*child);
+    TzpZephraForm* skin = FindSkinFormComponent(const_cast<TCustomForm*>(child));
+    const Bitmap made = skin ? Bitmap() : SmallIconOf(*child);
+    const Bitmap& icon = skin ? skin->SmallIcon() : made;
     DrawIconImage(dc, area.left + (area.Width() - icon.Width()) / 2,
         area.top + (area.Height() - icon.Height()) / 2, icon);
 }

@@ -451,6 +451,18 @@ TEST_F(MdiTabsBarTest, ChildIconShowsTheChildsOwnIcon)
     EXPECT_EQ(Pixel({first.left + 2 + 10, first.top + first.Height() / 2}), RGB(255, 0, 0));
     EXPECT_NE(Pixel({second.left + 2 + 10, second.top + second.Height() / 2}), RGB(255, 0, 0))
         << "the other child has no icon of its own";
+    // A skinned child's icon is kept made by its skinned form; a new icon shows all the same.
+    new TzpZephraForm(children[1]);
+    bar->Invalidate();
+    bar->UpdateLayout();
+    EXPECT_NE(Pixel({second.left + 2 + 10, second.top + second.Height() / 2}), RGB(0, 0, 255));
+    Bitmap blue(32, 32, PixelFormat::Bgra32);
+    blue.Fill(RGB(0, 0, 255), 255);
+    icon.SetImage(std::move(blue));
+    children[1]->Icon()->Assign(icon);
+    bar->Invalidate();
+    bar->UpdateLayout();
+    EXPECT_EQ(Pixel({second.left + 2 + 10, second.top + second.Height() / 2}), RGB(0, 0, 255));
 }
 
 TEST_F(MdiTabsBarTest, ButtonKindTabsAreResizeButtonsAndTheDrawEventSetsTheCaptionFont)
