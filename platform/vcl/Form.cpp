@@ -8,6 +8,7 @@
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Picture.h"
 #include "platform/vcl/Screen.h"
+#include "platform/vcl/SmallIcon.h"
 #include "platform/win/Windows.h"
 
 #include <algorithm>
@@ -677,6 +678,9 @@ void TCustomForm::WndProc(TMessage& m)
     case CM_RELEASE:
         FreeDeferred(this);
         return;
+    case CM_ICONCHANGED:
+        SendWindowIcons(*this);
+        break;
     case WM_COMMAND:
         // A menu item chosen on the bar (an accelerator's notification code is 1).
         if (m.LParam == 0 && HIWORD(m.WParam) <= 1 && m_menu && m_menu->DispatchCommand(LOWORD(m.WParam))) {

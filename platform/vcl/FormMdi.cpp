@@ -7,6 +7,7 @@
 #include "platform/vcl/Form.h"
 #include "platform/vcl/MdiWindowMenu.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/SmallIcon.h"
 #include "platform/win/Windows.h"
 
 #include <algorithm>
@@ -108,6 +109,7 @@ void TCustomForm::CreateMdiClient()
 void TCustomForm::CreateWnd()
 {
     TWinControl::CreateWnd();
+    SendWindowIcons(*this);
     if (m_formStyle == fsMDIForm && HandleAllocated())
         CreateMdiClient();
     // An MDI child's menu shows merged in the main form's bar, not on a bar of its own.

@@ -5,6 +5,7 @@
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Picture.h"
 #include "platform/win/SystemIcons.h"
+#include "platform/win/WindowIcon.h"
 #include "platform/win/Windows.h"
 
 #include <algorithm>
@@ -52,14 +53,32 @@ Bitmap ScaleIconImage(const Bitmap& image, TSize size)
     return out;
 }
 
-Bitmap SmallIconOf(const TCustomForm& form)
+namespace {
+
+// The form's own icon, else the application's, else the default application icon.
+Bitmap IconImageOf(const TCustomForm& form)
 {
-    const TSize size = SmallIconMetrics();
     if (form.Icon() && !form.Icon()->Empty())
-        return ScaleIconImage(form.Icon()->Image(), size);
+        return form.Icon()->Image();
     if (Application->Icon() && !Application->Icon()->Empty())
-        return ScaleIconImage(Application->Icon()->Image(), size);
-    return ScaleIconImage(SystemIconImage(IDI_APPLICATION), size);
+        return Application->Icon()->Image();
+    return SystemIconImage(IDI_APPLICATION);
+}
+
+} // namespace
+
+Bitmap SmallIconOf(const TCustomForm& form) { return ScaleIconImage(IconImageOf(form), SmallIconMetrics()); }
+
+void SendWindowIcons(TCustomForm& form)
+{
+    // An MDI child's icon shows in its main form's tabs and menu bar, not on a window of its own.
+    if (!form.HandleAllocated() || form.FormStyle() == fsMDIChild)
+        return;
+    const int w = GetSystemMetrics(SM_CXICON), h = GetSystemMetrics(SM_CYICON);
+    const Bitmap big = ScaleIconImage(IconImageOf(form), {w > 0 ? w : 32, h > 0 ? h : 32});
+    const Bitmap small = SmallIconOf(form);
+    SendMessage(form.Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(&big));
+    SendMessage(form.Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(&small));
 }
 
 void DrawIconImage(DC& dc, int x, int y, const Bitmap& icon)

@@ -15,6 +15,10 @@ class TCustomForm;
 TSize SmallIconMetrics();
 // 32-bit with straight alpha, SmallIconMetrics() in size.
 Bitmap SmallIconOf(const TCustomForm& form);
+// Gives the form's window its icons (WM_SETICON, big and small) from the same choice, for the task
+// bar and the window switcher; top-level forms only. The form calls it when its window is made
+// and when an icon changes.
+void SendWindowIcons(TCustomForm& form);
 // image (any pixel format; 24-bit counts as opaque) scaled to size by area averaging, so a large
 // icon shrinks without losing its thin lines; 32-bit with straight alpha.
 Bitmap ScaleIconImage(const Bitmap& image, TSize size);

@@ -40,6 +40,9 @@ public:
     virtual void WindowShown(HWND, bool /*shown*/) { }
     virtual void WindowMoved(HWND, const TRect& /*screenRect*/) { }
     virtual void WindowsRestacked() { }
+    // The title (WM_SETTEXT) or an icon (WM_SETICON, read with GetWindowIcon) changed.
+    virtual void WindowTextChanged(HWND) { }
+    virtual void WindowIconChanged(HWND) { }
     // The window region, the layered attributes or the per-pixel content changed.
     virtual void WindowShapeChanged(HWND) { }
     // Pixels of the window's surface changed inside dirty (window coordinates).

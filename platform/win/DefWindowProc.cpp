@@ -11,6 +11,7 @@
 #include "platform/win/Painting.h"
 #include "platform/win/ScrollBarTracking.h"
 #include "platform/win/Window.h"
+#include "platform/win/WindowIcon.h"
 #include "platform/win/WindowSystem.h"
 
 #include <algorithm>
@@ -143,8 +144,22 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         w->text = text ? text : "";
         if ((w->style & WS_CAPTION) == WS_CAPTION && IsVisibleChain(w) && !w->redrawOff)
             PaintDefaultFrame(hwnd);
+        if (w->IsTopLevel())
+            CurrentBackend().WindowTextChanged(hwnd);
         return 1;
     }
+    case WM_SETICON: {
+        if (wParam != ICON_SMALL && wParam != ICON_BIG)
+            return 0;
+        const auto* icon = reinterpret_cast<const Bitmap*>(lParam);
+        w->icons[wParam] = icon && !icon->IsEmpty() ? std::make_shared<const Bitmap>(*icon) : nullptr;
+        if (w->IsTopLevel())
+            CurrentBackend().WindowIconChanged(hwnd);
+        return 0;
+    }
+    case WM_GETICON:
+        return wParam == ICON_SMALL || wParam == ICON_BIG ? reinterpret_cast<LRESULT>(w->icons[wParam].get())
+                                                          : 0;
     case WM_GETTEXT: {
         char* buffer = reinterpret_cast<char*>(lParam);
         if (!buffer || wParam == 0)

@@ -45,6 +45,7 @@ struct Window {
     DWORD style = 0;
     DWORD exStyle = 0;
     std::string text;
+    std::shared_ptr<const Bitmap> icons[2]; // WM_SETICON: ICON_SMALL, ICON_BIG
     std::map<std::string, HANDLE> props; // SetProp; key: lower-case name
     intptr_t id = 0;
     LONG_PTR userData = 0;

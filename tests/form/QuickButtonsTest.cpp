@@ -17,6 +17,7 @@
 #include "platform/vcl/Picture.h"
 #include "platform/vcl/SmallIcon.h"
 #include "platform/win/SystemIcons.h"
+#include "platform/win/WindowIcon.h"
 #include "skin/SkinData.h"
 
 #include <memory>
@@ -419,6 +420,15 @@ TEST_F(CaptionSmallButtons, CaptionIconIsTheFormsElseTheApplicationsElseTheDefau
                 : c.appIcon                    ? clBlue
                                                : defaultIcon.GetPixel(probe.x, probe.y);
             EXPECT_EQ(screen.PixelAt(Screen(r.TopLeft() + probe)), expected);
+            // The window's own icons (the task bar's) come from the same choice, big and small.
+            const Bitmap* small = GetWindowIcon(form->Handle(), ICON_SMALL);
+            const Bitmap* big = GetWindowIcon(form->Handle(), ICON_BIG);
+            ASSERT_TRUE(small && big);
+            EXPECT_EQ(small->GetPixel(probe.x, probe.y), expected);
+            EXPECT_EQ(big->Width(), 32);
+            const Bitmap defaultBig = ScaleIconImage(SystemIconImage(IDI_APPLICATION), {32, 32});
+            EXPECT_EQ(big->GetPixel(2 * probe.x, 2 * probe.y),
+                c.formIcon || c.appIcon ? expected : defaultBig.GetPixel(2 * probe.x, 2 * probe.y));
             Application->Reset();
         }
     }

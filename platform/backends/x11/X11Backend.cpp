@@ -17,6 +17,7 @@
 #include "platform/backends/x11/X11Errors.h"
 #include "platform/backends/x11/X11TrayClient.h"
 #include "platform/base/Exceptions.h"
+#include "platform/win/WindowIcon.h"
 #include "platform/win/Windows.h"
 
 #include <X11/XKBlib.h>
@@ -82,6 +83,7 @@ enum AtomId {
     A_NET_WORKAREA,
     A_NET_SUPPORTING_WM_CHECK,
     A_NET_WM_NAME,
+    A_NET_WM_ICON,
     A_UTF8_STRING,
     A_WM_PROTOCOLS,
     A_WM_DELETE_WINDOW,
@@ -104,6 +106,7 @@ const char* const kAtomNames[A_Count] = {
     "_NET_WORKAREA",
     "_NET_SUPPORTING_WM_CHECK",
     "_NET_WM_NAME",
+    "_NET_WM_ICON",
     "UTF8_STRING",
     "WM_PROTOCOLS",
     "WM_DELETE_WINDOW",
@@ -227,6 +230,8 @@ struct X11Backend::Impl {
     void Classify(XWin& w) const;
     void ApplyKind(XWin& w);
     void ApplyProperties(XWin& w);
+    void ApplyTitle(const XWin& w);
+    void ApplyIcon(const XWin& w);
     void SetNetWmState(XWin& w, Atom state, bool on);
     void ApplyShape(XWin& w, const WindowPresentation& p);
     void ApplyOne(XWin& w);
@@ -526,10 +531,8 @@ void X11Backend::Impl::SetNetWmState(XWin& w, Atom state, bool on)
 void X11Backend::Impl::ApplyProperties(XWin& w)
 {
     w.propsDirty = false;
-    const std::string title = GetWindowText(w.hwnd);
-    XChangeProperty(dpy, w.xid, atoms[A_NET_WM_NAME], atoms[A_UTF8_STRING], 8, PropModeReplace,
-        reinterpret_cast<const unsigned char*>(title.data()), int(title.size()));
-    XStoreName(dpy, w.xid, title.c_str());
+    ApplyTitle(w);
+    ApplyIcon(w);
     XClassHint cls;
     cls.res_name = const_cast<char*>("zephra");
     cls.res_class = const_cast<char*>("Zephra");
@@ -568,6 +571,39 @@ void X11Backend::Impl::ApplyProperties(XWin& w)
         reinterpret_cast<const unsigned char*>(&pid), 1);
     if (Find(GetWindow(w.hwnd, GW_OWNER)))
         XSetTransientForHint(dpy, w.xid, Find(GetWindow(w.hwnd, GW_OWNER))->xid);
+}
+
+void X11Backend::Impl::ApplyTitle(const XWin& w)
+{
+    const std::string title = GetWindowText(w.hwnd);
+    XChangeProperty(dpy, w.xid, atoms[A_NET_WM_NAME], atoms[A_UTF8_STRING], 8, PropModeReplace,
+        reinterpret_cast<const unsigned char*>(title.data()), int(title.size()));
+    XStoreName(dpy, w.xid, title.c_str());
+}
+
+void X11Backend::Impl::ApplyIcon(const XWin& w)
+{
+    // _NET_WM_ICON: for each picture its width, its height and its pixels as ARGB with straight
+    // alpha (what a Bgra32 pixel reads as), each in a long of format 32; the big one first.
+    std::vector<long> data;
+    for (WPARAM kind : {ICON_BIG, ICON_SMALL}) {
+        const Bitmap* icon = GetWindowIcon(w.hwnd, kind);
+        if (!icon || icon->Format() != PixelFormat::Bgra32 || icon->IsEmpty())
+            continue;
+        data.push_back(icon->Width());
+        data.push_back(icon->Height());
+        for (int y = 0; y < icon->Height(); ++y) {
+            const uint8_t* p = icon->Scanline(y);
+            for (int x = 0; x < icon->Width(); ++x, p += 4)
+                data.push_back(
+                    long(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24));
+        }
+    }
+    if (data.empty())
+        XDeleteProperty(dpy, w.xid, atoms[A_NET_WM_ICON]);
+    else
+        XChangeProperty(dpy, w.xid, atoms[A_NET_WM_ICON], XA_CARDINAL, 32, PropModeReplace,
+            reinterpret_cast<const unsigned char*>(data.data()), int(data.size()));
 }
 
 // --- applying changes -------------------------------------------------------------------------
@@ -1037,6 +1073,19 @@ void X11Backend::WindowDestroyed(HWND hwnd) { m_impl->Destroy(hwnd); }
 void X11Backend::WindowShown(HWND, bool) { } // read at the next flush
 void X11Backend::WindowMoved(HWND, const TRect&) { }
 void X11Backend::WindowsRestacked() { m_impl->restackNeeded = true; }
+
+// Before the first map the properties are all written then; afterwards each change goes at once.
+void X11Backend::WindowTextChanged(HWND hwnd)
+{
+    if (XWin* w = m_impl->Find(hwnd); w && !w->propsDirty)
+        m_impl->ApplyTitle(*w);
+}
+
+void X11Backend::WindowIconChanged(HWND hwnd)
+{
+    if (XWin* w = m_impl->Find(hwnd); w && !w->propsDirty)
+        m_impl->ApplyIcon(*w);
+}
 
 void X11Backend::WindowShapeChanged(HWND hwnd)
 {

@@ -50,6 +50,8 @@ public:
     void WindowShown(HWND hwnd, bool shown) override;
     void WindowMoved(HWND hwnd, const TRect& screenRect) override;
     void WindowsRestacked() override;
+    void WindowTextChanged(HWND hwnd) override;
+    void WindowIconChanged(HWND hwnd) override;
     void WindowShapeChanged(HWND hwnd) override;
     void SurfaceChanged(HWND hwnd, const TRect& dirty) override;
     bool WaitForInput(uint32_t timeoutMs) override;

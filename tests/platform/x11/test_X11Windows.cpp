@@ -4,6 +4,12 @@
 #include "X11TestSupport.h"
 
 #include "platform/backends/headless/Compositor.h"
+#include "platform/win/WindowIcon.h"
+
+#include <X11/Xatom.h>
+
+#include <string>
+#include <vector>
 
 namespace zp::test {
 namespace {
@@ -224,6 +230,53 @@ TEST_F(X11WindowTest, HidingMinimizingAndRestoringFollowTheWindowSystem)
     SetWindowPos(w.hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Settle();
     EXPECT_EQ(ScreenRgb({200, 200}), 0x0000FFu);
+}
+
+// The title and the icons reach the window manager's properties, also when they change after the
+// window is mapped (the task bar follows a renamed form).
+TEST_F(X11WindowTest, TitleAndIconsFollowTheWindowAfterItIsMapped)
+{
+    auto w = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, TRect(100, 100, 300, 250), {}, 0, RGB(0, 0, 255));
+    Settle();
+    const ::Window xid = backend->XWindowOf(w.hwnd);
+    auto property = [&](const char* name, Atom type) {
+        Atom actual = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        std::vector<long> out;
+        if (XGetWindowProperty(Dpy(), xid, XInternAtom(Dpy(), name, False), 0, 1 << 16, False, type, &actual,
+                &format, &count, &after, &data)
+                == Success
+            && data) {
+            if (format == 32) // 32-bit items come as longs, sign-extended
+                for (unsigned long i = 0; i < count; ++i)
+                    out.push_back(reinterpret_cast<long*>(data)[i] & 0xFFFFFFFFL);
+            else
+                for (unsigned long i = 0; i < count; ++i)
+                    out.push_back(data[i]);
+            XFree(data);
+        }
+        return out;
+    };
+    auto text = [&](const char* name) {
+        std::string s;
+        for (long c : property(name, AnyPropertyType))
+            s += char(c);
+        return s;
+    };
+    SetWindowText(w.hwnd, "Renamed");
+    Bitmap icon(2, 1, PixelFormat::Bgra32);
+    icon.SetPixel32(0, 0, 0x80FF0000u);
+    icon.SetPixel32(1, 0, 0xFF00FF00u);
+    SendMessage(w.hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(&icon));
+    Settle();
+    EXPECT_EQ(text("_NET_WM_NAME"), "Renamed");
+    EXPECT_EQ(text("WM_NAME"), "Renamed");
+    EXPECT_EQ(property("_NET_WM_ICON", XA_CARDINAL), (std::vector<long> {2, 1, 0x80FF0000L, 0xFF00FF00L}));
+    SendMessage(w.hwnd, WM_SETICON, ICON_BIG, 0);
+    Settle();
+    EXPECT_TRUE(property("_NET_WM_ICON", XA_CARDINAL).empty());
 }
 
 TEST_F(X11WindowTest, MonitorsComeFromTheDisplay)
