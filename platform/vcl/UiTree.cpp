@@ -30,18 +30,29 @@ TUiNode Describe(const TControl& c)
     node.Set("class", c.ClassName());
     node.Set("name", c.Name());
     node.Set("caption", c.Caption());
-    const TPoint origin
+    const auto* w = dynamic_cast<const TWinControl*>(&c);
+    TPoint origin
         = c.Parent() ? c.Parent()->ClientToScreen(c.BoundsRect().TopLeft()) : c.BoundsRect().TopLeft();
+    // An MDI child's window lies in its main form's client window, which is no control.
+    if (!c.Parent() && w && w->HandleAllocated()) {
+        const HWND handle = const_cast<TWinControl*>(w)->Handle();
+        if (TRect r; GetParent(handle) && GetWindowRect(handle, r))
+            origin = r.TopLeft();
+    }
     node.Set("bounds", std::vector<int> {origin.x, origin.y, c.Width(), c.Height()});
     node.Set("visible", c.IsVisibleInTree());
     node.Set("enabled", c.IsEnabledInTree());
-    const auto* w = dynamic_cast<const TWinControl*>(&c);
     node.Set("focused", w && const_cast<TWinControl*>(w)->Focused());
     for (const auto& [tag, describe] : Describers())
         describe(c, node);
     if (w)
         for (int i = 0; i < w->ControlCount(); ++i)
             if (const TControl* child = w->Controls(i); child->Visible())
+                node.Children().push_back(Describe(*child));
+    // An MDI main form's children come after its controls, bottom first like them.
+    if (const auto* form = dynamic_cast<const TCustomForm*>(&c))
+        for (int i = form->MDIChildCount() - 1; i >= 0; --i)
+            if (const TCustomForm* child = form->MDIChildren(i); child && child->Visible())
                 node.Children().push_back(Describe(*child));
     return node;
 }

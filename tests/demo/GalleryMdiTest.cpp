@@ -14,6 +14,7 @@
 #include "platform/backends/headless/HeadlessScreen.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/UiTree.h"
 #include "platform/win/Windows.h"
 #include "skin/zpSkinData.h"
 #include "tests/demo/GalleryPageFixture.h"
@@ -69,6 +70,14 @@ TEST_F(GalleryMdiTest, ThePageOpensOnEverySkinWithThreeChildrenInTheWindowMenu)
         EXPECT_EQ(form->MDIChildCount(), 3);
         // The last one made is active; each child is listed once.
         EXPECT_EQ(WindowLines(), (std::vector<std::string> {"Child 1", "Child 2", "Child 3*"}));
+        // The automation tree lists them inside the main form, where they are on the screen.
+        TRect r;
+        ASSERT_TRUE(GetWindowRect(Child("Child1")->Handle(), r));
+        const std::string tree = UiTreeJson();
+        EXPECT_NE(tree.find("\"name\": \"Child1\", \"caption\": \"Child 1\", \"bounds\": ["
+                      + std::to_string(r.left) + ", " + std::to_string(r.top) + ", "),
+            std::string::npos)
+            << tree;
         ASSERT_NE(form->zpMDITabsBar1, nullptr);
         EXPECT_EQ(form->zpMDITabsBar1->TabCount(), 3);
         // The tabs lie under the menu bar.

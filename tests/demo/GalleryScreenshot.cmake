@@ -34,4 +34,4 @@ check_page(engine 5 1 "\"class\": \"TGalleryEngineForm\"" "\"skin\": {\"index\":
            "\"name\": \"EnginePage\"" "\"name\": \"zpMainMenuBar1\"" "\"name\": \"Edit2\"")
 # The page after that is the MDI page: the main form with its three children.
 check_page(mdi 6 0 "\"class\": \"TGalleryMdiForm\"" "\"skin\": {\"index\": 0, \"name\": \"Obsidian\"}"
-           "\"name\": \"zpMainMenuBar1\"" "\"name\": \"zpMDITabsBar1\"")
+           "\"name\": \"zpMainMenuBar1\"" "\"name\": \"zpMDITabsBar1\"" "\"name\": \"Child2\"")
