@@ -292,18 +292,10 @@ int TzpSkinCaptionObject::QuickButtonAt(TPoint p) const
     return Quick.ButtonAt(p.Translated(-ObjectRect.left, -ObjectRect.top));
 }
 
-int TzpSkinCaptionObject::QuickButtonAtEvent(int32_t X, int32_t Y) const
-{
-    // The frame passes its own coordinates, the layered border's band the object's.
-    if (Parent && Parent->LayeredFullBorderShown())
-        return Quick.Empty() ? -1 : Quick.ButtonAt({X, Y});
-    return QuickButtonAt({X, Y});
-}
-
 void TzpSkinCaptionObject::MouseMove(int32_t X, int32_t Y)
 {
     TzpActiveSkinObject::MouseMove(X, Y);
-    const int hot = QuickButtonAtEvent(X, Y);
+    const int hot = QuickButtonAt({X, Y});
     if (hot == HotQuickButton || !Parent)
         return;
     HotQuickButton = hot;
@@ -318,7 +310,7 @@ void TzpSkinCaptionObject::MouseMove(int32_t X, int32_t Y)
 void TzpSkinCaptionObject::MouseDown(int32_t X, int32_t Y, TMouseButton Button)
 {
     TzpActiveSkinObject::MouseDown(X, Y, Button);
-    const int index = QuickButtonAtEvent(X, Y);
+    const int index = QuickButtonAt({X, Y});
     if (Button != mbLeft || index < 0 || !Parent)
         return;
     TzpQuickButtonItem* item = Parent->QuickButtons()->Items(index);
@@ -346,7 +338,7 @@ void TzpSkinCaptionObject::MouseUp(int32_t X, int32_t Y, TMouseButton Button)
             PressedQuickButton = -1;
             Parent->PaintObject(*this);
         }
-        if (QuickButtonAtEvent(X, Y) == pressed && pressed < Parent->QuickButtons()->Count()) {
+        if (QuickButtonAt({X, Y}) == pressed && pressed < Parent->QuickButtons()->Count()) {
             TzpQuickButtonItem* item = Parent->QuickButtons()->Items(pressed);
             if (item->OnClick)
                 item->OnClick(item);

@@ -54,6 +54,8 @@ public:
     // Into the layered border's bitmap (the layered border calls it).
     virtual void DrawToLayer(DC& canvas, TzpBitmap& layer);
     virtual void DblClick() { }
+    // X, Y in the coordinates of ObjectRect (the frame's, or the layered border band's while it
+    // shows the objects), as the user's object mouse events get them.
     virtual void MouseDown(int32_t X, int32_t Y, TMouseButton Button);
     virtual void MouseUp(int32_t X, int32_t Y, TMouseButton Button);
     virtual void MouseMove(int32_t X, int32_t Y);
@@ -244,10 +246,8 @@ public:
     TRect BaseTextRect() const;
     // Lays the quick buttons out for the present rectangle (at every caption layout).
     void UpdateQuickLayout();
-    // The quick button at p (window coordinates), or -1.
+    // The quick button at p (the coordinates of ObjectRect, as mouse events pass them), or -1.
     int QuickButtonAt(TPoint p) const;
-    // The same for the point of a mouse event.
-    int QuickButtonAtEvent(int32_t X, int32_t Y) const;
     // The quick buttons and the divider, the object's top-left at (X, Y).
     void DrawQuickButtons(DC& canvas, int32_t X, int32_t Y) const;
     // In the layered border's band: the quick buttons' faces and images take the alpha they are

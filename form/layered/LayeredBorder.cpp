@@ -1085,7 +1085,7 @@ void TzpFormLayerWindow::MouseDown(TMouseButton button, TShiftState shift, int x
         if (button != mbRight)
             m_border->ObjectPressed(mo);
         TzpActiveSkinObject* object = objects[size_t(mo)].get();
-        object->MouseDown(x - object->ObjectRect.left, y - object->ObjectRect.top, button);
+        object->MouseDown(x, y, button);
         if (!*alive)
             return;
         if (auto* caption = AsCaption(object); caption && caption->HotQuickButton != -1)
@@ -1131,7 +1131,7 @@ void TzpFormLayerWindow::MouseMove(TShiftState shift, int x, int y)
         const int mo = held != -1 ? held : m_border->HoveredObject();
         if (lf->fullborder && mo >= 0 && size_t(mo) < objects.size()) {
             TzpActiveSkinObject* object = objects[size_t(mo)].get();
-            object->MouseMove(x - object->ObjectRect.left, y - object->ObjectRect.top);
+            object->MouseMove(x, y);
         }
     }
     m_dragOrigin = m_dragCursor;
@@ -1162,7 +1162,7 @@ void TzpFormLayerWindow::MouseUp(TMouseButton button, TShiftState shift, int x, 
         m_border->ObjectReleased(x, y);
     if (lf->fullborder && held != -1 && held != m_border->HoveredObject())
         if (auto* captured = objectAt(held)) {
-            captured->MouseUp(x - captured->ObjectRect.left, y - captured->ObjectRect.top, button);
+            captured->MouseUp(x, y, button);
             if (!*alive)
                 return;
         }
@@ -1172,7 +1172,7 @@ void TzpFormLayerWindow::MouseUp(TMouseButton button, TShiftState shift, int x, 
     const int hovered = m_border->HoveredObject();
     if (lf->fullborder && (held == -1 || hovered == held))
         if (auto* object = objectAt(hovered))
-            object->MouseUp(x - object->ObjectRect.left, y - object->ObjectRect.top, button);
+            object->MouseUp(x, y, button);
 }
 
 void TzpFormLayerWindow::DragStep()

@@ -330,8 +330,19 @@ TEST_F(CaptionSmallButtons, QuickButtonsInTheCaptionOfAFullLayeredBorder)
     EXPECT_EQ(Caption()->HotQuickButton, 0);
     EXPECT_EQ(band(a.left + 1, a.top + 1), 0xFFC1D4F3u) << "the hover face, opaque";
     const TPoint formAt {form->Left(), form->Top()};
+    // Object events carry the point in the coordinates of the rectangle they carry, as on the
+    // plain frame.
+    TPoint eventAt {-1, -1};
+    TRect eventRect;
+    zf->OnMouseDownEvent = [&](const std::string&, int x, int y, TRect r, TMouseButton) {
+        eventAt = {x, y};
+        eventRect = r;
+    };
     screen.Click(onBand(0));
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(eventAt, onBand(0) - top.TopLeft());
+    EXPECT_TRUE(eventRect.Contains(eventAt));
+    zf->OnMouseDownEvent = nullptr;
     screen.Drag(onBand(0), onBand(0) + TPoint(30, 20));
     EXPECT_EQ(TPoint(form->Left(), form->Top()), formAt) << "a press on a quick button moves nothing";
     screen.MoveTo(onBand(1));
