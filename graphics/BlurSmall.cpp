@@ -245,7 +245,8 @@ __attribute__((target("avx2"))) void BlurAvx2(Bitmap& pixels, int32_t r)
 
 bool BlurSmallRadius(Bitmap& pixels, int32_t r)
 {
-    if (!GetCpuFeatures().avx2)
+    if (!GetCpuFeatures().avx2 || r < 1 || r > kSmallBlurRadius || pixels.Format() != PixelFormat::Bgra32
+        || pixels.IsEmpty())
         return false;
     BlurAvx2(pixels, r);
     return true;
