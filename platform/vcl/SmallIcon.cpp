@@ -9,6 +9,8 @@
 #include "platform/win/Windows.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace zp {
 
@@ -22,6 +24,8 @@ Bitmap ScaleIconImage(const Bitmap& image, TSize size)
 {
     if (image.IsEmpty() || size.cx <= 0 || size.cy <= 0)
         return Bitmap();
+    if (image.Format() == PixelFormat::Bgra32 && image.Width() == size.cx && image.Height() == size.cy)
+        return image;
     Bitmap source = image;
     source.SetFormat(PixelFormat::Bgra32);
     const bool opaque = image.Format() != PixelFormat::Bgra32;
@@ -55,19 +59,26 @@ Bitmap ScaleIconImage(const Bitmap& image, TSize size)
 
 namespace {
 
-// The form's own icon, else the application's, else the default application icon.
-Bitmap IconImageOf(const TCustomForm& form)
+// The form's own icon, else the application's, else the default application icon, at size. The
+// default one is scaled once per size: most forms show it, and every form's window asks for it.
+Bitmap IconOf(const TCustomForm& form, TSize size)
 {
     if (form.Icon() && !form.Icon()->Empty())
-        return form.Icon()->Image();
+        return ScaleIconImage(form.Icon()->Image(), size);
     if (Application->Icon() && !Application->Icon()->Empty())
-        return Application->Icon()->Image();
-    return SystemIconImage(IDI_APPLICATION);
+        return ScaleIconImage(Application->Icon()->Image(), size);
+    static std::map<std::pair<int, int>, Bitmap> s_default;
+    auto it = s_default.find({size.cx, size.cy});
+    if (it == s_default.end())
+        it = s_default
+                 .emplace(std::pair(size.cx, size.cy), ScaleIconImage(SystemIconImage(IDI_APPLICATION), size))
+                 .first;
+    return it->second;
 }
 
 } // namespace
 
-Bitmap SmallIconOf(const TCustomForm& form) { return ScaleIconImage(IconImageOf(form), SmallIconMetrics()); }
+Bitmap SmallIconOf(const TCustomForm& form) { return IconOf(form, SmallIconMetrics()); }
 
 void SendWindowIcons(TCustomForm& form)
 {
@@ -75,8 +86,8 @@ void SendWindowIcons(TCustomForm& form)
     if (!form.HandleAllocated() || form.FormStyle() == fsMDIChild)
         return;
     const int w = GetSystemMetrics(SM_CXICON), h = GetSystemMetrics(SM_CYICON);
-    const Bitmap big = ScaleIconImage(IconImageOf(form), {w > 0 ? w : 32, h > 0 ? h : 32});
-    const Bitmap small = SmallIconOf(form);
+    const Bitmap big = IconOf(form, {w > 0 ? w : 32, h > 0 ? h : 32});
+    const Bitmap small = IconOf(form, SmallIconMetrics());
     SendMessage(form.Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(&big));
     SendMessage(form.Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(&small));
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace zp {
 
@@ -125,10 +126,10 @@ void DrawSystemIcon(DC& dc, TPoint at, int id)
     }
 }
 
-Bitmap SystemIconImage(int id)
+namespace {
+
+Bitmap MakeSystemIconImage(int id)
 {
-    if (!IsSystemIcon(id))
-        return Bitmap();
     // Drawn over transparent black the pixels come out premultiplied: divide the alpha back out.
     Bitmap image(kSystemIconSize, kSystemIconSize, PixelFormat::Bgra32);
     image.Fill(clBlack, 0);
@@ -145,6 +146,20 @@ Bitmap SystemIconImage(int id)
         }
     }
     return image;
+}
+
+} // namespace
+
+Bitmap SystemIconImage(int id)
+{
+    // Drawn once per icon: every form's window asks for the default icon when it is made.
+    static std::map<int, Bitmap> s_made;
+    if (!IsSystemIcon(id))
+        return Bitmap();
+    auto it = s_made.find(id);
+    if (it == s_made.end())
+        it = s_made.emplace(id, MakeSystemIconImage(id)).first;
+    return it->second;
 }
 
 } // namespace zp
