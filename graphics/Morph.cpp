@@ -224,9 +224,7 @@ __attribute__((target("avx2"))) void MixFixed(uint8_t* s, const uint8_t* t, size
     }
     for (size_t l = 0; l < count; ++l) {
         const size_t j = lanes[l];
-        // Mix itself; with a weight in (0, 1) the result lies between S and T, so no clamp.
-        const double k = weight(j);
-        s[j] = uint8_t(RoundEven(k * s[j] + (1.0 - k) * t[j]));
+        s[j] = Mix(weight(j), s[j], t[j]);
     }
 }
 
@@ -270,10 +268,6 @@ void MixColumns(Bitmap& from, const Bitmap& to, const std::vector<double>& weigh
             else
                 stretches.push_back({at, at + 3, kind, 0});
         }
-        // The weight of each byte, so a near-tie finds its own without a division by three.
-        std::vector<double> byteWeight(size_t(w) * 3);
-        for (size_t i = 0; i < byteWeight.size(); ++i)
-            byteWeight[i] = weight[i / 3];
         std::vector<int32_t> pairs;
         size_t longest = 0;
         for (Stretch& st : stretches) {
@@ -295,7 +289,8 @@ void MixColumns(Bitmap& from, const Bitmap& to, const std::vector<double>& weigh
                     CopyAhead(s + st.begin, t + st.begin, st.end - st.begin, ahead);
                 } else if (st.kind == 2) {
                     MixFixed(s + st.begin, t + st.begin, st.end - st.begin, pairs.data() + st.pairs, true,
-                        ahead, ties, [k = byteWeight.data() + st.begin](size_t j) { return k[j]; });
+                        ahead, ties,
+                        [w = weight.data(), begin = st.begin](size_t j) { return w[(begin + j) / 3]; });
                 }
             }
         }
