@@ -14,16 +14,15 @@
 #include "platform/vcl/UiTree.h"
 #include "platform/win/Windows.h"
 #include "skin/zpSkinData.h"
+#include "tests/demo/GalleryPageFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace zp {
 namespace {
 
-class GalleryTest : public ::testing::Test {
+class GalleryTest : public GalleryPageFixture<TGalleryForm> {
 protected:
-    ~GalleryTest() override { Application->Reset(); }
-
     // Creates and shows the form as the program does, on a page and with a skin, and lets the
     // fade-in run.
     void Start(int page = 0, int skin = 0)
@@ -34,13 +33,6 @@ protected:
         form->ShowPage(page);
         form->Show();
         Settle();
-    }
-    void Settle()
-    {
-        for (int i = 0; i < 40; ++i) {
-            screen.Clock().Advance(10);
-            ProcessMessages();
-        }
     }
     TControl* Find(const char* name) { return dynamic_cast<TControl*>(form->FindComponent(name)); }
     // What the control shows on the screen.
@@ -68,9 +60,6 @@ protected:
         screen.KeyUp(VK_CONTROL);
         Settle();
     }
-
-    headless::HeadlessScreen screen;
-    TGalleryForm* form = nullptr;
 };
 
 TEST_F(GalleryTest, StartsOnEveryPageWithEverySkinAndListsThePageControls)
