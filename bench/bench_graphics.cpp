@@ -201,8 +201,8 @@ void BM_Morph(benchmark::State& state)
     const int kind = int(state.range(0));
     const TzpEffectBmp from(Noise(kW, kH, PixelFormat::Bgr24, 2)), to(Noise(kW, kH, PixelFormat::Bgr24, 3));
     TzpEffectBmp work = from;
-    // The work picture is not reset: it drifts toward the target, which costs the gradient kinds
-    // a little more (their near-tie bytes, redone one at a time, grow as the pictures converge).
+    // The work picture is not reset: it drifts toward the target, and every mix costs the same
+    // whatever the pixels.
     Compare(state, from.Size(), 2.0, [&] {
         ApplyMorph(work, to, kind, 0.4);
         benchmark::DoNotOptimize(work.Pixels().Bits().data());

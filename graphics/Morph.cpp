@@ -4,8 +4,7 @@
 // Mixes are w * S + (1 - w) * T per channel, rounded half to even. The plain morph uses one weight
 // for the whole picture and runs through a table of the rounded S + p * (T - S) (the same mix)
 // indexed by the difference and the parity of S, which decides halves; the gradient kinds use one
-// weight per column (or row) and mix in fixed point, in doubles only where that could round
-// differently.
+// weight per column (or row), an exact fraction, and mix in fixed point that finds every half.
 
 #include "graphics/PixelMath.h"
 #include "graphics/zpEffects.h"
@@ -23,10 +22,23 @@
 
 namespace zp {
 
-using pixelmath::Mix;
+using pixelmath::MixFraction;
 using pixelmath::RoundEven;
 
 namespace {
+
+// The weights of a gradient kind: column (or row) i has the weight num[i] / den, 0 <= num <= den.
+// The ramps grow by 1 / den per step, so the weights are kept as exact fractions: a mix that
+// lands on a half rounds to even as the formula says, whatever a sum of rounded steps would give.
+struct Fractions {
+    std::vector<int32_t> num;
+    int32_t den = 1;
+    Fractions(size_t n, int32_t value, int32_t denominator)
+        : num(n, value)
+        , den(denominator)
+    {
+    }
+};
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // The 512-bit kernel also runs 256-bit steps and the VNNI dot products.
@@ -36,19 +48,20 @@ bool HasAvx512()
     return f.avx512bw && f.avx512vnni && f.avx2;
 }
 
-// The gradient kinds mix in fixed point: with K = round(k * 2^21) and d = S - T, the mix
-// T + k * d rounds as T + floor((d * K + 2^20) / 2^21) unless d * K + 2^20 lies within 256 of a
-// multiple of 2^21. |d * K - d * k * 2^21| <= 127.5 and the double formula is within 1e-13 of
-// the exact mix, so outside that window both round alike. Lanes inside it (near-ties: weights
-// of ramps are often close to fractions like 5/12, and then some d land on a half) keep S in the
-// vector pass and are mixed in doubles afterwards, so the result stays the double mix.
-constexpr int kFixedBits = 21;
+// The gradient kinds mix in fixed point, exactly. With K = round(2^22 num / den) and d = S - T,
+// z = d K + 2^21 + 128 is within 127.5 (|d| / 2) of 2^22 (d num / den + 1/2) + 128. When
+// d num / den is a half, z lies 1 to 255 above a multiple of 2^22, so z >> 22 rounds it up and
+// bits 8..21 of z are all clear: those lanes step down when odd. Any other d num / den is at least
+// 1 / (2 den) from a half, which for den <= kFixedMaxDen keeps z out of those windows, and
+// z >> 22 is the nearest integer.
+constexpr int kFixedBits = 22;
+constexpr int32_t kFixedMaxDen = 8192;
 
 // One pair per byte for madd against (d << 7, d): (K >> 7, K & 127), so the sum is d * K in 32
-// bits (d << 7 and K >> 7 <= 2^14 both fit 16 bits).
-int32_t FixedPair(double k)
+// bits (d << 7 and K >> 7 < 2^15 both fit 16 bits). 0 < num < den.
+int32_t FixedPair(int32_t num, int32_t den)
 {
-    const int32_t K = int32_t(k * double(1 << kFixedBits) + 0.5); // k in (0, 1): within 1/2 of k * 2^21
+    const int32_t K = int32_t(((int64_t(num) << (kFixedBits + 1)) + den) / (2 * int64_t(den)));
     return int32_t((uint32_t(K & 127) << 16) | uint32_t(K >> 7));
 }
 
@@ -71,33 +84,23 @@ size_t FixedPairCount(size_t n)
     return wide + (n - wide + 31) / 32 * 32;
 }
 
-// Lays out the pairs of n bytes with weight(j) in the block order of the mix below.
-template<class Weight> void LayPairs(int32_t* pairs, size_t n, Weight&& weight)
+// Lays out pair(j) of n bytes in the block order of the mix below.
+template<class Pair> void LayPairs(int32_t* pairs, size_t n, Pair&& pair)
 {
     const size_t wide = FixedWide(n);
     std::fill(pairs, pairs + FixedPairCount(n), 0); // the padding of a short end mixes nothing
     for (size_t j = 0; j < n; ++j) {
         const size_t block = j < wide ? 64 : 32, from = j < wide ? 0 : wide;
-        pairs[from + (j - from) / block * block + FixedSlot((j - from) % block, block)]
-            = FixedPair(weight(j));
+        pairs[from + (j - from) / block * block + FixedSlot((j - from) % block, block)] = pair(j);
     }
 }
 
-// A block whose mask of near-tie lanes (bit j for byte at + j) is not empty.
-struct TieNote {
-    size_t at;
-    uint64_t mask;
-};
-
-// s := the fixed-point mix of 32 bytes with their pairs, except that near-tie lanes keep S.
-// Returns the mask of those lanes.
-__attribute__((target("avx2"))) inline uint32_t MixBlock32(uint8_t* s, const uint8_t* t, const int32_t* pairs)
+// s := the exact mix of 32 bytes with their pairs.
+__attribute__((target("avx2"))) inline void MixBlock32(uint8_t* s, const uint8_t* t, const int32_t* pairs)
 {
     const __m256i zero = _mm256_setzero_si256();
-    // z = d * K + 2^20 + 256: z >> 21 is the rounded term, and a near-tie leaves bits 9..20 of z
-    // all clear.
-    const __m256i bias = _mm256_set1_epi32((1 << (kFixedBits - 1)) + 256);
-    const __m256i fraction = _mm256_set1_epi32(((1 << kFixedBits) - 1) & ~511);
+    const __m256i bias = _mm256_set1_epi32((1 << (kFixedBits - 1)) + 128);
+    const __m256i fraction = _mm256_set1_epi32(((1 << kFixedBits) - 1) & ~255);
     const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
     const __m256i tv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t));
     __m256i out[2], rest[2];
@@ -116,19 +119,19 @@ __attribute__((target("avx2"))) inline uint32_t MixBlock32(uint8_t* s, const uin
         out[half] = _mm256_add_epi16(
             t16, _mm256_packs_epi32(_mm256_srai_epi32(lo, kFixedBits), _mm256_srai_epi32(hi, kFixedBits)));
     }
-    const __m256i ties = _mm256_cmpeq_epi8(_mm256_packs_epi16(rest[0], rest[1]), zero);
-    _mm256_storeu_si256(
-        reinterpret_cast<__m256i*>(s), _mm256_blendv_epi8(_mm256_packus_epi16(out[0], out[1]), sv, ties));
-    return uint32_t(_mm256_movemask_epi8(ties));
+    const __m256i halves = _mm256_cmpeq_epi8(_mm256_packs_epi16(rest[0], rest[1]), zero);
+    const __m256i r = _mm256_packus_epi16(out[0], out[1]);
+    const __m256i odd = _mm256_and_si256(r, _mm256_set1_epi8(1));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(s), _mm256_sub_epi8(r, _mm256_and_si256(halves, odd)));
 }
 
 // The same for 64 bytes.
-__attribute__((target("avx2,avx512f,avx512bw,avx512vnni"))) inline uint64_t MixBlock64(
+__attribute__((target("avx2,avx512f,avx512bw,avx512vnni"))) inline void MixBlock64(
     uint8_t* s, const uint8_t* t, const int32_t* pairs)
 {
     const __m512i zero = _mm512_setzero_si512();
-    const __m512i bias = _mm512_set1_epi32((1 << (kFixedBits - 1)) + 256);
-    const __m512i fraction = _mm512_set1_epi32(((1 << kFixedBits) - 1) & ~511);
+    const __m512i bias = _mm512_set1_epi32((1 << (kFixedBits - 1)) + 128);
+    const __m512i fraction = _mm512_set1_epi32(((1 << kFixedBits) - 1) & ~255);
     const __m512i sv = _mm512_loadu_si512(s), tv = _mm512_loadu_si512(t);
     const __mmask16 all = 0xFFFF; // the unmasked shift trips a false uninitialised warning in GCC 12
     __m512i out[2], rest[2];
@@ -146,85 +149,42 @@ __attribute__((target("avx2,avx512f,avx512bw,avx512vnni"))) inline uint64_t MixB
                 _mm512_maskz_srai_epi32(all, lo, kFixedBits), _mm512_maskz_srai_epi32(all, hi, kFixedBits)));
     }
     const __m512i packed = _mm512_packs_epi16(rest[0], rest[1]);
-    const __mmask64 ties = _mm512_testn_epi8_mask(packed, packed);
-    _mm512_mask_storeu_epi8(s, ~ties, _mm512_packus_epi16(out[0], out[1]));
-    return uint64_t(ties);
+    const __mmask64 halves = _mm512_testn_epi8_mask(packed, packed);
+    const __m512i r = _mm512_packus_epi16(out[0], out[1]);
+    _mm512_storeu_si512(s, _mm512_mask_sub_epi8(r, halves, r, _mm512_and_si512(r, _mm512_set1_epi8(1))));
 }
 
-// Room for the near-ties of a stretch of up to n bytes: a note per block that has some, then
-// the list of their lanes.
-struct TieScratch {
-    std::vector<TieNote> notes;
-    std::vector<uint32_t> lanes;
-    size_t count = 0;
-    explicit TieScratch(size_t n)
-        : notes(n / 32 + 1)
-        , lanes(n + 8)
-    {
-    }
-    // No branch: most blocks have no near-tie, but which ones do is anybody's guess.
-    void Add(size_t at, uint64_t mask)
-    {
-        notes[count] = {at, mask};
-        count += mask != 0;
-    }
-};
-
 // The 64-byte blocks of MixFixed.
-__attribute__((target("avx2,avx512f,avx512bw,avx512vnni"))) void MixWide(uint8_t* s, const uint8_t* t,
-    size_t n, const int32_t* pairs, bool perByte, ptrdiff_t ahead, TieScratch& ties)
+__attribute__((target("avx2,avx512f,avx512bw,avx512vnni"))) void MixWide(
+    uint8_t* s, const uint8_t* t, size_t n, const int32_t* pairs, bool perByte, ptrdiff_t ahead)
 {
     for (size_t i = 0; i + 64 <= n; i += 64) {
         _mm_prefetch(reinterpret_cast<const char*>(s + i + ahead), _MM_HINT_T0);
         _mm_prefetch(reinterpret_cast<const char*>(t + i + ahead), _MM_HINT_T0);
-        ties.Add(i, MixBlock64(s + i, t + i, pairs + (perByte ? i : 0)));
+        MixBlock64(s + i, t + i, pairs + (perByte ? i : 0));
     }
 }
 
-// Mixes n bytes with the pairs of LayPairs (perByte) or 64 copies of one pair; near-ties are
-// then mixed in doubles with weight(j). The same bytes `ahead` further on (the next row) are
-// fetched meanwhile: the mix alone keeps too few reads in flight to use the memory's bandwidth.
-template<class Weight>
-__attribute__((target("avx2"))) void MixFixed(uint8_t* s, const uint8_t* t, size_t n, const int32_t* pairs,
-    bool perByte, ptrdiff_t ahead, TieScratch& ties, Weight&& weight)
+// Mixes n bytes with the pairs of LayPairs (perByte) or 64 copies of one pair. The same bytes
+// `ahead` further on (the next row) are fetched meanwhile: the mix alone keeps too few reads in
+// flight to use the memory's bandwidth.
+__attribute__((target("avx2"))) void MixFixed(
+    uint8_t* s, const uint8_t* t, size_t n, const int32_t* pairs, bool perByte, ptrdiff_t ahead)
 {
-    ties.count = 0;
     size_t i = FixedWide(n);
     if (i > 0)
-        MixWide(s, t, i, pairs, perByte, ahead, ties);
+        MixWide(s, t, i, pairs, perByte, ahead);
     for (; i + 32 <= n; i += 32) {
         _mm_prefetch(reinterpret_cast<const char*>(s + i + ahead), _MM_HINT_T0);
         _mm_prefetch(reinterpret_cast<const char*>(t + i + ahead), _MM_HINT_T0);
-        ties.Add(i, MixBlock32(s + i, t + i, pairs + (perByte ? i : 0)));
+        MixBlock32(s + i, t + i, pairs + (perByte ? i : 0));
     }
     if (i < n) {
-        // Padding lanes have d = 0: never a near-tie.
         uint8_t sb[32] = {}, tb[32] = {};
         std::memcpy(sb, s + i, n - i);
         std::memcpy(tb, t + i, n - i);
-        ties.Add(i, MixBlock32(sb, tb, pairs + (perByte ? i : 0)));
+        MixBlock32(sb, tb, pairs + (perByte ? i : 0));
         std::memcpy(s + i, sb, n - i);
-    }
-    // The lanes go into one list first, eight per note whatever its count (the extra ones are
-    // overwritten), so neither step waits on a mispredicted loop end.
-    uint32_t* lanes = ties.lanes.data();
-    size_t count = 0;
-    for (size_t e = 0; e < ties.count; ++e) {
-        const uint32_t at = uint32_t(ties.notes[e].at);
-        uint64_t mask = ties.notes[e].mask;
-        const size_t bits = size_t(__builtin_popcountll(mask));
-        if (bits > 8) {
-            for (; mask != 0; mask &= mask - 1)
-                lanes[count++] = at + uint32_t(__builtin_ctzll(mask));
-            continue;
-        }
-        for (size_t r = 0; r < 8; ++r, mask &= mask - 1)
-            lanes[count + r] = at + uint32_t(__builtin_ctzll(mask | (uint64_t(1) << 63)));
-        count += bits;
-    }
-    for (size_t l = 0; l < count; ++l) {
-        const size_t j = lanes[l];
-        s[j] = Mix(weight(j), s[j], t[j]);
     }
 }
 
@@ -243,14 +203,17 @@ __attribute__((target("avx2"))) void CopyAhead(uint8_t* s, const uint8_t* t, siz
     }
     std::memcpy(s + i, t + i, n - i);
 }
+
+// Whether the fixed-point mix can take weights over den.
+bool FixedMixFor(int32_t den) { return GetCpuFeatures().avx2 && den <= kFixedMaxDen; }
 #endif
 
 // Applies a weight per column: w = 1 keeps S, w = 0 takes T, anything else mixes.
-void MixColumns(Bitmap& from, const Bitmap& to, const std::vector<double>& weight)
+void MixColumns(Bitmap& from, const Bitmap& to, const Fractions& weight)
 {
-    const int32_t w = from.Width();
+    const int32_t w = from.Width(), den = weight.den;
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (GetCpuFeatures().avx2) {
+    if (FixedMixFor(den)) {
         // Columns fall into stretches of keep, take and mix (the weights are ramps); the mixed
         // stretches run through the fixed-point mix with pairs laid out once per call.
         struct Stretch {
@@ -260,8 +223,8 @@ void MixColumns(Bitmap& from, const Bitmap& to, const std::vector<double>& weigh
         };
         std::vector<Stretch> stretches;
         for (int32_t x = 0; x < w; ++x) {
-            const double k = weight[size_t(x)];
-            const int kind = k >= 1.0 ? 0 : k <= 0.0 ? 1 : 2;
+            const int32_t num = weight.num[size_t(x)];
+            const int kind = num >= den ? 0 : num <= 0 ? 1 : 2;
             const size_t at = size_t(x) * 3;
             if (!stretches.empty() && stretches.back().kind == kind)
                 stretches.back().end = at + 3;
@@ -269,29 +232,25 @@ void MixColumns(Bitmap& from, const Bitmap& to, const std::vector<double>& weigh
                 stretches.push_back({at, at + 3, kind, 0});
         }
         std::vector<int32_t> pairs;
-        size_t longest = 0;
         for (Stretch& st : stretches) {
             if (st.kind != 2)
                 continue;
             const size_t n = st.end - st.begin;
             st.pairs = pairs.size();
-            longest = std::max(longest, n);
             pairs.resize(pairs.size() + FixedPairCount(n));
-            LayPairs(pairs.data() + st.pairs, n, [&](size_t j) { return weight[(st.begin + j) / 3]; });
+            LayPairs(pairs.data() + st.pairs, n,
+                [&](size_t j) { return FixedPair(weight.num[(st.begin + j) / 3], den); });
         }
-        TieScratch ties(longest);
         for (int32_t y = 0; y < from.Height(); ++y) {
             uint8_t* s = from.Scanline(y);
             const uint8_t* t = to.Scanline(y);
             const ptrdiff_t ahead = y + 1 < from.Height() ? from.Stride() : 0;
             for (const Stretch& st : stretches) {
-                if (st.kind == 1) {
+                if (st.kind == 1)
                     CopyAhead(s + st.begin, t + st.begin, st.end - st.begin, ahead);
-                } else if (st.kind == 2) {
-                    MixFixed(s + st.begin, t + st.begin, st.end - st.begin, pairs.data() + st.pairs, true,
-                        ahead, ties,
-                        [w = weight.data(), begin = st.begin](size_t j) { return w[(begin + j) / 3]; });
-                }
+                else if (st.kind == 2)
+                    MixFixed(
+                        s + st.begin, t + st.begin, st.end - st.begin, pairs.data() + st.pairs, true, ahead);
             }
         }
         return;
@@ -301,65 +260,61 @@ void MixColumns(Bitmap& from, const Bitmap& to, const std::vector<double>& weigh
         uint8_t* s = from.Scanline(y);
         const uint8_t* t = to.Scanline(y);
         for (int32_t x = 0; x < w; ++x) {
-            const double k = weight[size_t(x)];
-            if (k >= 1.0)
+            const int32_t num = weight.num[size_t(x)];
+            if (num >= den)
                 continue;
             const size_t i = size_t(x) * 3;
-            if (k <= 0.0) {
+            if (num <= 0) {
                 std::memcpy(s + i, t + i, 3);
             } else {
-                s[i] = Mix(k, s[i], t[i]);
-                s[i + 1] = Mix(k, s[i + 1], t[i + 1]);
-                s[i + 2] = Mix(k, s[i + 2], t[i + 2]);
+                s[i] = MixFraction(num, den, s[i], t[i]);
+                s[i + 1] = MixFraction(num, den, s[i + 1], t[i + 1]);
+                s[i + 2] = MixFraction(num, den, s[i + 2], t[i + 2]);
             }
         }
     }
 }
 
 // The same with one weight per row.
-void MixRows(Bitmap& from, const Bitmap& to, const std::vector<double>& weight)
+void MixRows(Bitmap& from, const Bitmap& to, const Fractions& weight)
 {
     const size_t bytes = size_t(from.Width()) * 3;
-#if defined(__x86_64__) && defined(__GNUC__)
-    TieScratch ties(GetCpuFeatures().avx2 ? bytes : 0);
-#endif
+    const int32_t den = weight.den;
     for (int32_t y = 0; y < from.Height(); ++y) {
-        const double k = weight[size_t(y)];
+        const int32_t num = weight.num[size_t(y)];
         uint8_t* s = from.Scanline(y);
         const uint8_t* t = to.Scanline(y);
-        if (k >= 1.0)
+        if (num >= den)
             continue;
-        if (k <= 0.0) {
+        if (num <= 0) {
             std::memcpy(s, t, bytes);
             continue;
         }
 #if defined(__x86_64__) && defined(__GNUC__)
-        if (GetCpuFeatures().avx2) {
+        if (FixedMixFor(den)) {
             int32_t pairs[64];
-            std::fill(pairs, pairs + 64, FixedPair(k));
-            const ptrdiff_t ahead = y + 1 < from.Height() ? from.Stride() : 0;
-            MixFixed(s, t, bytes, pairs, false, ahead, ties, [k](size_t) { return k; });
+            std::fill(pairs, pairs + 64, FixedPair(num, den));
+            MixFixed(s, t, bytes, pairs, false, y + 1 < from.Height() ? from.Stride() : 0);
             continue;
         }
 #endif
         for (size_t i = 0; i < bytes; ++i)
-            s[i] = Mix(k, s[i], t[i]);
+            s[i] = MixFraction(num, den, s[i], t[i]);
     }
 }
 
-// From index `start` outward in direction `step` (+1 or -1) up to and including `end`: w = 0 at
-// start, then increased by `increment` per element, at most 1.
-void Ramp(std::vector<double>& weight, int32_t start, int32_t end, int32_t step, double increment)
+// From index `start` outward in direction `step` (+1 or -1) up to and including `end`: 0 at
+// start, then `increment` more per element, at most den.
+void Ramp(Fractions& weight, int32_t start, int32_t end, int32_t step, int32_t increment)
 {
-    double w = 0.0;
+    int32_t v = 0;
     for (int32_t i = start;; i += step) {
-        weight[size_t(i)] = w;
+        weight.num[size_t(i)] = v;
         if (i == end)
             break;
-        w = std::min(1.0, w + increment);
+        v = std::min(weight.den, v + increment);
     }
 }
-
 double Clamp01(double p) { return std::clamp(p, 0.0, 1.0); }
 
 // The exact per-channel mix of the plain morph as a table.
@@ -546,28 +501,27 @@ void TzpEffectBmp::MorphGradient(const TzpEffectBmp& to, double progress)
     const double p = Clamp01(progress);
     const int32_t W = Width(), H = Height();
     if (W < H) {
-        // Vertical: rows open from the middle.
+        // Vertical: rows open from the middle, by 1 / b per row (none at all when b is 0).
         const int32_t a = RoundEven(H * p);
         const int32_t b = (H - a - 1) / 2;
-        const double f = b == 0 ? 0.0 : 1.0 / b;
         const int32_t d = a / 2;
         const int32_t top = std::max(0, H / 2 - d), bottom = std::min(H - 1, H / 2 + d);
-        std::vector<double> weight(size_t(H), 0.0);
-        Ramp(weight, top, 0, -1, f);
-        Ramp(weight, bottom, H - 1, 1, f);
-        std::fill(weight.begin() + top, weight.begin() + bottom + 1, 0.0);
+        Fractions weight(size_t(H), 0, std::max(b, 1));
+        Ramp(weight, top, 0, -1, b == 0 ? 0 : 1);
+        Ramp(weight, bottom, H - 1, 1, b == 0 ? 0 : 1);
+        std::fill(weight.num.begin() + top, weight.num.begin() + bottom + 1, 0);
         MixRows(m_pixels, to.m_pixels, weight);
         return;
     }
+    // Columns open from the middle, by 1 / b per column (at once when b is 0).
     const int32_t a = RoundEven(W * p);
     const int32_t b = (W - a) / 2;
-    const double e = b == 0 ? 1.0 : 1.0 / b;
     const int32_t c = a / 2;
     const int32_t left = std::max(0, W / 2 - c), right = std::min(W - 1, W / 2 + c);
-    std::vector<double> weight(size_t(W), 0.0);
-    Ramp(weight, left, 0, -1, e);
-    Ramp(weight, right, W - 1, 1, e);
-    std::fill(weight.begin() + left, weight.begin() + right + 1, 0.0);
+    Fractions weight(size_t(W), 0, std::max(b, 1));
+    Ramp(weight, left, 0, -1, 1);
+    Ramp(weight, right, W - 1, 1, 1);
+    std::fill(weight.num.begin() + left, weight.num.begin() + right + 1, 0);
     MixColumns(m_pixels, to.m_pixels, weight);
 }
 
@@ -577,9 +531,9 @@ void TzpEffectBmp::MorphLeftGradient(const TzpEffectBmp& to, double progress)
         return;
     const int32_t W = Width();
     const int32_t a = std::min(std::max(RoundEven(W * Clamp01(progress)), 1), W - 1);
-    std::vector<double> weight(size_t(W), 1.0);
     // a is 0 only for a one-column picture; its step is then never used.
-    Ramp(weight, 0, a, 1, a == 0 ? 1.0 : 1.0 / a);
+    Fractions weight(size_t(W), std::max(a, 1), std::max(a, 1));
+    Ramp(weight, 0, a, 1, 1);
     MixColumns(m_pixels, to.m_pixels, weight);
 }
 
@@ -589,12 +543,10 @@ void TzpEffectBmp::MorphRightGradient(const TzpEffectBmp& to, double progress)
         return;
     const int32_t W = Width();
     const int32_t b = std::min(std::max(W - RoundEven(W * Clamp01(progress)), 0), W - 1);
-    const double step = W - b <= 0 ? 1.0 : 1.0 / (W - b);
-    std::vector<double> weight(size_t(W), 1.0);
-    Ramp(weight, W - 1, b, -1, step);
+    Fractions weight(size_t(W), W - b, W - b); // W - b >= 1
+    Ramp(weight, W - 1, b, -1, 1);
     MixColumns(m_pixels, to.m_pixels, weight);
 }
-
 void TzpEffectBmp::MorphLeftSlide(const TzpEffectBmp& to, double progress)
 {
     if (!SameSize(to) || Width() == 0 || Height() == 0)

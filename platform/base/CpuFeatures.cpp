@@ -1,5 +1,8 @@
 #include "platform/base/CpuFeatures.h"
 
+#include <cstdlib>
+#include <cstring>
+
 namespace zp {
 
 namespace {
@@ -14,6 +17,13 @@ CpuFeatures Detect()
     f.avx512bw = __builtin_cpu_supports("avx512bw");
     f.avx512vnni = __builtin_cpu_supports("avx512vnni");
 #endif
+    if (const char* cap = std::getenv("ZEPHRA_CPU_CAP")) {
+        const bool sse2 = std::strcmp(cap, "sse2") == 0;
+        if (sse2 || std::strcmp(cap, "avx2") == 0)
+            f.avx512bw = f.avx512vnni = false;
+        if (sse2)
+            f.ssse3 = f.avx2 = false;
+    }
     return f;
 }
 

@@ -21,6 +21,18 @@ TzpEffectBmp Solid(int32_t w, int32_t h, TColor c)
     return b;
 }
 
+// The gradient kinds' mix of one channel with the weight num / den: num s + (den - num) t over
+// den, exactly, halves to even.
+int MixOf(int64_t num, int64_t den, int s, int t)
+{
+    const int64_t v = num * s + (den - num) * t;
+    int64_t q = v / den;
+    const int64_t r = v % den;
+    if (2 * r > den || (2 * r == den && q % 2 == 1))
+        ++q;
+    return int(q);
+}
+
 // Each column x of `from` is grey x; of `to` grey 200 + x % 50 (distinct from every from value).
 TzpEffectBmp Columns(int32_t w, int32_t h, int32_t base)
 {
@@ -273,11 +285,12 @@ TEST(ApplyMorph, SideGradientsRampFromTheirEdge)
     const TzpEffectBmp from = Solid(11, 2, clBlack), to = Solid(11, 2, clWhite);
     TzpEffectBmp b = from;
     ApplyMorph(b, to, mkLeftGradient, 10.0 / 11); // a = 10: w grows by 1/10 per column over 0..10
-    double w = 0;
-    for (int32_t x = 0; x < 11; ++x, w = std::min(1.0, w + 0.1))
-        ASSERT_EQ(GetRValue(b.GetPixel(x, 0)), int(std::nearbyint(255.0 * (1 - w)))) << x;
+    for (int32_t x = 0; x < 11; ++x)
+        ASSERT_EQ(GetRValue(b.GetPixel(x, 0)), MixOf(x, 10, 0, 255)) << x;
     EXPECT_EQ(b.GetPixel(0, 0), clWhite);
     EXPECT_EQ(GetRValue(b.GetPixel(5, 0)), 128);
+    EXPECT_EQ(GetRValue(b.GetPixel(3, 0)), 178) << "178.5: the half goes to even";
+    EXPECT_EQ(GetRValue(b.GetPixel(9, 0)), 26) << "25.5: the half goes to even";
     b = from;
     ApplyMorph(b, to, mkRightGradient, 0.5); // b = 5: w from 0 at column 10 by 1/6 per column
     EXPECT_EQ(b.GetPixel(10, 1), clWhite);
@@ -285,8 +298,8 @@ TEST(ApplyMorph, SideGradientsRampFromTheirEdge)
     EXPECT_EQ(b.GetPixel(4, 1), clBlack); // left of b: unchanged
 }
 
-// The vector column mix against the scalar formula w S + (1 - w) T (rounded half to even) on
-// seeded random pictures, for the kinds that mix by column at several progress values.
+// The vector column mix against the formula w S + (1 - w) T (exact, halves to even) on seeded
+// random pictures, for the kinds that mix by column at several progress values.
 TEST(ApplyMorph, ColumnMixesEqualTheFormulaOnRandomPictures)
 {
     const uint32_t seed = 515;
@@ -299,42 +312,25 @@ TEST(ApplyMorph, ColumnMixesEqualTheFormulaOnRandomPictures)
             from.SetPixel(x, y, TColor(rng() & 0xFFFFFF));
             to.SetPixel(x, y, TColor(rng() & 0xFFFFFF));
         }
-    auto mix = [](double k, int s, int t) {
-        return std::clamp(int(std::nearbyint(k * s + (1.0 - k) * t)), 0, 255);
-    };
     for (const double p : {0.1, 0.37, 0.5, 0.8}) {
-        // mkleftgradient: w from 0 on column 0 by 1/a up to column a, then S.
+        // mkleftgradient: w = x / a on columns 0..a, then S.
         const int32_t a = std::clamp(int32_t(std::nearbyint(w * p)), 1, w - 1);
         TzpEffectBmp b = from;
         ApplyMorph(b, to, mkLeftGradient, p);
-        double k = 0;
         for (int32_t x = 0; x < w; ++x) {
-            const double weight = x <= a ? k : 1.0;
+            const int32_t num = std::min(x, a);
             for (int32_t y = 0; y < h; ++y) {
                 const TColor s = from.GetPixel(x, y), t = to.GetPixel(x, y), got = b.GetPixel(x, y);
-                ASSERT_EQ(GetRValue(got),
-                    weight >= 1       ? GetRValue(s)
-                        : weight <= 0 ? GetRValue(t)
-                                      : mix(weight, GetRValue(s), GetRValue(t)))
-                    << p << " " << x;
-                ASSERT_EQ(GetGValue(got),
-                    weight >= 1       ? GetGValue(s)
-                        : weight <= 0 ? GetGValue(t)
-                                      : mix(weight, GetGValue(s), GetGValue(t)))
-                    << p << " " << x;
-                ASSERT_EQ(GetBValue(got),
-                    weight >= 1       ? GetBValue(s)
-                        : weight <= 0 ? GetBValue(t)
-                                      : mix(weight, GetBValue(s), GetBValue(t)))
-                    << p << " " << x;
+                for (int shift : {0, 8, 16})
+                    ASSERT_EQ(int(got >> shift & 0xFF),
+                        MixOf(num, a, int(s >> shift & 0xFF), int(t >> shift & 0xFF)))
+                        << p << " " << x << " channel " << shift / 8;
             }
-            if (x < a)
-                k = std::min(1.0, k + 1.0 / a);
         }
     }
 }
 
-// The vector row mix of tall pictures against the scalar formula: rows open from the middle with
+// The vector row mix of tall pictures against the formula: rows open from the middle with
 // weights growing by 1 / b per row outward, b = (H - a - 1) / 2, a = round(H p).
 TEST(ApplyMorph, RowMixesOfTallPicturesEqualTheFormulaOnRandomPictures)
 {
@@ -351,70 +347,78 @@ TEST(ApplyMorph, RowMixesOfTallPicturesEqualTheFormulaOnRandomPictures)
     for (const double p : {0.1, 0.37, 0.5}) {
         const int32_t a = int32_t(std::nearbyint(h * p)), b = (h - a - 1) / 2;
         const int32_t top = std::max(0, h / 2 - a / 2), bottom = std::min(h - 1, h / 2 + a / 2);
-        std::vector<double> weight(size_t(h), 0.0);
-        for (int32_t y = top - 1; y >= 0; --y)
-            weight[size_t(y)] = std::min(1.0, weight[size_t(y + 1)] + 1.0 / b);
-        for (int32_t y = bottom + 1; y < h; ++y)
-            weight[size_t(y)] = std::min(1.0, weight[size_t(y - 1)] + 1.0 / b);
         TzpEffectBmp m = from;
         ApplyMorph(m, to, mkGradient, p);
-        for (int32_t y = 0; y < h; ++y)
+        for (int32_t y = 0; y < h; ++y) {
+            const int32_t num = std::min(b, y < top ? top - y : y > bottom ? y - bottom : 0);
             for (int32_t x = 0; x < w; ++x)
                 for (int shift : {0, 8, 16}) {
                     const int s = int(from.GetPixel(x, y) >> shift & 0xFF),
                               t = int(to.GetPixel(x, y) >> shift & 0xFF);
-                    const double k = weight[size_t(y)];
-                    const int want = std::clamp(int(std::nearbyint(k * s + (1.0 - k) * t)), 0, 255);
-                    ASSERT_EQ(int(m.GetPixel(x, y) >> shift & 0xFF), want) << p << " at " << x << "," << y;
+                    ASSERT_EQ(int(m.GetPixel(x, y) >> shift & 0xFF), MixOf(num, b, s, t))
+                        << p << " at " << x << "," << y;
                 }
-    }
-}
-
-// The weights of the gradient kinds worked out step by step as described: per column, or per row
-// for a picture taller than wide (`rows`). Columns a kind leaves alone get 1 (the mix is then S).
-std::vector<double> GradientWeights(int kind, int32_t W, int32_t H, double p, bool& rows)
-{
-    auto round = [](double v) { return int32_t(std::nearbyint(v)); };
-    // From `from` to `to` (inclusive): 0 first, then `step` more per element, at most 1.
-    auto ramp = [](std::vector<double>& w, int32_t from, int32_t to, double step) {
-        const int32_t dir = to >= from ? 1 : -1;
-        double v = 0;
-        for (int32_t i = from;; i += dir) {
-            w[size_t(i)] = v;
-            if (i == to)
-                break;
-            v = std::min(1.0, v + step);
         }
-    };
-    rows = kind == mkGradient && W < H;
-    if (rows) {
-        const int32_t a = round(H * p), b = (H - a - 1) / 2, d = a / 2;
-        const int32_t top = std::max(0, H / 2 - d), bottom = std::min(H - 1, H / 2 + d);
-        std::vector<double> w(size_t(H), 0.0);
-        ramp(w, top, 0, b == 0 ? 0.0 : 1.0 / b);
-        ramp(w, bottom, H - 1, b == 0 ? 0.0 : 1.0 / b);
-        std::fill(w.begin() + top, w.begin() + bottom + 1, 0.0);
-        return w;
     }
-    std::vector<double> w(size_t(W), 1.0);
-    if (kind == mkGradient) {
-        const int32_t a = round(W * p), b = (W - a) / 2, c = a / 2;
-        const int32_t left = std::max(0, W / 2 - c), right = std::min(W - 1, W / 2 + c);
-        ramp(w, left, 0, b == 0 ? 1.0 : 1.0 / b);
-        ramp(w, right, W - 1, b == 0 ? 1.0 : 1.0 / b);
-        std::fill(w.begin() + left, w.begin() + right + 1, 0.0);
-    } else if (kind == mkLeftGradient) {
-        const int32_t a = std::clamp(round(W * p), 1, W - 1);
-        ramp(w, 0, a, 1.0 / a);
-    } else {
-        const int32_t b = std::clamp(W - round(W * p), 0, W - 1);
-        ramp(w, W - 1, b, 1.0 / (W - b));
-    }
-    return w;
 }
 
-// The vector mixes (fixed point with a double redo of near-ties, whole and part blocks) against
-// the per-channel formula w S + (1 - w) T, rounded half to even, byte for byte. Picture widths
+// The weights of the gradient kinds worked out step by step as described, as fractions num / den:
+// per column, or per row for a picture taller than wide (`rows`). Columns a kind leaves alone get
+// den (the mix is then S).
+struct GradientWeights {
+    std::vector<int64_t> num;
+    int64_t den = 1;
+    bool rows = false;
+
+    GradientWeights(int kind, int32_t W, int32_t H, double p)
+    {
+        auto round = [](double v) { return int32_t(std::nearbyint(v)); };
+        // From `from` to `to` (inclusive): 0 first, then `step` more per element, at most den.
+        auto ramp = [this](int32_t from, int32_t to, int64_t step) {
+            const int32_t dir = to >= from ? 1 : -1;
+            int64_t v = 0;
+            for (int32_t i = from;; i += dir) {
+                num[size_t(i)] = v;
+                if (i == to)
+                    break;
+                v = std::min(den, v + step);
+            }
+        };
+        rows = kind == mkGradient && W < H;
+        if (rows) {
+            const int32_t a = round(H * p), b = (H - a - 1) / 2, d = a / 2;
+            const int32_t top = std::max(0, H / 2 - d), bottom = std::min(H - 1, H / 2 + d);
+            den = std::max(b, 1);
+            num.assign(size_t(H), 0);
+            ramp(top, 0, b == 0 ? 0 : 1); // b = 0: no ramp, every row new
+            ramp(bottom, H - 1, b == 0 ? 0 : 1);
+            std::fill(num.begin() + top, num.begin() + bottom + 1, 0);
+            return;
+        }
+        if (kind == mkGradient) {
+            const int32_t a = round(W * p), b = (W - a) / 2, c = a / 2;
+            const int32_t left = std::max(0, W / 2 - c), right = std::min(W - 1, W / 2 + c);
+            den = std::max(b, 1); // b = 0: a step of 1
+            num.assign(size_t(W), den);
+            ramp(left, 0, 1);
+            ramp(right, W - 1, 1);
+            std::fill(num.begin() + left, num.begin() + right + 1, 0);
+        } else if (kind == mkLeftGradient) {
+            const int32_t a = std::clamp(round(W * p), 1, W - 1);
+            den = a;
+            num.assign(size_t(W), den);
+            ramp(0, a, 1);
+        } else {
+            const int32_t b = std::clamp(W - round(W * p), 0, W - 1);
+            den = W - b;
+            num.assign(size_t(W), den);
+            ramp(W - 1, b, 1);
+        }
+    }
+};
+
+// The vector mixes (fixed point, whole and part blocks) against the per-channel formula
+// w S + (1 - w) T, exact, rounded half to even, byte for byte. Picture widths
 // leave every length of short end; progress values include ramps of 1/64 and 1/4, whose exact
 // halves tie on every odd difference, and pictures whose channels differ by +-1 (ties wherever
 // w = 1/2) or by a few steps (near-ties for weights close to 1/6, 1/10, ...).
@@ -457,21 +461,47 @@ TEST(ApplyMorph, GradientMixesEqualTheFormulaByteForByte)
                     // The kinds that clamp their column to 1 .. W - 1 are not defined on one column.
                     if (size.w == 1 && kind != mkGradient)
                         continue;
-                    bool rows = false;
-                    const std::vector<double> weight = GradientWeights(kind, size.w, size.h, p, rows);
+                    const GradientWeights weight(kind, size.w, size.h, p);
                     TzpEffectBmp b = from;
                     ApplyMorph(b, to, kind, p);
                     for (int32_t y = 0; y < size.h; ++y)
                         for (int32_t i = 0; i < size.w * 3; ++i) {
-                            const double k = weight[size_t(rows ? y : i / 3)];
+                            const int64_t num = weight.num[size_t(weight.rows ? y : i / 3)];
                             const int s = from.Pixels().Scanline(y)[i], t = to.Pixels().Scanline(y)[i];
-                            const int want = std::clamp(int(std::nearbyint(k * s + (1.0 - k) * t)), 0, 255);
-                            ASSERT_EQ(int(b.Pixels().Scanline(y)[i]), want)
+                            ASSERT_EQ(int(b.Pixels().Scanline(y)[i]), MixOf(num, weight.den, s, t))
                                 << "kind " << kind << " p " << p << " size " << size.w << "x" << size.h
-                                << " pairs " << pairs << " byte " << i << " row " << y << " w " << k;
+                                << " pairs " << pairs << " byte " << i << " row " << y << " w " << num << "/"
+                                << weight.den;
                         }
                 }
         }
+}
+
+// The fixed-point mix is exact up to the largest denominator it takes (8192), and wider ramps mix
+// exactly by the slow way: every weight x / den of a left gradient against every difference of
+// S and T (one per row), byte for byte.
+TEST(ApplyMorph, EveryWeightAndDifferenceMixesExactly)
+{
+    for (const int32_t den : {3, 7, 576, 4097, 8191, 8192, 8193}) {
+        const int32_t W = den + 1, H = 511;
+        TzpEffectBmp from(W, H), to(W, H);
+        for (int32_t y = 0; y < H; ++y) {
+            const int d = y - 255; // S - T
+            for (int32_t i = 0; i < W * 3; ++i) {
+                const int low = int(uint32_t(i) * 7 % uint32_t(256 - std::abs(d)));
+                from.Pixels().Scanline(y)[i] = uint8_t(d >= 0 ? low + d : low);
+                to.Pixels().Scanline(y)[i] = uint8_t(d >= 0 ? low : low - d);
+            }
+        }
+        TzpEffectBmp b = from;
+        ApplyMorph(b, to, mkLeftGradient, double(den) / W); // a = den: w = x / den on 0..den
+        for (int32_t y = 0; y < H; ++y)
+            for (int32_t i = 0; i < W * 3; ++i) {
+                const int s = from.Pixels().Scanline(y)[i], t = to.Pixels().Scanline(y)[i];
+                ASSERT_EQ(int(b.Pixels().Scanline(y)[i]), MixOf(i / 3, den, s, t))
+                    << "den " << den << " num " << i / 3 << " S " << s << " T " << t;
+            }
+    }
 }
 
 TEST(ApplyMorph, DifferentSizesAndOneColumnPicturesAreSafe)

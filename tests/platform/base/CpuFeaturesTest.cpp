@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,6 +18,8 @@ TEST(CpuFeaturesTest, AgreeWithTheKernelsFlags)
 #if !defined(__x86_64__)
     GTEST_SKIP() << "x86-64 only";
 #endif
+    if (std::getenv("ZEPHRA_CPU_CAP"))
+        GTEST_SKIP() << "features capped";
     std::ifstream in("/proc/cpuinfo");
     std::string line;
     while (std::getline(in, line) && line.rfind("flags", 0) != 0) { }
@@ -35,6 +39,19 @@ TEST(CpuFeaturesTest, AgreeWithTheKernelsFlags)
     EXPECT_EQ(f.avx512bw, avx512bw);
     EXPECT_EQ(f.avx512vnni, avx512vnni);
     EXPECT_EQ(&f, &GetCpuFeatures()); // asked once
+}
+
+// The runs with capped features take the paths of the older processors.
+TEST(CpuFeaturesTest, CapTurnsOffWhatIsAboveIt)
+{
+    const char* cap = std::getenv("ZEPHRA_CPU_CAP");
+    if (!cap)
+        GTEST_SKIP() << "not capped";
+    const CpuFeatures& f = GetCpuFeatures();
+    EXPECT_FALSE(f.avx512bw || f.avx512vnni);
+    if (std::strcmp(cap, "sse2") == 0) {
+        EXPECT_FALSE(f.ssse3 || f.avx2);
+    }
 }
 
 } // namespace
