@@ -365,12 +365,9 @@ void TzpSkinPopupWindow::PaintWindow(Bitmap& out)
     for (const auto& item : Items) {
         if (!item->Shown)
             continue;
-        const TRect& r = item->ObjectRect;
-        Bitmap face(r.Width(), r.Height(), PixelFormat::Bgra32);
         TzpMenuLookContext c = ctx;
-        c.bufferOrigin = r.TopLeft();
-        DrawMenuItem(face, c, LookOf(*item));
-        dc.DrawBitmap(r.TopLeft(), face);
+        c.bufferOrigin = item->ObjectRect.TopLeft();
+        DrawMenuItem(dc, item->ObjectRect, c, LookOf(*item));
     }
     if (Scroll) {
         Bitmap zone(0, 0, PixelFormat::Bgra32);
@@ -442,10 +439,12 @@ void TzpSkinPopupWindow::PaintItem(int index)
     Region pending;
     if (GetUpdateRgn(Handle(), pending, false) != NULLREGION && Region(r).Subtracted(pending).IsEmpty())
         return;
+    // Composed off the window, then shown at once.
     Bitmap face(r.Width(), r.Height(), PixelFormat::Bgra32);
     TzpMenuLookContext ctx = LookContext();
     ctx.bufferOrigin = r.TopLeft();
-    DrawMenuItem(face, ctx, LookOf(*item));
+    DC faceDC(&face);
+    DrawMenuItem(faceDC, TRect(0, 0, r.Width(), r.Height()), ctx, LookOf(*item));
     auto dc = GetDC(Handle());
     if (!dc)
         return;

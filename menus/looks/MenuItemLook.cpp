@@ -114,25 +114,28 @@ void DrawHeader(DC& dc, const TzpMenuLookContext& ctx, const TzpMenuItemLook& it
     dc.DrawText(WithoutEnds(item.caption), client, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-// Copies an image of the list at p, blending its straight alpha over what is there.
-void DrawImage(Bitmap& out, const TCustomImageList& images, int index, TPoint p)
+// Copies an image of the list at p, blending its straight alpha over what is there, inside the
+// item's w x h.
+void DrawImage(DC& dc, int w, int h, const TCustomImageList& images, int index, TPoint p)
 {
     const Bitmap& image = images.Image(index);
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x) {
             const int ox = p.x + x, oy = p.y + y;
-            if (ox < 0 || oy < 0 || ox >= out.Width() || oy >= out.Height())
+            if (ox < 0 || oy < 0 || ox >= w || oy >= h)
                 continue;
             const uint32_t s = image.GetPixel32(x, y);
             const uint32_t a = s >> 24;
             if (a == 0)
                 continue;
-            const TColor under = out.GetPixel(ox, oy);
+            const TColor under = dc.GetPixel({ox, oy});
+            if (under == clNone)
+                continue;
             auto mix = [a](uint32_t f, uint32_t b) { return (f * a + b * (255 - a) + 127) / 255; };
             const uint32_t r = mix((s >> 16) & 255, GetRValue(under));
             const uint32_t g = mix((s >> 8) & 255, GetGValue(under));
             const uint32_t b = mix(s & 255, GetBValue(under));
-            out.SetPixel(ox, oy, RGB(r, g, b));
+            dc.SetPixel({ox, oy}, RGB(r, g, b));
         }
 }
 
@@ -143,11 +146,10 @@ TRect Centred(TSize size, const TRect& in)
     return TRect(x, y, x + size.cx, y + size.cy);
 }
 
-void DrawPicturePart(Bitmap& out, const Bitmap& picture, const TRect& part, TPoint at)
+void DrawPicturePart(DC& dc, const Bitmap& picture, const TRect& part, TPoint at)
 {
     if (part.IsEmpty())
         return;
-    DC dc(&out);
     DC src(const_cast<Bitmap*>(&picture));
     dc.BitBlt(TRect(at.x, at.y, at.x + part.Width(), at.y + part.Height()), src, part.TopLeft());
 }
@@ -166,13 +168,12 @@ TColor MenuItemTextColor(const TzpMenuLookContext& ctx, const TzpMenuItemLook& i
     return item.enabled ? ctx.desc->fontcolor : ctx.desc->unenabledfontcolor;
 }
 
-void DrawMenuItem(Bitmap& out, const TzpMenuLookContext& ctx, const TzpMenuItemLook& item)
+namespace {
+
+// The item in its own coordinates: (0, 0) to (w, h).
+void DrawItem(DC& dc, int w, int h, const TzpMenuLookContext& ctx, const TzpMenuItemLook& item)
 {
-    const int w = out.Width(), h = out.Height();
-    if (w <= 0 || h <= 0)
-        return;
     const TzpDataSkinMenuItem* d = ctx.picture ? ctx.desc : nullptr;
-    DC dc(&out);
     dc.SetBkMode(TRANSPARENT);
     const bool s = item.selected;
 
@@ -241,15 +242,15 @@ void DrawMenuItem(Bitmap& out, const TzpMenuLookContext& ctx, const TzpMenuItemL
     dc.SetTextColor(color);
 
     // ---- caption and shortcut ----
-    TRect cap(text.left + c, 0, text.right - rightMargin, 0);
-    dc.DrawText(item.caption, cap, DT_CALCRECT | DT_SINGLELINE);
-    const int capH = cap.Height();
+    // One line of the font's height, one pixel in from the glyph column, never cut short: drawn
+    // without measuring it first.
+    const int capH = dc.GetTextMetrics().height;
     int top = text.top + (text.Height() - capH) / 2;
     if (ctx.font.height % 2 != 0)
         top -= 1;
-    cap = TRect(cap.left, top, cap.right + 2, top + capH);
-    TRect drawCap = cap;
-    dc.DrawText(item.caption, drawCap, DT_SINGLELINE | DT_CENTER);
+    const TRect cap(text.left + c, top, text.right - rightMargin, top + capH);
+    TRect drawCap(cap.left + 1, cap.top, std::max(cap.left + 1, w), cap.bottom);
+    dc.DrawText(item.caption, drawCap, DT_SINGLELINE | DT_NOCLIP);
     if (!item.shortcut.empty()) {
         TRect sc(0, 0, 0, 0);
         dc.DrawText(item.shortcut, sc, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
@@ -273,7 +274,7 @@ void DrawMenuItem(Bitmap& out, const TzpMenuLookContext& ctx, const TzpMenuItemL
             TRect at = Centred(arrow.Size(), room);
             at.left = std::max(at.left, room.left);
             at.top = std::max(at.top, room.top);
-            DrawPicturePart(out, *ctx.picture, arrow, at.TopLeft());
+            DrawPicturePart(dc, *ctx.picture, arrow, at.TopLeft());
         }
     }
 
@@ -289,7 +290,7 @@ void DrawMenuItem(Bitmap& out, const TzpMenuLookContext& ctx, const TzpMenuItemL
         const TRect at = imageRect.IsEmpty() ? TRect(text.left + 2, vcentre - size.cy / 2,
                              text.left + 2 + size.cx, vcentre - size.cy / 2 + size.cy)
                                              : Centred(size, imageRect);
-        DrawImage(out, *ctx.images, item.imageIndex, at.TopLeft());
+        DrawImage(dc, w, h, *ctx.images, item.imageIndex, at.TopLeft());
         if (item.checked)
             dc.FrameRect(TRect(at.left - 1, at.top - 1, at.right + 1, at.bottom + 1), color);
         return;
@@ -308,13 +309,26 @@ void DrawMenuItem(Bitmap& out, const TzpMenuLookContext& ctx, const TzpMenuItemL
         const TRect place = imageRect.IsEmpty()
             ? TRect(text.left, text.top, text.left + std::max(c, 16), text.bottom)
             : imageRect;
-        DrawPicturePart(out, *ctx.picture, pictureRect, Centred(pictureRect.Size(), place).TopLeft());
+        DrawPicturePart(dc, *ctx.picture, pictureRect, Centred(pictureRect.Size(), place).TopLeft());
         return;
     }
     if (item.radio)
         DrawRadioDot(dc, mark, color);
     else
         DrawCheckMark(dc, mark, color);
+}
+
+} // namespace
+
+void DrawMenuItem(DC& dc, const TRect& r, const TzpMenuLookContext& ctx, const TzpMenuItemLook& item)
+{
+    if (r.IsEmpty())
+        return;
+    const int saved = dc.SaveDC();
+    dc.SetWindowOrg(dc.WindowOrg() - r.TopLeft());
+    dc.IntersectClipRect(TRect(0, 0, r.Width(), r.Height()));
+    DrawItem(dc, r.Width(), r.Height(), ctx, item);
+    dc.RestoreDC(saved);
 }
 
 } // namespace zp

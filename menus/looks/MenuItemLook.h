@@ -16,6 +16,7 @@
 
 namespace zp {
 
+class DC;
 class TCustomImageList;
 class TzpDataSkinMenuItem;
 class TzpSkinData;
@@ -72,8 +73,8 @@ struct TzpMenuItemLook {
     int currentFrame = 0;
 };
 
-// Draws the item into out, sized to the item (any pixel format; 32 bits for a window surface).
-void DrawMenuItem(Bitmap& out, const TzpMenuLookContext& ctx, const TzpMenuItemLook& item);
+// Draws the item into r of dc, clipped to it (the DC's state is left as it was).
+void DrawMenuItem(DC& dc, const TRect& r, const TzpMenuLookContext& ctx, const TzpMenuItemLook& item);
 
 // The colour of the item's text (and marks).
 TColor MenuItemTextColor(const TzpMenuLookContext& ctx, const TzpMenuItemLook& item);
