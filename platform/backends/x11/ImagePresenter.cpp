@@ -153,10 +153,18 @@ void ImagePresenter::Put(Drawable window, GC gc, const Bitmap& pixels, const TRe
             m_inFlight = false;
             m_nextRow = 0;
         }
-        CopyRows(m_shmImage, m_nextRow, pixels, rect, opaque);
-        XShmPutImage(m_display, window, gc, m_shmImage, 0, m_nextRow, rect.left, rect.top,
-            unsigned(rect.Width()), unsigned(rect.Height()), False);
-        m_nextRow += rect.Height();
+        // A large rectangle goes in bands, each sent as soon as it is copied: the server reads
+        // one band while the next is being copied, rather than waiting for the whole copy.
+        const int32_t band = std::max<int32_t>(16, int32_t(kBandBytes / (size_t(rect.Width()) * 4)));
+        for (int32_t top = rect.top; top < rect.bottom; top += band) {
+            const TRect part(rect.left, top, rect.right, std::min(rect.bottom, top + band));
+            CopyRows(m_shmImage, m_nextRow, pixels, part, opaque);
+            XShmPutImage(m_display, window, gc, m_shmImage, 0, m_nextRow, part.left, part.top,
+                unsigned(part.Width()), unsigned(part.Height()), False);
+            m_nextRow += part.Height();
+            if (part.bottom < rect.bottom)
+                XFlush(m_display);
+        }
         m_inFlight = true;
         return;
     }

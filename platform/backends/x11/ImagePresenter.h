@@ -2,7 +2,8 @@
 // Puts rectangles of Bgra32 bitmaps onto X windows of one depth. With MIT-SHM the rectangle is
 // copied into a shared segment and the server reads it from there (XShmPutImage); otherwise it
 // travels in the request (XPutImage). Several rectangles share the segment until it is full; the
-// presenter waits for the server (XSync) only before it writes over a part still in flight.
+// presenter waits for the server (XSync) only before it writes over a part still in flight. A large
+// rectangle is sent in bands, so the server copies one while the next is written.
 //
 // Pixels of the usual 32-bit layouts (B, G, R, X in memory) are copied row by row; any other
 // visual goes through XPutPixel.
@@ -41,6 +42,9 @@ private:
     bool EnsureShm(int32_t width, int32_t height);
     void ReleaseShm();
     void CopyRows(XImage* image, int32_t imageTop, const Bitmap& pixels, const TRect& rect, bool opaque);
+
+    // The size of the bands a large rectangle is sent in.
+    static constexpr size_t kBandBytes = 256 * 1024;
 
     Display* m_display;
     Visual* m_visual;
