@@ -352,7 +352,7 @@ void TzpZephraForm::DefineClassProperties(TPropertyTable<TzpZephraForm>& p)
     ZP_FIELD_INT(ClientWidth, 0);
     ZP_FIELD_INT(ClientHeight, 0);
     ZP_FIELD_BOOL(LogoBitMapTransparent, false);
-    ZP_FIELD_BOOL(ShowMDIScrollBars, true);
+    p.Boolean("ShowMDIScrollBars", &T::ShowMDIScrollBars, &T::SetShowMDIScrollBars, true);
     ZP_FIELD_BOOL(ShowObjectHint, false);
     ZP_FIELD_BOOL(UseDefaultObjectHint, true);
     p.Collection("QuickButtons", &T::QuickButtons);

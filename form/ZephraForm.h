@@ -197,7 +197,10 @@ public:
     int MagneticSize = 5;
     int ClientWidth = 0, ClientHeight = 0;
     bool LogoBitMapTransparent = false;
-    bool ShowMDIScrollBars = true;
+    // An MDI main form's scroll bars over its client, shown where children reach past its edges;
+    // turning them on or off takes effect at once.
+    bool ShowMDIScrollBars() const { return m_showMDIScrollBars; }
+    void SetShowMDIScrollBars(bool value);
     bool ShowObjectHint = false;
     bool UseDefaultObjectHint = true;
     // The small buttons left of the caption text (form/caption/QuickButtons.h), owned; their
@@ -686,6 +689,7 @@ private:
     std::unique_ptr<TzpPopupEngine> m_skinMenu;
     std::unique_ptr<TzpQuickButtonItems> m_quickButtons;
     TCustomImageList* m_quickImageList = nullptr;
+    bool m_showMDIScrollBars = true;
     Bitmap m_smallIcon;
     bool m_smallIconMade = false;
     unsigned m_smallIconVersion = 0;

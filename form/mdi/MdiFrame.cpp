@@ -256,9 +256,17 @@ void TzpMdiFrame::SkinApplied()
 
 // ---- 3. Scroll bars --------------------------------------------------------------------------
 
+void TzpMdiFrame::ScrollBarsSwitched()
+{
+    if (!m_hooked)
+        return; // the hook makes them
+    MakeScrollBars();
+    UpdateScrollBars();
+}
+
 void TzpMdiFrame::MakeScrollBars()
 {
-    if (m_hbar || !m_owner.ShowMDIScrollBars)
+    if (m_hbar || !m_owner.ShowMDIScrollBars())
         return;
     TzpMdiScrollBarInit init;
     init.parent = m_owner.Form();
@@ -283,7 +291,7 @@ void TzpMdiFrame::UpdateScrollBars(HWND exclude)
     const TRect area = ClientArea();
     TRect extent;
     bool any = false;
-    if (m_hooked && m_owner.ShowMDIScrollBars && !m_owner.ChildMaximizedMode)
+    if (m_hooked && m_owner.ShowMDIScrollBars() && !m_owner.ChildMaximizedMode)
         for (TCustomForm* child : Children()) {
             if (!child->HandleAllocated() || child->Handle() == exclude || !IsWindowVisible(child->Handle()))
                 continue;

@@ -54,6 +54,9 @@ public:
     // --- scroll bars ----------------------------------------------------------------------------
     // Bars shown where the visible children (but exclude) reach beyond the client area.
     void UpdateScrollBars(HWND exclude = nullptr);
+    // ShowMDIScrollBars changed: the bars are made (when turned on after the hook) and shown or
+    // hidden for the children as they lie.
+    void ScrollBarsSwitched();
     TzpMdiScrollBar* HorzScrollBar() const { return m_hbar.get(); }
     TzpMdiScrollBar* VertScrollBar() const { return m_vbar.get(); }
 

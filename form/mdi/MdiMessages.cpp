@@ -87,6 +87,15 @@ std::string TzpZephraForm::FrameCaption() const
     return child ? m_form->Caption() + " - [" + child->Caption() + "]" : m_form->Caption();
 }
 
+void TzpZephraForm::SetShowMDIScrollBars(bool value)
+{
+    if (m_showMDIScrollBars == value)
+        return;
+    m_showMDIScrollBars = value;
+    if (m_mdiFrame && !IsLoadingOrDesigning())
+        m_mdiFrame->ScrollBarsSwitched();
+}
+
 void TzpZephraForm::SetMDITabsBar(TWinControl* value)
 {
     if (m_mdiTabsBar == value)

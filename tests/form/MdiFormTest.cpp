@@ -75,13 +75,14 @@ protected:
         SetMdiScrollBarFactory(m_previousFactory);
     }
 
-    void MakeMain(const std::string& skin)
+    void MakeMain(const std::string& skin, bool scrollBars = true)
     {
         main = Application->CreateForm<TForm>();
         main->SetFormStyle(fsMDIForm);
         main->SetCaption("Main");
         main->SetBounds(40, 40, 700, 500);
         zf = new TzpZephraForm(main);
+        zf->SetShowMDIScrollBars(scrollBars);
         if (!skin.empty()) {
             skinData = new TzpSkinData(main);
             LoadSkin(skin);
@@ -303,6 +304,37 @@ TEST_F(MdiForm, ScrollBarsFollowTheChildrenAndMoveThem)
     b->Hide();
     ProcessMessages();
     EXPECT_FALSE(vbar->control->Visible()) << "hidden children do not count";
+}
+
+// ShowMDIScrollBars switched while the client is hooked: the bars go and come back at once, and
+// turned on for the first time after the hook they are made then (they used to wait for the
+// next hook).
+TEST_F(MdiForm, ScrollBarsFollowShowMDIScrollBarsAtOnce)
+{
+    MakeMain("classic");
+    TForm* a = NewChild("DocA", TRect::FromSize(0, 10, 200, 150));
+    a->SetLeft(ClientArea().right - 50);
+    ProcessMessages();
+    ASSERT_TRUE(hbar && hbar->control->Visible());
+    zf->SetShowMDIScrollBars(false);
+    ProcessMessages();
+    EXPECT_FALSE(hbar->control->Visible());
+    zf->SetShowMDIScrollBars(true);
+    ProcessMessages();
+    EXPECT_TRUE(hbar->control->Visible());
+}
+
+TEST_F(MdiForm, ScrollBarsTurnedOnAfterTheHookAreMade)
+{
+    MakeMain("classic", false);
+    EXPECT_EQ(hbar, nullptr) << "no bars while they are off";
+    TForm* b = NewChild("DocB", TRect::FromSize(0, 10, 200, 150));
+    b->SetTop(ClientArea().bottom - 20);
+    ProcessMessages();
+    zf->SetShowMDIScrollBars(true);
+    ProcessMessages();
+    ASSERT_NE(vbar, nullptr);
+    EXPECT_TRUE(vbar->control->Visible());
 }
 
 // The window menu lists the shown children, checks the active one, follows captions; the tabs
