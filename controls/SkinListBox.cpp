@@ -234,6 +234,11 @@ TzpSkinCustomListBox::TzpSkinCustomListBox(TComponent* owner)
     m_list = new TzpListBox(this, this);
     m_list->SetParent(this);
     m_list->SetItemHeight(m_defaultItemHeight);
+    m_imagesLink = std::make_unique<TChangeLink>();
+    m_imagesLink->OnChange = [this](TObject*) {
+        if (m_list)
+            m_list->Invalidate();
+    };
     LayoutParts();
 }
 
@@ -302,6 +307,7 @@ void TzpSkinCustomListBox::SetRowCount(int value)
 void TzpSkinCustomListBox::SetImages(TCustomImageList* value)
 {
     SetReference(this, m_images, value);
+    m_imagesLink->Follow(value);
     if (m_list)
         m_list->Invalidate();
 }

@@ -15,6 +15,7 @@
 namespace zp {
 
 class TCustomImageList;
+class TChangeLink;
 class TzpSkinScrollBar;
 class TzpSkinCustomListBox;
 class TzpDataSkinListBox;
@@ -118,6 +119,7 @@ private:
     int m_defaultItemHeight = 20;
     int m_rowCount = 0;
     TCustomImageList* m_images = nullptr;
+    std::unique_ptr<TChangeLink> m_imagesLink; // the rows follow images added later
     int m_imageIndex = -1;
     bool m_syncing = false;
     int m_loadedItemIndex = -1; // ItemIndex read before the items

@@ -47,6 +47,9 @@ TzpSkinToolBar::TzpSkinToolBar(TComponent* owner)
     SetDefaultHeight(0);
     SetBorderStyle(TzpSkinBorderStyle::bvNone);
     SetSeparateBorders(false);
+    m_imagesLink = std::make_unique<TChangeLink>();
+    m_imagesLink->OnChange
+        = [this](TObject*) { ForEachButton([](TzpToolBarButton& b) { b.BarImagesChanged(); }); };
 }
 
 TzpSkinToolBar::~TzpSkinToolBar()
@@ -131,6 +134,7 @@ void SetList(TComponent* self, TCustomImageList*& field, TCustomImageList* value
 void TzpSkinToolBar::SetImages(TCustomImageList* value)
 {
     SetList(this, m_images, value);
+    m_imagesLink->Follow(value);
     ForEachButton([](TzpToolBarButton& b) { b.BarImagesChanged(); });
 }
 

@@ -14,6 +14,7 @@
 namespace zp {
 
 class TCustomImageList;
+class TChangeLink;
 
 class TzpSkinToolBar : public TzpSkinPanel {
     ZP_CLASS(TzpSkinToolBar, TzpSkinPanel)
@@ -102,6 +103,7 @@ private:
     bool m_showCaptions = false;
     bool m_flat = false;
     TCustomImageList* m_images = nullptr;
+    std::unique_ptr<TChangeLink> m_imagesLink; // the buttons follow images added later
     TCustomImageList* m_hotImages = nullptr;
     TCustomImageList* m_disabledImages = nullptr;
 

@@ -57,6 +57,7 @@ class TTimer;
 class TPopupMenu;
 class TMenuItem;
 class TCustomImageList;
+class TChangeLink;
 class TzpSkinData;
 class TzpActiveSkinObject;
 class TzpFormLayerBorder;
@@ -689,6 +690,7 @@ private:
     std::unique_ptr<TzpPopupEngine> m_skinMenu;
     std::unique_ptr<TzpQuickButtonItems> m_quickButtons;
     TCustomImageList* m_quickImageList = nullptr;
+    std::unique_ptr<TChangeLink> m_quickImagesLink; // the buttons follow images added later
     bool m_showMDIScrollBars = true;
     Bitmap m_smallIcon;
     bool m_smallIconMade = false;

@@ -107,6 +107,7 @@ void TzpZephraForm::SetQuickImageList(TCustomImageList* value)
     if (value == m_quickImageList)
         return;
     SetReference(this, m_quickImageList, value);
+    m_quickImagesLink->Follow(value);
     QuickButtonsChanged();
 }
 

@@ -5,6 +5,8 @@
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/Picture.h"
 
+#include <algorithm>
+
 namespace zp {
 
 void TCustomImageList::DefineClassProperties(TPropertyTable<TCustomImageList>& p)
@@ -20,8 +22,37 @@ TCustomImageList::TCustomImageList(TComponent* owner)
 
 TCustomImageList::~TCustomImageList()
 {
+    for (TChangeLink* link : m_links)
+        link->m_sender = nullptr;
     if (m_handle)
         ImageList_Destroy(m_handle);
+}
+
+void TCustomImageList::RegisterChanges(TChangeLink* link)
+{
+    if (!link || link->m_sender == this)
+        return;
+    link->Follow(nullptr);
+    link->m_sender = this;
+    m_links.push_back(link);
+}
+
+void TCustomImageList::UnRegisterChanges(TChangeLink* link)
+{
+    if (!link || link->m_sender != this)
+        return;
+    link->m_sender = nullptr;
+    std::erase(m_links, link);
+}
+
+void TChangeLink::Follow(TCustomImageList* list)
+{
+    if (list == m_sender)
+        return;
+    if (m_sender)
+        m_sender->UnRegisterChanges(this);
+    if (list)
+        list->RegisterChanges(this);
 }
 
 HIMAGELIST TCustomImageList::Handle() const
@@ -42,6 +73,11 @@ void TCustomImageList::Changed()
     m_handleStale = true;
     if (OnChange)
         OnChange(this);
+    // A listener may stop listening, or another start, while it hears the change.
+    const std::vector<TChangeLink*> links = m_links;
+    for (TChangeLink* link : links)
+        if (std::find(m_links.begin(), m_links.end(), link) != m_links.end() && link->OnChange)
+            link->OnChange(this);
 }
 
 void TCustomImageList::SetWidth(int width)

@@ -16,6 +16,27 @@ namespace zp {
 
 class TCanvas;
 class TBitmap;
+class TCustomImageList;
+
+// Hears the changes of one image list (images added, deleted, cleared, resized) while it follows
+// it. Several links may follow one list; the link and the list may go in either order.
+class TChangeLink {
+public:
+    TChangeLink() = default;
+    TChangeLink(const TChangeLink&) = delete;
+    TChangeLink& operator=(const TChangeLink&) = delete;
+    ~TChangeLink() { Follow(nullptr); }
+
+    // Follows list instead of the one before (nullptr: none).
+    void Follow(TCustomImageList* list);
+    TCustomImageList* Sender() const { return m_sender; }
+
+    TNotifyEvent OnChange;
+
+private:
+    friend class TCustomImageList;
+    TCustomImageList* m_sender = nullptr;
+};
 
 class TCustomImageList : public TComponent {
     ZP_CLASS(TCustomImageList, TComponent)
@@ -48,6 +69,9 @@ public:
     HIMAGELIST Handle() const;
 
     TNotifyEvent OnChange;
+    // The listeners besides OnChange (TChangeLink::Follow is the usual way).
+    void RegisterChanges(TChangeLink* link);
+    void UnRegisterChanges(TChangeLink* link);
 
     void DefineProperties(TFiler& filer) override;
     static void DefineClassProperties(TPropertyTable<TCustomImageList>& p);
@@ -63,6 +87,7 @@ private:
     std::vector<Bitmap> m_images;
     mutable HIMAGELIST m_handle = nullptr;
     mutable bool m_handleStale = true;
+    std::vector<TChangeLink*> m_links;
 };
 
 class TImageList : public TCustomImageList {

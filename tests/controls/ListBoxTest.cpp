@@ -73,6 +73,36 @@ TEST_F(ListBoxTest, SelectedAndFocusedRowsShowTheirPictures)
     EXPECT_EQ(rowPixel(1, 1), picture.GetPixel(d.focusitemrect.left + 1, d.focusitemrect.top + 1));
 }
 
+// An image added to the list after it was given to the list box shows at once.
+TEST_F(ListBoxTest, RowsShowImagesAddedToTheirListLater)
+{
+    TzpSkinListBox* l = MakeList(2);
+    auto* images = new TImageList(form);
+    l->SetImages(images);
+    l->SetImageIndex(0);
+    ProcessMessages();
+    TzpListBox* inner = l->ListBox();
+    const TRect r = inner->ItemRect(0);
+    auto redPixels = [&] {
+        const Bitmap shot = screen.Capture();
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                const TPoint p = inner->ClientToScreen({x, y});
+                n += shot.GetPixel(p.x, p.y) == clRed;
+            }
+        return n;
+    };
+    EXPECT_EQ(redPixels(), 0);
+    TBitmap b;
+    b.SetSize(16, 16);
+    b.Canvas()->Brush()->SetColor(clRed);
+    b.Canvas()->FillRect(TRect(0, 0, 16, 16));
+    images->Add(b, nullptr);
+    ProcessMessages();
+    EXPECT_GE(redPixels(), 16 * 16 / 2);
+}
+
 TEST_F(ListBoxTest, WithoutSkinTheSelectedRowIsHighlighted)
 {
     TzpSkinListBox* l = MakeList(4);

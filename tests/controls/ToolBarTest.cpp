@@ -206,6 +206,8 @@ TEST_F(ToolBarTest, PassesItsLooksToTheButtons)
     auto* images = new TCustomImageList(form);
     bar->SetImages(images);
     EXPECT_EQ(button->imagesChanged, 1);
+    images->SetWidth(24); // changes of the list itself reach the buttons too
+    EXPECT_EQ(button->imagesChanged, 2);
     delete images;
     EXPECT_EQ(bar->Images(), nullptr) << "a destroyed list is forgotten";
 }

@@ -273,6 +273,34 @@ TEST_F(CaptionSmallButtons, DividerAfterTheButtonsWhenTheSkinHasOne)
     }
 }
 
+// Images changed after the list was given to the form show at once: the form follows the list's
+// changes beside any other listener, and listeners and list may go in either order.
+TEST_F(CaptionSmallButtons, ImagesChangedAfterTheListWasGivenShowAtOnce)
+{
+    MakeQuickForm("obsidian");
+    ProcessMessages();
+    ASSERT_EQ(screen.PixelAt(QuickCentre(0)), kImageA);
+    int heard = 0;
+    TChangeLink other;
+    other.OnChange = [&](TObject*) { ++heard; };
+    other.Follow(images);
+    {
+        TChangeLink gone; // goes before the list
+        gone.Follow(images);
+    }
+    images->Clear();
+    images->Add(*SolidBitmap(16, 16, kImageB), nullptr);
+    images->Add(*SolidBitmap(16, 16, kImageA), nullptr);
+    ProcessMessages();
+    EXPECT_EQ(screen.PixelAt(QuickCentre(0)), kImageB);
+    EXPECT_EQ(screen.PixelAt(QuickCentre(1)), kImageA);
+    EXPECT_EQ(heard, 3);
+    delete images; // the list goes before its listeners
+    images = nullptr;
+    EXPECT_EQ(other.Sender(), nullptr);
+    EXPECT_EQ(zf->QuickImageList(), nullptr);
+}
+
 TEST_F(CaptionSmallButtons, DisabledAndHiddenButtons)
 {
     MakeQuickForm("obsidian");
