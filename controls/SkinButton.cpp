@@ -153,6 +153,7 @@ void TzpSkinButton::SetUseSkinFontColor(bool value)
 void TzpSkinButton::SetImageList(TCustomImageList* value)
 {
     SetReference(this, m_imageList, value);
+    FollowImageList(m_imageLink, value, [this] { Invalidate(); });
     Invalidate();
 }
 

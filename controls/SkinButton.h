@@ -19,6 +19,7 @@ namespace zp {
 
 class TBitmap;
 class TCustomImageList;
+class TChangeLink;
 class TTimer;
 class TzpLayerManager;
 class TzpDataSkinButtonControl;
@@ -142,6 +143,7 @@ private:
     bool m_useSkinFontColor = true;
     bool m_alwaysShowLayeredFrame = false;
     TCustomImageList* m_imageList = nullptr;
+    std::unique_ptr<TChangeLink> m_imageLink; // the face follows images added later
     int m_imageIndex = -1;
     std::unique_ptr<TBitmap> m_glyph;
     int m_numGlyphs = 1;

@@ -132,6 +132,7 @@ void TzpSkinCheckRadioBox::SetWordWrap(bool value)
 void TzpSkinCheckRadioBox::SetImages(TCustomImageList* value)
 {
     SetReference(this, m_images, value);
+    FollowImageList(m_imagesLink, value, [this] { Invalidate(); });
     Invalidate();
 }
 

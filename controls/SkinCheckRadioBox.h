@@ -14,6 +14,7 @@
 namespace zp {
 
 class TCustomImageList;
+class TChangeLink;
 class TzpDataSkinCheckRadioControl;
 
 class TzpSkinCheckRadioBox : public TzpSkinCustomControl {
@@ -80,6 +81,7 @@ private:
     bool m_flat = true;
     bool m_wordWrap = false;
     TCustomImageList* m_images = nullptr;
+    std::unique_ptr<TChangeLink> m_imagesLink; // the face follows images added later
     int m_imageIndex = 0;
     bool m_useSkinFontColor = true;
     bool m_canFocused = true;

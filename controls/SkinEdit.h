@@ -162,6 +162,7 @@ private:
     void LookUp();
     bool Active() const; // the mouse is in or the edit has the focus
     void LayoutImages();
+    void ImagesChanged(); // the list given, or its images: their places, the height, a repaint
     void RepaintFrame();
     void PaintFrame(DC& dc);
     void DrawImageButton(DC& dc, const ImageButton& b);
@@ -182,6 +183,7 @@ private:
     TAlignment m_alignment = taLeftJustify;
     bool m_buttonMode = false;
     TCustomImageList* m_images = nullptr;
+    std::unique_ptr<TChangeLink> m_imagesLink; // the images follow the list's changes
     int m_buttonImageIndex = -1;
     ImageButton m_leftImage, m_rightImage;
 

@@ -234,11 +234,6 @@ TzpSkinCustomListBox::TzpSkinCustomListBox(TComponent* owner)
     m_list = new TzpListBox(this, this);
     m_list->SetParent(this);
     m_list->SetItemHeight(m_defaultItemHeight);
-    m_imagesLink = std::make_unique<TChangeLink>();
-    m_imagesLink->OnChange = [this](TObject*) {
-        if (m_list)
-            m_list->Invalidate();
-    };
     LayoutParts();
 }
 
@@ -307,7 +302,10 @@ void TzpSkinCustomListBox::SetRowCount(int value)
 void TzpSkinCustomListBox::SetImages(TCustomImageList* value)
 {
     SetReference(this, m_images, value);
-    m_imagesLink->Follow(value);
+    FollowImageList(m_imagesLink, value, [this] {
+        if (m_list)
+            m_list->Invalidate();
+    });
     if (m_list)
         m_list->Invalidate();
 }

@@ -155,6 +155,7 @@ void TzpSkinPanel::SetTransparentMode(bool value)
 void TzpSkinPanel::SetCaptionImageList(TCustomImageList* value)
 {
     SetReference(this, m_captionImageList, value);
+    FollowImageList(m_captionImagesLink, value, [this] { Invalidate(); });
     Invalidate();
 }
 

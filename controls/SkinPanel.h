@@ -19,6 +19,7 @@ namespace zp {
 
 class TBitmap;
 class TCustomImageList;
+class TChangeLink;
 class TzpDataSkinPanelControl;
 
 class TzpSkinPanel : public TzpSkinCustomControl {
@@ -118,6 +119,7 @@ private:
     TzpImagePosition m_imagePosition = zpipDefault;
     bool m_transparentMode = false;
     TCustomImageList* m_captionImageList = nullptr;
+    std::unique_ptr<TChangeLink> m_captionImagesLink; // the caption follows images added later
     int m_captionImageIndex = -1;
     int m_realHeight = -1;
     bool m_autoEnabledControls = true;

@@ -47,9 +47,6 @@ TzpSkinToolBar::TzpSkinToolBar(TComponent* owner)
     SetDefaultHeight(0);
     SetBorderStyle(TzpSkinBorderStyle::bvNone);
     SetSeparateBorders(false);
-    m_imagesLink = std::make_unique<TChangeLink>();
-    m_imagesLink->OnChange
-        = [this](TObject*) { ForEachButton([](TzpToolBarButton& b) { b.BarImagesChanged(); }); };
 }
 
 TzpSkinToolBar::~TzpSkinToolBar()
@@ -134,7 +131,8 @@ void SetList(TComponent* self, TCustomImageList*& field, TCustomImageList* value
 void TzpSkinToolBar::SetImages(TCustomImageList* value)
 {
     SetList(this, m_images, value);
-    m_imagesLink->Follow(value);
+    FollowImageList(
+        m_imagesLink, value, [this] { ForEachButton([](TzpToolBarButton& b) { b.BarImagesChanged(); }); });
     ForEachButton([](TzpToolBarButton& b) { b.BarImagesChanged(); });
 }
 

@@ -69,8 +69,6 @@ TzpZephraForm::TzpZephraForm(TComponent* owner)
     m_defCaptionFont = MakeCaptionFont(clBtnText);
     m_defInActiveCaptionFont = MakeCaptionFont(clBtnShadow);
     m_logoBitMap = std::make_unique<TBitmap>();
-    m_quickImagesLink = std::make_unique<TChangeLink>();
-    m_quickImagesLink->OnChange = [this](TObject*) { QuickButtonsChanged(); };
     m_defMenuItemFont = std::make_unique<TFont>();
     m_defMenuItemFont->SetName("Tahoma");
     m_defMenuItemFont->SetHeight(13);

@@ -107,7 +107,7 @@ void TzpZephraForm::SetQuickImageList(TCustomImageList* value)
     if (value == m_quickImageList)
         return;
     SetReference(this, m_quickImageList, value);
-    m_quickImagesLink->Follow(value);
+    FollowImageList(m_quickImagesLink, value, [this] { QuickButtonsChanged(); });
     QuickButtonsChanged();
 }
 

@@ -45,6 +45,18 @@ void TCustomImageList::UnRegisterChanges(TChangeLink* link)
     std::erase(m_links, link);
 }
 
+void FollowImageList(
+    std::unique_ptr<TChangeLink>& link, TCustomImageList* list, std::function<void()> changed)
+{
+    if (!link) {
+        if (!list)
+            return;
+        link = std::make_unique<TChangeLink>();
+    }
+    link->OnChange = [changed = std::move(changed)](TObject*) { changed(); };
+    link->Follow(list);
+}
+
 void TChangeLink::Follow(TCustomImageList* list)
 {
     if (list == m_sender)

@@ -10,6 +10,8 @@
 #include "platform/vcl/Component.h"
 #include "platform/vcl/ControlMessages.h"
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace zp {
@@ -89,6 +91,11 @@ private:
     mutable bool m_handleStale = true;
     std::vector<TChangeLink*> m_links;
 };
+
+// A holder's link to the image list it shows: made on first use, it follows list (nullptr: none)
+// and calls changed on each of its changes.
+void FollowImageList(
+    std::unique_ptr<TChangeLink>& link, TCustomImageList* list, std::function<void()> changed);
 
 class TImageList : public TCustomImageList {
     ZP_CLASS(TImageList, TCustomImageList)
