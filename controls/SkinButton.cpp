@@ -154,7 +154,6 @@ void TzpSkinButton::SetImageList(TCustomImageList* value)
 {
     SetReference(this, m_imageList, value);
     FollowImageList(m_imageLink, value, [this] { Invalidate(); });
-    Invalidate();
 }
 
 void TzpSkinButton::SetImageIndex(int value)

@@ -133,7 +133,6 @@ void TzpSkinCheckRadioBox::SetImages(TCustomImageList* value)
 {
     SetReference(this, m_images, value);
     FollowImageList(m_imagesLink, value, [this] { Invalidate(); });
-    Invalidate();
 }
 
 void TzpSkinCheckRadioBox::SetImageIndex(int value)

@@ -382,16 +382,12 @@ void TzpSkinCustomEdit::SetImages(TCustomImageList* value)
     if (value == m_images)
         return;
     SetReference(this, m_images, value);
-    FollowImageList(m_imagesLink, value, [this] { ImagesChanged(); });
-    ImagesChanged();
-}
-
-void TzpSkinCustomEdit::ImagesChanged()
-{
-    LayoutImages();
-    if (!(m_index >= 0 && m_useSkinFont))
-        ApplyNaturalHeight();
-    Invalidate();
+    FollowImageList(m_imagesLink, value, [this] {
+        LayoutImages();
+        if (!(m_index >= 0 && m_useSkinFont))
+            ApplyNaturalHeight();
+        Invalidate();
+    });
 }
 
 void TzpSkinCustomEdit::SetButtonImageIndex(int value)

@@ -162,7 +162,6 @@ private:
     void LookUp();
     bool Active() const; // the mouse is in or the edit has the focus
     void LayoutImages();
-    void ImagesChanged(); // the list given, or its images: their places, the height, a repaint
     void RepaintFrame();
     void PaintFrame(DC& dc);
     void DrawImageButton(DC& dc, const ImageButton& b);

@@ -306,8 +306,6 @@ void TzpSkinCustomListBox::SetImages(TCustomImageList* value)
         if (m_list)
             m_list->Invalidate();
     });
-    if (m_list)
-        m_list->Invalidate();
 }
 
 void TzpSkinCustomListBox::SetImageIndex(int value)

@@ -156,7 +156,6 @@ void TzpSkinPanel::SetCaptionImageList(TCustomImageList* value)
 {
     SetReference(this, m_captionImageList, value);
     FollowImageList(m_captionImagesLink, value, [this] { Invalidate(); });
-    Invalidate();
 }
 
 void TzpSkinPanel::SetCaptionImageIndex(int value)

@@ -133,7 +133,6 @@ void TzpSkinToolBar::SetImages(TCustomImageList* value)
     SetList(this, m_images, value);
     FollowImageList(
         m_imagesLink, value, [this] { ForEachButton([](TzpToolBarButton& b) { b.BarImagesChanged(); }); });
-    ForEachButton([](TzpToolBarButton& b) { b.BarImagesChanged(); });
 }
 
 void TzpSkinToolBar::SetHotImages(TCustomImageList* value) { SetList(this, m_hotImages, value); }

@@ -108,7 +108,6 @@ void TzpZephraForm::SetQuickImageList(TCustomImageList* value)
         return;
     SetReference(this, m_quickImageList, value);
     FollowImageList(m_quickImagesLink, value, [this] { QuickButtonsChanged(); });
-    QuickButtonsChanged();
 }
 
 bool TzpZephraForm::HasQuickButtons() const

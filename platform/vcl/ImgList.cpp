@@ -48,13 +48,13 @@ void TCustomImageList::UnRegisterChanges(TChangeLink* link)
 void FollowImageList(
     std::unique_ptr<TChangeLink>& link, TCustomImageList* list, std::function<void()> changed)
 {
-    if (!link) {
-        if (!list)
-            return;
-        link = std::make_unique<TChangeLink>();
+    if (link || list) {
+        if (!link)
+            link = std::make_unique<TChangeLink>();
+        link->OnChange = [changed](TObject*) { changed(); };
+        link->Follow(list);
     }
-    link->OnChange = [changed = std::move(changed)](TObject*) { changed(); };
-    link->Follow(list);
+    changed();
 }
 
 void TChangeLink::Follow(TCustomImageList* list)

@@ -93,7 +93,7 @@ private:
 };
 
 // A holder's link to the image list it shows: made on first use, it follows list (nullptr: none)
-// and calls changed on each of its changes.
+// and calls changed on each of its changes; changed also runs once now, for the new list itself.
 void FollowImageList(
     std::unique_ptr<TChangeLink>& link, TCustomImageList* list, std::function<void()> changed);
 
