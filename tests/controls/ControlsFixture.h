@@ -5,6 +5,8 @@
 #include "controls/zpSkinCtrls.h"
 #include "platform/backends/headless/HeadlessScreen.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/ImgList.h"
+#include "platform/vcl/Picture.h"
 #include "platform/win/MessageQueue.h"
 #include "skin/zpSkinData.h"
 
@@ -45,6 +47,16 @@ protected:
             c->SetSkinData(skin);
         ProcessMessages();
         return c;
+    }
+
+    // Adds a size x size image of one colour to images.
+    static void AddSolidImage(TCustomImageList& images, TColor color, int size)
+    {
+        TBitmap b;
+        b.SetSize(size, size);
+        b.Canvas()->Brush()->SetColor(color);
+        b.Canvas()->FillRect(TRect(0, 0, size, size));
+        images.Add(b, nullptr);
     }
 
     TPoint ScreenPt(TControl* c, TPoint p) const { return c->ClientToScreen(p); }

@@ -350,13 +350,8 @@ TEST_F(EditTest, ImageButtonsShowHotAndClickOnRelease)
     auto* images = new TImageList(form);
     images->SetWidth(10);
     images->SetHeight(10);
-    for (TColor c : {clRed, clLime, clBlue}) {
-        TBitmap b;
-        b.SetSize(10, 10);
-        b.Canvas()->Brush()->SetColor(c);
-        b.Canvas()->FillRect(TRect(0, 0, 10, 10));
-        images->Add(b, nullptr);
-    }
+    for (TColor c : {clRed, clLime, clBlue})
+        AddSolidImage(*images, c, 10);
     auto* e = Edit(TRect::FromSize(10, 10, 150, 20), Skin("glacier"));
     e->SetImages(images);
     e->SetLeftImageIndex(0);

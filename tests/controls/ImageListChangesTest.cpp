@@ -3,8 +3,6 @@
 
 #include "ControlsFixture.h"
 
-#include "platform/vcl/ImgList.h"
-
 #include <functional>
 
 namespace zp::test {
@@ -70,11 +68,7 @@ TEST_F(ImageListChanges, ControlsShowImagesAddedToTheirListLater)
         TControl* control = c.make(images);
         ProcessMessages();
         EXPECT_EQ(RedIn(control), 0);
-        TBitmap red;
-        red.SetSize(16, 16);
-        red.Canvas()->Brush()->SetColor(clRed);
-        red.Canvas()->FillRect(TRect(0, 0, 16, 16));
-        images->Add(red, nullptr);
+        AddSolidImage(*images, clRed, 16);
         ProcessMessages();
         EXPECT_GE(RedIn(control), 16 * 16 / 2);
         delete control;

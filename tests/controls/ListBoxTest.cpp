@@ -94,11 +94,7 @@ TEST_F(ListBoxTest, RowsShowImagesAddedToTheirListLater)
         return n;
     };
     EXPECT_EQ(redPixels(), 0);
-    TBitmap b;
-    b.SetSize(16, 16);
-    b.Canvas()->Brush()->SetColor(clRed);
-    b.Canvas()->FillRect(TRect(0, 0, 16, 16));
-    images->Add(b, nullptr);
+    AddSolidImage(*images, clRed, 16);
     ProcessMessages();
     EXPECT_GE(redPixels(), 16 * 16 / 2);
 }
